@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/core/app_state.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace purselane {
+
+// A text placed on a printed line, starting at a column (columns counted from 1 in the average character
+// width of the page's font).
+struct TextRun {
+    int column = 1;
+    std::string text;
+    bool operator==(const TextRun&) const = default;
+};
+
+struct PrintLine {
+    std::vector<TextRun> runs;
+    bool operator==(const PrintLine&) const = default;
+};
+
+struct PrintPage {
+    // PrinterFontChoice in force on the page: 0 the standard font, 1 to 3 "Courier New" 10, 11 or 12 point bold.
+    int fontChoice = 0;
+    std::vector<PrintLine> lines;
+    bool operator==(const PrintPage&) const = default;
+};
+
+// What a report prints: pages of lines of text runs.
+struct PrintJob {
+    std::vector<PrintPage> pages;
+
+    bool Empty() const { return pages.empty(); }
+    // Fixed-width text: each run placed at its column, trailing blanks removed, lines ended by "\n", pages
+    // separated by a form feed.
+    std::string ToText() const;
+};
+
+// Records the printing operations of a report and yields its PrintJob.
+class Printout {
+public:
+    explicit Printout(AppState& state);
+
+    // Places a text at column n and stays on the line; if the line is already past column n, the text starts
+    // at column n of the next line. A text holding CR LF goes on at column 1 of the following lines.
+    void PrintAt(int column, std::string_view text);
+    // The same, then ends the line.
+    void PrintLineAt(int column, std::string_view text);
+    void EmptyLine();
+    // Ends the current line (an empty line when nothing was placed on it).
+    void EndLine();
+    // A number written directly after what is on the line: a blank in its sign's place and a trailing blank.
+    void PrintNumber(double value);
+    int PageNumber() const { return pageNumber_; }
+    void NewPage();
+    void EndJob();
+
+    // An empty line, then the font of PrinterFontChoice for what follows; sets LinesPerPage (53, 63, 56, 51).
+    void SetupPrinterFont();
+    // Two empty lines; "Page" and the page number at column 40; a new page; SetupPrinterFont.
+    void PageFooter();
+    // A new page and the end of the job; a new page directly followed by the end adds no blank sheet.
+    void FinishPrintout();
+
+    // Counts a body line: after the line that brings counter to a multiple of LinesPerPage, prints the page
+    // footer, then the report's page header (a callable), and sets counter to restart.
+    template <class Header> void CountLine(int& counter, int restart, Header&& pageHeader) {
+        counter += 1;
+        if (state_.LinesPerPage > 0 && counter % state_.LinesPerPage == 0) {
+            PageFooter();
+            pageHeader();
+            counter = restart;
+        }
+    }
+
+    PrintJob TakeJob();
+
+private:
+    AppState& state_;
+    PrintJob job_;
+    int pageNumber_ = 1;
+    int fontChoice_ = 0;
+    int currentColumn_ = 1; // where the next text would start on the current line
+    bool lineOpen_ = false;
+    bool pageOpen_ = false;
+    bool ended_ = false;
+};
+
+} // namespace purselane

@@ -1,0 +1,279 @@
+#include "app/core/text.h"
+
+#include "app/core/runtime_failure.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace purselane {
+
+namespace {
+
+// A number as decimal digits: the whole part and the fraction, without sign.
+struct Decimal {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+};
+
+struct Pattern {
+    bool grouped = false;
+    bool percent = false;
+    int minWhole = 0;
+    int minFraction = 0;
+    int maxFraction = 0;
+};
+
+Pattern ParsePattern(std::string_view text) {
+    Pattern p;
+    bool afterPoint = false;
+    for (char ch : text) {
+        if (ch == '.') {
+            afterPoint = true;
+        } else if (ch == ',' && !afterPoint) {
+            p.grouped = true;
+        } else if (ch == '%') {
+            p.percent = true;
+        } else if (ch == '0' || ch == '#') {
+            if (afterPoint) {
+                p.maxFraction += 1;
+                if (ch == '0') {
+                    p.minFraction = p.maxFraction;
+                }
+            } else if (ch == '0') {
+                p.minWhole += 1;
+            }
+        }
+    }
+    return p;
+}
+
+Decimal FromUnits(__int128 units, int places) {
+    Decimal d;
+    d.negative = units < 0;
+    unsigned __int128 magnitude = d.negative ? static_cast<unsigned __int128>(-units) : static_cast<unsigned __int128>(units);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (static_cast<int>(digits.size()) <= places) {
+        digits.insert(digits.begin(), '0');
+    }
+    d.whole = digits.substr(0, digits.size() - static_cast<std::size_t>(places));
+    d.fraction = digits.substr(digits.size() - static_cast<std::size_t>(places));
+    return d;
+}
+
+// A double read to 15 significant digits, as it is written out.
+Decimal FromDouble(double value) {
+    if (!std::isfinite(value)) {
+        throw RuntimeFailure("Overflow");
+    }
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0.0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    // buffer: d.dddddddddddddde+XX
+    std::string mantissa;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') {
+            mantissa += *p;
+        }
+    }
+    const int exponent = std::atoi(p + 1);
+    const int wholeDigits = exponent + 1;
+    if (wholeDigits <= 0) {
+        d.whole.assign(1, '0');
+        d.fraction = std::string(static_cast<std::size_t>(-wholeDigits), '0') + mantissa;
+    } else if (wholeDigits >= static_cast<int>(mantissa.size())) {
+        d.whole = mantissa + std::string(static_cast<std::size_t>(wholeDigits) - mantissa.size(), '0');
+    } else {
+        d.whole = mantissa.substr(0, static_cast<std::size_t>(wholeDigits));
+        d.fraction = mantissa.substr(static_cast<std::size_t>(wholeDigits));
+    }
+    return d;
+}
+
+// Rounds to the given decimals, a half away from zero.
+void RoundTo(Decimal& d, int places) {
+    const std::size_t keep = static_cast<std::size_t>(places);
+    if (d.fraction.size() <= keep) {
+        d.fraction.append(keep - d.fraction.size(), '0');
+        return;
+    }
+    const bool up = d.fraction[keep] >= '5';
+    d.fraction.resize(keep);
+    if (!up) {
+        return;
+    }
+    std::string digits = d.whole + d.fraction;
+    int i = static_cast<int>(digits.size()) - 1;
+    for (; i >= 0; --i) {
+        if (digits[static_cast<std::size_t>(i)] == '9') {
+            digits[static_cast<std::size_t>(i)] = '0';
+        } else {
+            digits[static_cast<std::size_t>(i)] += 1;
+            break;
+        }
+    }
+    if (i < 0) {
+        digits.insert(digits.begin(), '1');
+    }
+    d.whole = digits.substr(0, digits.size() - keep);
+    d.fraction = digits.substr(digits.size() - keep);
+}
+
+std::string Render(Decimal d, const Pattern& p) {
+    RoundTo(d, p.maxFraction);
+    while (static_cast<int>(d.fraction.size()) > p.minFraction && d.fraction.back() == '0') {
+        d.fraction.pop_back();
+    }
+    std::size_t first = d.whole.find_first_not_of('0');
+    std::string whole = first == std::string::npos ? std::string() : d.whole.substr(first);
+    if (static_cast<int>(whole.size()) < p.minWhole) {
+        whole.insert(0, static_cast<std::size_t>(p.minWhole) - whole.size(), '0');
+    }
+    if (p.grouped) {
+        std::string grouped;
+        const int n = static_cast<int>(whole.size());
+        for (int i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) {
+                grouped += ',';
+            }
+            grouped += whole[static_cast<std::size_t>(i)];
+        }
+        whole = grouped;
+    }
+    const bool nonZero = (whole + d.fraction).find_first_not_of("0,") != std::string::npos;
+    std::string out = d.negative && nonZero ? "-" : "";
+    out += whole;
+    if (!d.fraction.empty()) {
+        out += '.';
+        out += d.fraction;
+    }
+    if (p.percent) {
+        out += '%';
+    }
+    return out;
+}
+
+std::size_t ByteOffsetOfChar(std::string_view text, int chars) {
+    std::size_t i = 0;
+    int seen = 0;
+    for (; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (seen == chars) {
+                return i;
+            }
+            ++seen;
+        }
+    }
+    return text.size();
+}
+
+} // namespace
+
+std::string FormatPattern(double value, std::string_view pattern) {
+    const Pattern p = ParsePattern(pattern);
+    return Render(FromDouble(p.percent ? value * 100.0 : value), p);
+}
+
+std::string FormatPattern(Currency value, std::string_view pattern) {
+    const Pattern p = ParsePattern(pattern);
+    const __int128 units = static_cast<__int128>(value.Units()) * (p.percent ? 100 : 1);
+    return Render(FromUnits(units, 4), p);
+}
+
+int TextWidth(std::string_view text) {
+    int n = 0;
+    for (char ch : text) {
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::string RightJustify(std::string_view text, int width) {
+    if (width <= 0) {
+        return {};
+    }
+    const int length = TextWidth(text);
+    if (length >= width) {
+        return std::string(text.substr(0, ByteOffsetOfChar(text, width)));
+    }
+    return std::string(static_cast<std::size_t>(width - length), ' ') + std::string(text);
+}
+
+std::string RightJustifyValue(std::string_view text, int width) {
+    const int length = TextWidth(text);
+    if (length >= width) {
+        return std::string(text);
+    }
+    return std::string(static_cast<std::size_t>(width - length), ' ') + std::string(text);
+}
+
+double LeadingNumber(std::string_view text) {
+    std::string number;
+    bool digits = false;
+    bool point = false;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\t') {
+            continue;
+        }
+        if ((ch == '-' || ch == '+') && number.empty()) {
+            number += ch;
+        } else if (ch >= '0' && ch <= '9') {
+            number += ch;
+            digits = true;
+        } else if (ch == '.' && !point) {
+            number += ch;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) {
+        return 0.0;
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+int FilterWholeNumberKey(int code) {
+    if ((code >= '0' && code <= '9') || code == 8 || code == 127) {
+        return code;
+    }
+    return 0;
+}
+
+int FilterDecimalKey(int code) { return code == '.' ? code : FilterWholeNumberKey(code); }
+
+std::string FileNumberText(double value) {
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    if (std::fabs(value) >= 1e15) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14E", value);
+        return buffer;
+    }
+    Pattern p;
+    p.maxFraction = 15;
+    Decimal d = FromDouble(value);
+    std::string out = Render(d, p);
+    if (out.empty() || out == "-") {
+        return "0";
+    }
+    return out;
+}
+
+std::string SignPlaceText(double value) {
+    const std::string text = FileNumberText(value);
+    return text.front() == '-' ? text : " " + text;
+}
+
+} // namespace purselane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/core/currency.h"
+
+#include <string>
+#include <string_view>
+
+namespace purselane {
+
+// Display patterns: "#" a digit shown only when needed, "0" a digit always shown, a "," between digit
+// places groups thousands with "," (doubled commas mean the same), "." the decimal point, a trailing "%"
+// multiplies by 100 and writes "%". Rounded to the places shown, a half away from zero. "###" shows 0 as
+// an empty text. Doubles are read to 15 significant digits first, as they would be written.
+std::string FormatPattern(double value, std::string_view pattern);
+std::string FormatPattern(Currency value, std::string_view pattern);
+
+// Exactly n characters: n blanks with the text at their right end; a longer text keeps its first n.
+// Counts characters, not bytes, so a currency symbol such as "€" takes one place.
+std::string RightJustify(std::string_view text, int width);
+// The same, except that a longer text is never cut: used for formatted money and numbers, which must show
+// whole (the column grows).
+std::string RightJustifyValue(std::string_view text, int width);
+// Number of characters (code points) of a UTF-8 text.
+int TextWidth(std::string_view text);
+
+// The number a text spells from its start: blanks anywhere are ignored; an optional sign, then digits with at
+// most one "."; reading stops at the first character that cannot continue the number. 0 when there is none.
+double LeadingNumber(std::string_view text);
+
+// Key filters on a character code: the digits, Backspace (8) and 127 pass (the decimal filter also lets "."
+// through); every other code gives 0, and the caller beeps.
+int FilterWholeNumberKey(int code);
+int FilterDecimalKey(int code);
+
+// A number as the program writes it in a file: no leading zero before the point (".5", "-.25"), up to
+// 15 significant digits.
+std::string FileNumberText(double value);
+// The same with a leading blank in the sign's place for a number that is not negative (" 7", "-3").
+std::string SignPlaceText(double value);
+
+} // namespace purselane

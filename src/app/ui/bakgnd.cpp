@@ -1,0 +1,126 @@
+#include "app/ui/bakgnd.h"
+
+#include "app/ui/ui_style.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace purselane {
+
+namespace {
+const QString FrameCaption = QStringLiteral("Purselane Win95");
+}
+
+Bakgnd::Bakgnd(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)), background_(new QWidget) {
+    setObjectName(QStringLiteral("bakgnd"));
+    setWindowTitle(FrameCaption);
+    // Fixed client size, no minimise or maximise button: a window is left only through its own buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(9480), Twips(6360));
+    move(Twips(60), Twips(345));
+    SetColours(this, Palette::Blue);
+    SetColours(background_, Palette::Blue);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stack_);
+    stack_->addWidget(background_);
+}
+
+Bakgnd::~Bakgnd() {
+    quitting_ = true;
+    for (auto& page : pages_) {
+        delete page.data();
+    }
+}
+
+void Bakgnd::Register(const QString& name, Factory factory) { factories_.insert(name, std::move(factory)); }
+
+Page* Bakgnd::Show(const QString& name) {
+    Page* page = Find(name);
+    if (page == nullptr) {
+        auto factory = factories_.find(name);
+        if (factory == factories_.end() || context_ == nullptr) {
+            return nullptr;
+        }
+        page = (*factory)(*context_, nullptr);
+        page->setObjectName(name);
+        page->installEventFilter(this);
+        pages_.insert(name, page);
+        stack_->addWidget(page);
+    }
+    stack_->setCurrentWidget(page);
+    page->show();
+    FollowCaption();
+    if (!isVisible()) {
+        show();
+    }
+    raise();
+    activateWindow();
+    return page;
+}
+
+void Bakgnd::Hide(const QString& name) {
+    Page* page = Find(name);
+    if (page != nullptr && stack_->currentWidget() == page) {
+        stack_->setCurrentWidget(background_);
+    }
+    FollowCaption();
+}
+
+void Bakgnd::Unload(const QString& name) {
+    Page* page = Find(name);
+    pages_.remove(name);
+    if (page == nullptr) {
+        return;
+    }
+    if (stack_->currentWidget() == page) {
+        stack_->setCurrentWidget(background_);
+    }
+    stack_->removeWidget(page);
+    page->hide();
+    // The page may be unloading itself from one of its own handlers.
+    page->deleteLater();
+    FollowCaption();
+}
+
+Page* Bakgnd::Find(const QString& name) const {
+    auto it = pages_.find(name);
+    return it == pages_.end() ? nullptr : it->data();
+}
+
+Page* Bakgnd::Current() const { return qobject_cast<Page*>(stack_->currentWidget()); }
+
+void Bakgnd::Quit() {
+    quitting_ = true;
+    close();
+    QApplication::quit();
+}
+
+void Bakgnd::closeEvent(QCloseEvent* event) {
+    if (quitting_) {
+        event->accept();
+        return;
+    }
+    // Closing from the desktop asks the page in front to leave through its own exit button.
+    event->ignore();
+    if (Page* page = Current()) {
+        page->ExitRequested();
+    }
+}
+
+bool Bakgnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange && watched == stack_->currentWidget()) {
+        FollowCaption();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Bakgnd::FollowCaption() {
+    Page* page = Current();
+    const QString caption = page != nullptr && !page->windowTitle().isEmpty() ? page->windowTitle() : FrameCaption;
+    setWindowTitle(caption);
+}
+
+} // namespace purselane

@@ -1,0 +1,76 @@
+#include "app/ui/ui_style.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace purselane {
+
+int Twips(int twips) { return (twips * 96 + 720) / 1440; }
+
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+QFont SansFont(double points, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Button, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
+                  int top, int width, int height, bool bordered, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setFont(SansFont(8.25));
+    SetColours(label, background);
+    if (bordered) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+bool FocusingButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled() && isVisible()) {
+        setFocus(Qt::ShortcutFocusReason);
+    }
+    return QPushButton::event(event);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height, double points) {
+    auto* button = new FocusingButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(SansFont(points));
+    button->setAutoDefault(false);
+    PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace purselane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QWidget;
+
+namespace purselane {
+
+// Positions and sizes are written in twips (1440 to one logical inch) and converted here once.
+int Twips(int twips);
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+
+// The colours carry meaning on every window.
+namespace Palette {
+inline const QColor Blue{0, 0, 128};       // window backgrounds
+inline const QColor Cyan{0, 255, 255};     // labels that name things, Quick Help
+inline const QColor Yellow{255, 255, 0};   // fields that take input
+inline const QColor White{255, 255, 255};  // results
+inline const QColor Green{0, 255, 0};      // totals and information
+inline const QColor Silver{192, 192, 192}; // panels and bars
+inline const QColor Red{255, 0, 0};
+inline const QColor Black{0, 0, 0};
+} // namespace Palette
+
+// "MS Sans Serif" (shown in Liberation Sans) at the given point size, bold by default.
+QFont SansFont(double points, bool bold = true);
+// Registers the font substitutes for the fonts the windows were laid out for.
+void InstallFontSubstitutes();
+
+// Sets a widget's background (and text colour) through its palette.
+void SetColours(QWidget* widget, const QColor& background, const QColor& text = Palette::Black);
+
+// A label named name at a twips place; shown as plain text always.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
+                  int top, int width, int height, bool bordered = true, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// A button pressed through its access key first takes the focus, as a click does, so the field being
+// edited runs its leave handling and a typed value is committed before the button acts.
+class FocusingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height, double points = 8.25);
+
+// Conversions between the core's UTF-8 texts and Qt's.
+inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+} // namespace purselane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/ui/window_host.h"
+
+namespace purselane {
+
+// Registers every main window of the program under its name.
+void RegisterWindows(WindowHost& host);
+
+} // namespace purselane

@@ -1,0 +1,117 @@
+#include "app/core/currency.h"
+#include "app/core/runtime_failure.h"
+#include "app/core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace purselane {
+namespace {
+
+struct PatternCase {
+    double value;
+    const char* pattern;
+    const char* shown;
+};
+
+TEST(FormatPattern, ShowsValuesAsTheWindowsDo) {
+    const PatternCase cases[] = {
+        {100000, "####,,###.00", "100,000.00"},
+        {0.5, "####,,###.00", ".50"},
+        {0.5, "####,,##0.00", "0.50"},
+        {10.125, "###.00", "10.13"},
+        {10.125, "###.000", "10.125"},
+        {0, "###", ""},
+        {25, "###", "25"},
+        {1234567, "#,,###", "1,234,567"},
+        {-1234.565, "###,,###.00", "-1,234.57"},
+        {0.0084375, "0.########", "0.0084375"},
+        {0.08040851, "#.########", ".08040851"},
+        {365.25, "###.##", "365.25"},
+        {0.1234, "###.00%", "12.34%"},
+        {12.3456789, "#,,###.000%", "1,234.568%"},
+        {0.5, "#,,###.0000%", "50.0000%"},
+        {999.995, "###,,###.00", "1,000.00"},
+        {-0.001, "###.00", ".00"},
+        {0, "####,,##0.0000", "0.0000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatPattern(c.value, c.pattern), c.shown) << c.value << " with " << c.pattern;
+    }
+}
+
+TEST(FormatPattern, CurrencyValuesAreExact) {
+    EXPECT_EQ(FormatPattern(Currency::FromDouble(275258.555), "###,,###.00"), "275,258.56");
+    EXPECT_EQ(FormatPattern(Currency::FromDouble(4.1667), "###"), "4");
+    EXPECT_EQ(FormatPattern(Currency::FromDouble(-0.005), "###.00"), "-.01");
+}
+
+TEST(Currency, RoundsToTheNearestTenThousandthTieToEven) {
+    // Exact binary halves of a ten-thousandth: 1.03125 is 10312.5 ten-thousandths.
+    EXPECT_EQ(Currency::FromDouble(1.03125).Units(), 10312);
+    EXPECT_EQ(Currency::FromDouble(1.09375).Units(), 10938);
+    EXPECT_EQ(Currency::FromDouble(-1.03125).Units(), -10312);
+    EXPECT_EQ(Currency::FromDouble(0.00014).Units(), 1);
+    EXPECT_EQ(Currency::FromDouble(50.0 / 12).Units(), 41667);
+}
+
+TEST(Currency, SumsAreExactAndOverflowThrows) {
+    Currency sum;
+    for (int i = 0; i < 10; ++i) {
+        sum += Currency::FromDouble(0.1);
+    }
+    EXPECT_EQ(sum, Currency::FromWhole(1));
+    EXPECT_EQ(Currency::FromDouble(1.5) * Currency::FromDouble(0.0001), Currency::FromUnits(2));
+    EXPECT_EQ(Currency::FromWhole(1) / Currency::FromWhole(3), Currency::FromUnits(3333));
+    EXPECT_THROW(Currency::FromDouble(1e18), RuntimeFailure);
+    EXPECT_THROW(Currency::FromDouble(std::numeric_limits<double>::quiet_NaN()), RuntimeFailure);
+    EXPECT_THROW(Currency::FromWhole(1) / Currency(), RuntimeFailure);
+    EXPECT_THROW(Currency::FromUnits(std::numeric_limits<std::int64_t>::max()) + Currency::FromUnits(1),
+                 RuntimeFailure);
+}
+
+TEST(RightJustify, PadsOrCutsToTheWidth) {
+    EXPECT_EQ(RightJustify("12345", 3), "123");
+    EXPECT_EQ(RightJustify("7.500", 14), "         7.500");
+    EXPECT_EQ(RightJustify("€", 2), " €");
+    EXPECT_EQ(RightJustifyValue("$1,101,034.23", 12), "$1,101,034.23");
+    EXPECT_EQ(RightJustifyValue("$917.53", 12), "     $917.53");
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
+    EXPECT_EQ(LeadingNumber("$1,000"), 0);
+    EXPECT_EQ(LeadingNumber("-5"), -5);
+    EXPECT_EQ(LeadingNumber("  7 .5"), 7.5);
+    EXPECT_EQ(LeadingNumber("abc"), 0);
+    EXPECT_EQ(LeadingNumber("1,000"), 1);
+    EXPECT_EQ(LeadingNumber("        10.125%"), 10.125);
+    EXPECT_EQ(LeadingNumber("1.2.3"), 1.2);
+    EXPECT_EQ(LeadingNumber("+3"), 3);
+    EXPECT_EQ(LeadingNumber(""), 0);
+}
+
+TEST(KeyFilters, PassDigitsAndEditingKeys) {
+    for (int code : {int{'0'}, int{'9'}, 8, 127}) {
+        EXPECT_EQ(FilterWholeNumberKey(code), code);
+        EXPECT_EQ(FilterDecimalKey(code), code);
+    }
+    EXPECT_EQ(FilterWholeNumberKey('.'), 0);
+    EXPECT_EQ(FilterDecimalKey('.'), '.');
+    for (int code : {int{'a'}, int{'-'}, int{'+'}, int{','}, int{'$'}, int{' '}, 13}) {
+        EXPECT_EQ(FilterWholeNumberKey(code), 0);
+        EXPECT_EQ(FilterDecimalKey(code), 0);
+    }
+}
+
+TEST(NumberText, SignPlaceAndFileForms) {
+    EXPECT_EQ(SignPlaceText(7), " 7");
+    EXPECT_EQ(SignPlaceText(-3), "-3");
+    EXPECT_EQ(FileNumberText(0.5), ".5");
+    EXPECT_EQ(FileNumberText(-0.25), "-.25");
+    EXPECT_EQ(FileNumberText(0), "0");
+    EXPECT_EQ(FileNumberText(1234.5), "1234.5");
+}
+
+} // namespace
+} // namespace purselane

@@ -1,0 +1,42 @@
+#include "support/ui_test.h"
+
+#include "app/ui/windows.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace purselane::testing {
+
+UiTest::UiTest() : frame(std::make_unique<Bakgnd>()) {
+    context = std::make_unique<AppContext>(
+        AppContext{state, seams, *frame, QStringLiteral(PURSELANE_SOURCE_DIR "/docs")});
+    frame->SetContext(*context);
+    state.CurrencySymbol = "$";
+    state.LinesPerPage = 53;
+    state.FirstPaymentDate = seams.today;
+    RegisterWindows(*frame);
+}
+
+UiTest::~UiTest() = default;
+
+void UiTest::Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void UiTest::TearDown() {
+    Settle();
+    seams.CheckAllAnswered();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget != frame.get()) {
+            ADD_FAILURE() << "A window was left open: " << widget->objectName().toStdString() << " ("
+                          << widget->metaObject()->className() << ")";
+            widget->close();
+        }
+    }
+    frame.reset();
+    Settle();
+}
+
+} // namespace purselane::testing
