@@ -48,13 +48,16 @@ public:
     void PrintAt(int column, std::string_view text);
     // The same, then ends the line.
     void PrintLineAt(int column, std::string_view text);
+    // An empty line; a line still open is ended first, so the empty line is always seen.
     void EmptyLine();
     // Ends the current line (an empty line when nothing was placed on it).
     void EndLine();
     // A number written directly after what is on the line: a blank in its sign's place and a trailing blank.
     void PrintNumber(double value);
     int PageNumber() const { return pageNumber_; }
+    // A page with nothing on it is not ejected.
     void NewPage();
+    // Ends the job; a last page left with nothing visible (only the empty line of the font set-up) is dropped.
     void EndJob();
 
     // An empty line, then the font of PrinterFontChoice for what follows; sets LinesPerPage (53, 63, 56, 51).
@@ -75,9 +78,18 @@ public:
         }
     }
 
+    // Ends the job if it is still open and hands it over; the Printout starts afresh.
     PrintJob TakeJob();
 
+    // The lines a page holds with a font choice: 53, 63, 56, 51 for 0 to 3; 53 for any other choice.
+    static int LinesPerPage(int fontChoice);
+
 private:
+    PrintPage& CurrentPage();
+    PrintLine& CurrentLine();
+    // One piece of text without line breaks at a column of the current line (or of the next one).
+    void Place(int column, std::string_view text);
+
     AppState& state_;
     PrintJob job_;
     int pageNumber_ = 1;

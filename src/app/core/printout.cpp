@@ -1,0 +1,223 @@
+#include "app/core/printout.h"
+
+#include "app/core/text.h"
+
+#include <algorithm>
+
+namespace purselane {
+
+namespace {
+
+// Lines a page holds with the standard font, and the font an unknown choice falls back to.
+constexpr int StandardLinesPerPage = 53;
+constexpr int StandardFont = 0;
+
+bool HasVisibleText(const PrintPage& page) {
+    for (const PrintLine& line : page.lines) {
+        for (const TextRun& run : line.runs) {
+            if (run.text.find_first_not_of(' ') != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string PrintJob::ToText() const {
+    std::string out;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) {
+            out += '\f';
+        }
+        for (const PrintLine& line : pages[p].lines) {
+            std::string text;
+            int used = 0; // characters on the line so far
+            for (const TextRun& run : line.runs) {
+                // A run that would overlap what is already there goes on right after it.
+                const int start = std::max(run.column - 1, used);
+                text.append(static_cast<std::size_t>(start - used), ' ');
+                text += run.text;
+                used = start + TextWidth(run.text);
+            }
+            text.erase(text.find_last_not_of(' ') + 1);
+            out += text;
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+Printout::Printout(AppState& state) : state_(state) {}
+
+int Printout::LinesPerPage(int fontChoice) {
+    switch (fontChoice) {
+    case 1:
+        return 63;
+    case 2:
+        return 56;
+    case 3:
+        return 51;
+    default:
+        return StandardLinesPerPage;
+    }
+}
+
+PrintPage& Printout::CurrentPage() {
+    if (ended_) {
+        // Printing after the end of a job starts the next job, whose pages are numbered from 1 again.
+        ended_ = false;
+        pageNumber_ = 1;
+    }
+    if (!pageOpen_) {
+        job_.pages.push_back(PrintPage{fontChoice_, {}});
+        pageOpen_ = true;
+    }
+    return job_.pages.back();
+}
+
+PrintLine& Printout::CurrentLine() {
+    PrintPage& page = CurrentPage();
+    if (!lineOpen_) {
+        page.lines.emplace_back();
+        lineOpen_ = true;
+        currentColumn_ = 1;
+    }
+    return page.lines.back();
+}
+
+void Printout::Place(int column, std::string_view text) {
+    column = std::max(column, 1);
+    if (lineOpen_ && currentColumn_ > column) {
+        EndLine();
+    }
+    PrintLine& line = CurrentLine();
+    if (!text.empty()) {
+        line.runs.push_back(TextRun{column, std::string(text)});
+    }
+    currentColumn_ = column + TextWidth(text);
+}
+
+void Printout::PrintAt(int column, std::string_view text) {
+    // A line break inside the text acts as the printer's carriage return and line feed: what follows goes on
+    // at column 1 of the next line. CR LF, a lone LF and a lone CR each count as one break.
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t brk = text.find_first_of("\r\n", start);
+        Place(column, text.substr(start, brk == std::string_view::npos ? std::string_view::npos : brk - start));
+        if (brk == std::string_view::npos) {
+            return;
+        }
+        EndLine();
+        start = brk + 1;
+        if (text[brk] == '\r' && start < text.size() && text[start] == '\n') {
+            ++start;
+        }
+        column = 1;
+    }
+}
+
+void Printout::PrintLineAt(int column, std::string_view text) {
+    PrintAt(column, text);
+    EndLine();
+}
+
+void Printout::EmptyLine() {
+    if (lineOpen_) {
+        EndLine();
+    }
+    EndLine();
+}
+
+void Printout::EndLine() {
+    CurrentLine();
+    lineOpen_ = false;
+    currentColumn_ = 1;
+}
+
+void Printout::PrintNumber(double value) {
+    const std::string text = SignPlaceText(value) + " ";
+    PrintLine& line = CurrentLine();
+    // Written directly after the text before it, it belongs to the same run, so a proportional font still
+    // prints it right after that text.
+    if (!line.runs.empty()) {
+        TextRun& last = line.runs.back();
+        if (last.column + TextWidth(last.text) == currentColumn_) {
+            last.text += text;
+            currentColumn_ += TextWidth(text);
+            return;
+        }
+    }
+    Place(currentColumn_, text);
+}
+
+void Printout::NewPage() {
+    // A page with nothing on it is not ejected: no blank sheets and no page number skipped.
+    if (!pageOpen_) {
+        return;
+    }
+    lineOpen_ = false;
+    currentColumn_ = 1;
+    pageOpen_ = false;
+    ++pageNumber_;
+}
+
+void Printout::EndJob() {
+    if (ended_) {
+        return;
+    }
+    lineOpen_ = false;
+    currentColumn_ = 1;
+    // The page the last footer began holds only the empty line of the font set-up: it is not printed.
+    if (job_.pages.size() > 1 && !HasVisibleText(job_.pages.back())) {
+        job_.pages.pop_back();
+    }
+    pageOpen_ = false;
+    ended_ = true;
+}
+
+void Printout::SetupPrinterFont() {
+    // The empty line comes first, in the font in force before the change.
+    EmptyLine();
+    const int choice = state_.PrinterFontChoice;
+    if (choice >= 1 && choice <= 3) {
+        fontChoice_ = choice;
+    } else if (choice != StandardFont) {
+        // An unknown choice cannot make a font: the standard font and its page length.
+        fontChoice_ = StandardFont;
+    }
+    // The standard choice leaves the font in force as it is.
+    state_.LinesPerPage = static_cast<Integer>(LinesPerPage(choice));
+    job_.pages.back().fontChoice = fontChoice_;
+}
+
+void Printout::PageFooter() {
+    EmptyLine();
+    EmptyLine();
+    PrintAt(40, "Page");
+    PrintNumber(PageNumber());
+    EndLine();
+    NewPage();
+    SetupPrinterFont();
+}
+
+void Printout::FinishPrintout() {
+    NewPage();
+    EndJob();
+}
+
+PrintJob Printout::TakeJob() {
+    EndJob();
+    PrintJob job = std::move(job_);
+    job_ = PrintJob{};
+    pageNumber_ = 1;
+    fontChoice_ = StandardFont;
+    currentColumn_ = 1;
+    lineOpen_ = false;
+    pageOpen_ = false;
+    ended_ = false;
+    return job;
+}
+
+} // namespace purselane
