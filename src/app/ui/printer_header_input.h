@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QValidator>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace purselane {
+
+struct AppState;
+
+// Keeps a typed line to one line without double quotes: pasted or dropped quotes are dropped and a line
+// break becomes one blank, so what the key filter swallows cannot come in another way.
+class HeaderLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// The header-line dialog: asks for the one line printed at the head of a report. Its answer is
+// PrintHeaderText: the text typed, or "1" when the dialog was cancelled (the cancel button, Escape or
+// closing it). Callers may change the captions of FName and Acept before showing it.
+class PrinterHeaderInput : public QDialog {
+    Q_OBJECT
+public:
+    explicit PrinterHeaderInput(AppState& state, QWidget* parent = nullptr);
+
+    QLabel* FName;
+    QLineEdit* InFName;
+    QPushButton* Acept;
+    QPushButton* NAcept;
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Accept();
+
+    AppState& state_;
+};
+
+} // namespace purselane

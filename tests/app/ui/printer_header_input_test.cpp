@@ -1,0 +1,134 @@
+#include "app/ui/printer_header_input.h"
+#include "app/ui/report_frame.h"
+#include "app/ui/ui_style.h"
+#include "support/ui_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace purselane::testing {
+namespace {
+
+struct HeaderDialog {
+    QDialog& dialog;
+    QLabel* FName;
+    QLineEdit* InFName;
+    QPushButton* Acept;
+    QPushButton* NAcept;
+};
+
+HeaderDialog Controls(QDialog& dialog) {
+    HeaderDialog d{dialog, dialog.findChild<QLabel*>("FName"), dialog.findChild<QLineEdit*>("InFName"),
+                   dialog.findChild<QPushButton*>("Acept"), dialog.findChild<QPushButton*>("NAcept")};
+    EXPECT_TRUE(d.FName && d.InFName && d.Acept && d.NAcept);
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    return d;
+}
+
+// Alt and a letter: the button is pressed as a click is animated, a moment later.
+void PressAccessKey(HeaderDialog& d, Qt::Key letter) {
+    QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.dialog.isVisible(); }, 2000));
+}
+
+class PrinterHeaderInputTest : public UiTest {
+protected:
+    // Prints a report through the shared frame; the job says the header line it was made with.
+    void PrintSmallReport() {
+        PrintReport(*context, [this] {
+            ++jobsMade;
+            Printout p(state);
+            p.SetupPrinterFont();
+            p.PrintLineAt(2, state.PrintHeaderText);
+            p.FinishPrintout();
+            return p.TakeJob();
+        });
+    }
+    int jobsMade = 0;
+};
+
+TEST_F(PrinterHeaderInputTest, TypedLineWithoutQuotesIsPrinted) {
+    seams.ExpectDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        HeaderDialog d = Controls(dialog);
+        EXPECT_EQ(dialog.windowTitle(), "Input");
+        EXPECT_EQ(dialog.size(), QSize(Twips(3990), Twips(1425)));
+        EXPECT_EQ(d.FName->text(), " Type in one line header information.");
+        EXPECT_EQ(d.Acept->text(), "Continue &Printout");
+        EXPECT_EQ(d.NAcept->text(), "&Cancel");
+        EXPECT_EQ(d.InFName->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), d.InFName);
+        QTest::keyClicks(d.InFName, "Smith \"family\" 2027");
+        EXPECT_EQ(d.InFName->text(), "Smith family 2027");
+        QTest::keyClick(d.InFName, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), d.Acept);
+        EXPECT_TRUE(dialog.isVisible()); // Enter only moves on to the button
+        QTest::keyClick(d.Acept, Qt::Key_Return);
+    });
+    PrintSmallReport();
+    EXPECT_EQ(seams.beeps, 0);
+    EXPECT_EQ(state.PrintHeaderText, "Smith family 2027");
+    ASSERT_EQ(seams.printed.size(), 1u);
+    EXPECT_EQ(seams.printed[0].ToText(), "\n Smith family 2027\n");
+}
+
+TEST_F(PrinterHeaderInputTest, PastedQuotesAndLineBreaksDoNotComeIn) {
+    seams.ExpectDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        HeaderDialog d = Controls(dialog);
+        QTest::keyClicks(d.InFName, "Plan ");
+        QApplication::clipboard()->setText("\"Home\"\r\nsavings");
+        QTest::keyClick(d.InFName, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(d.InFName, "!");
+        EXPECT_EQ(d.InFName->text(), "Plan Home savings!");
+        QTest::mouseClick(d.Acept, Qt::LeftButton);
+    });
+    EXPECT_TRUE(AskPrintHeader(*context));
+    EXPECT_EQ(state.PrintHeaderText, "Plan Home savings!");
+}
+
+TEST_F(PrinterHeaderInputTest, EveryWayOfCancellingPrintsNothing) {
+    const std::vector<std::pair<const char*, std::function<void(HeaderDialog&)>>> cancels{
+        {"Cancel button", [](HeaderDialog& d) { QTest::mouseClick(d.NAcept, Qt::LeftButton); }},
+        {"Alt+C", [](HeaderDialog& d) { PressAccessKey(d, Qt::Key_C); }},
+        {"Escape", [](HeaderDialog& d) { QTest::keyClick(d.InFName, Qt::Key_Escape); }},
+        {"closed", [](HeaderDialog& d) { d.dialog.close(); }},
+        {"a header of 1",
+         [](HeaderDialog& d) {
+             QTest::keyClick(d.InFName, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(d.InFName, "1");
+             PressAccessKey(d, Qt::Key_P);
+         }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        state.PrintHeaderText = "previous";
+        seams.ExpectDialog("PrinterHeaderInput", [&](QDialog& dialog) {
+            HeaderDialog d = Controls(dialog);
+            QTest::keyClicks(d.InFName, "Typed");
+            cancel(d);
+        });
+        PrintSmallReport();
+        EXPECT_EQ(state.PrintHeaderText, "1");
+    }
+    EXPECT_EQ(jobsMade, 0);
+    EXPECT_TRUE(seams.printed.empty());
+}
+
+TEST_F(PrinterHeaderInputTest, CallerCaptionsAskForAFundName) {
+    seams.ExpectDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        HeaderDialog d = Controls(dialog);
+        EXPECT_EQ(d.FName->text(), " Type in the name of the fund or company.");
+        EXPECT_EQ(d.Acept->text(), "&Add Fund Name");
+        QTest::keyClicks(d.InFName, "Maple Growth");
+        PressAccessKey(d, Qt::Key_A);
+    });
+    EXPECT_TRUE(AskPrintHeader(*context, "&Add Fund Name", " Type in the name of the fund or company."));
+    EXPECT_EQ(state.PrintHeaderText, "Maple Growth");
+}
+
+} // namespace
+} // namespace purselane::testing
