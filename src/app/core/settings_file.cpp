@@ -1,0 +1,206 @@
+#include "app/core/settings_file.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace purselane {
+
+namespace {
+
+constexpr Integer HighestFontChoice = 3;
+constexpr Integer LinesWhenUnread = 53;
+
+// Reads the fields of one line in turn: a field ends at a comma or the line end; a quoted field runs to
+// its closing quote and may hold commas; blanks around an unquoted field are skipped.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view line) : line_(line) {}
+
+    // The next field, or nothing when the line has no more fields (or a quote is never closed).
+    std::optional<std::string> Next() {
+        if (ended_) {
+            return std::nullopt;
+        }
+        SkipBlanks();
+        std::string field;
+        if (pos_ < line_.size() && line_[pos_] == '"') {
+            const std::size_t close = line_.find('"', pos_ + 1);
+            if (close == std::string_view::npos) {
+                ended_ = true;
+                return std::nullopt;
+            }
+            field = std::string(line_.substr(pos_ + 1, close - pos_ - 1));
+            // Whatever stands between the closing quote and the next comma is not part of the field.
+            pos_ = close + 1;
+            const std::size_t comma = line_.find(',', pos_);
+            FinishAt(comma);
+            return field;
+        }
+        const std::size_t comma = line_.find(',', pos_);
+        const std::size_t end = comma == std::string_view::npos ? line_.size() : comma;
+        field = std::string(Trimmed(line_.substr(pos_, end - pos_)));
+        FinishAt(comma);
+        return field;
+    }
+
+private:
+    void SkipBlanks() {
+        while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t')) {
+            ++pos_;
+        }
+    }
+    void FinishAt(std::size_t comma) {
+        if (comma == std::string_view::npos) {
+            ended_ = true;
+        } else {
+            pos_ = comma + 1;
+        }
+    }
+    static std::string_view Trimmed(std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos) {
+            return {};
+        }
+        const std::size_t last = text.find_last_not_of(" \t");
+        return text.substr(first, last - first + 1);
+    }
+
+    std::string_view line_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+};
+
+// A whole number from 0 to 3; anything else means the file is damaged.
+std::optional<Integer> FontChoice(const std::string& field) {
+    int value = 0;
+    const char* begin = field.data();
+    const char* end = field.data() + field.size();
+    if (!field.empty() && *begin == '+') {
+        ++begin;
+    }
+    const auto [rest, error] = std::from_chars(begin, end, value);
+    if (error != std::errc{} || rest != end || begin == end || value < 0 || value > HighestFontChoice) {
+        return std::nullopt;
+    }
+    return static_cast<Integer>(value);
+}
+
+// The first line of the file without its line end; nothing when the file cannot be opened or is empty.
+std::optional<std::string> FirstLine(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string line;
+    char ch = 0;
+    bool any = false;
+    while (file.get(ch)) {
+        any = true;
+        if (ch == '\r' || ch == '\n') {
+            break;
+        }
+        line.push_back(ch);
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+// The file cannot hold a double quote or a line break inside a text; the settings dialog refuses them,
+// and they are dropped here as well so that what is written always reads back.
+std::string FileText(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char ch : text) {
+        if (ch != '"' && ch != '\r' && ch != '\n') {
+            kept.push_back(ch);
+        }
+    }
+    return kept;
+}
+
+// Steps 1 to 3 of reading: true when all three fields were read.
+bool ReadFields(const std::string& path, AppState& state) {
+    const std::optional<std::string> line = FirstLine(path);
+    if (!line) {
+        return false;
+    }
+    FieldReader reader(*line);
+    const std::optional<std::string> symbol = reader.Next();
+    if (!symbol) {
+        return false;
+    }
+    state.CurrencySymbol = *symbol;
+    const std::optional<std::string> fontField = reader.Next();
+    if (!fontField) {
+        return false;
+    }
+    const std::optional<Integer> font = FontChoice(*fontField);
+    if (!font) {
+        return false;
+    }
+    state.PrinterFontChoice = *font;
+    const std::optional<std::string> name = reader.Next();
+    if (!name) {
+        return false;
+    }
+    state.UserName = *name;
+    return true;
+}
+
+} // namespace
+
+std::string SettingsLine(const AppState& state) {
+    std::string line;
+    line.append(1, '"').append(FileText(state.CurrencySymbol)).append("\",");
+    line.append(std::to_string(state.PrinterFontChoice));
+    line.append(",\"").append(FileText(state.UserName)).append("\"\r\n");
+    return line;
+}
+
+bool ReadSettings(const std::string& path, AppState& state) {
+    const bool read = ReadFields(path, state);
+    if (!read) {
+        state.LinesPerPage = LinesWhenUnread;
+    }
+    if (state.CurrencySymbol.empty()) {
+        state.CurrencySymbol.assign(1, '$');
+    }
+    return read && !state.UserName.empty();
+}
+
+bool WriteSettings(const std::string& path, const AppState& state) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temporary = target;
+    temporary += ".new";
+    const std::string line = SettingsLine(state);
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            return false;
+        }
+        file.write(line.data(), static_cast<std::streamsize>(line.size()));
+        file.close();
+        if (!file) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+} // namespace purselane

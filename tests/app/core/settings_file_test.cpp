@@ -1,0 +1,151 @@
+#include "app/core/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace purselane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() /
+            ("purselane-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        path_ = (folder_ / "Personal.psl").string();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void WriteBytes(const std::string& bytes) const {
+        std::ofstream file(path_, std::ios::binary);
+        file << bytes;
+    }
+    std::string ReadBytes() const {
+        std::ifstream file(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder_;
+    std::string path_;
+};
+
+TEST_F(SettingsFile, WritesTheOneLineByteForByte) {
+    AppState state;
+    state.CurrencySymbol = "DM";
+    state.PrinterFontChoice = 2;
+    state.UserName = "Home Office";
+    ASSERT_TRUE(WriteSettings(path_, state));
+    EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
+    // Nothing is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, ReadsBackWhatItWrote) {
+    AppState written;
+    written.CurrencySymbol = "€";
+    written.PrinterFontChoice = 3;
+    written.UserName = "  Smith, Jane  ";
+    ASSERT_TRUE(WriteSettings(path_, written));
+
+    AppState read;
+    EXPECT_TRUE(ReadSettings(path_, read));
+    EXPECT_EQ(read.CurrencySymbol, "€");
+    EXPECT_EQ(read.PrinterFontChoice, 3);
+    EXPECT_EQ(read.UserName, "  Smith, Jane  ");
+    EXPECT_EQ(read.LinesPerPage, 0) << "a good file leaves the lines per page to the printer set-up";
+}
+
+TEST_F(SettingsFile, AnEmptySymbolIsWrittenEmptyAndReadAsDollar) {
+    AppState written;
+    written.PrinterFontChoice = 1;
+    written.UserName = "";
+    ASSERT_TRUE(WriteSettings(path_, written));
+    EXPECT_EQ(ReadBytes(), "\"\",1,\"\"\r\n");
+
+    AppState read;
+    EXPECT_FALSE(ReadSettings(path_, read)) << "an empty name hides the label";
+    EXPECT_EQ(read.CurrencySymbol, "$");
+    EXPECT_EQ(read.PrinterFontChoice, 1);
+    EXPECT_EQ(read.LinesPerPage, 0);
+}
+
+struct ReadCase {
+    const char* bytes; // nullptr: no file at all
+    const char* symbol;
+    int font;
+    const char* name;
+    bool showName;
+    int linesPerPage;
+};
+
+TEST_F(SettingsFile, ReadsLinesGoodAndDamaged) {
+    const ReadCase cases[] = {
+        // Blanks around the number are skipped, a quoted field may hold commas, the rest of the line and
+        // further lines are ignored, a missing line end is no damage.
+        {"\"DM\", 2 ,\"Home Office\"\r\n", "DM", 2, "Home Office", true, 0},
+        {"\"DM\",2,\"Smith, Jane\",\"extra\"\r\nmore\r\n", "DM", 2, "Smith, Jane", true, 0},
+        {"\"kr\",0,\"Home\"", "kr", 0, "Home", true, 0},
+        {"\"$\",1,\"   \"\r\n", "$", 1, "   ", true, 0},
+        {"  Fr , 3 , Home Office  \n", "Fr", 3, "Home Office", true, 0},
+        {"\"\",0,\"\"\r\n", "$", 0, "", false, 0},
+        // Damaged: defaults for what was not read, 53 lines, the name hidden.
+        {nullptr, "$", 0, "", false, 53},
+        {"", "$", 0, "", false, 53},
+        {"\r\n", "$", 0, "", false, 53},
+        {"\"DM\"\r\n", "DM", 0, "", false, 53},
+        {"\"DM\",2\r\n", "DM", 2, "", false, 53},
+        {"\"DM\",two,\"Home Office\"\r\n", "DM", 0, "", false, 53},
+        {"\"DM\",2.5,\"Home Office\"\r\n", "DM", 0, "", false, 53},
+        {"\"DM\",,\"Home Office\"\r\n", "DM", 0, "", false, 53},
+        {"\"DM\",7,\"Home Office\"\r\n", "DM", 0, "", false, 53},
+        {"\"DM\",-1,\"Home Office\"\r\n", "DM", 0, "", false, 53},
+        {"\"DM\",2,\"Home Office\r\n", "DM", 2, "", false, 53},
+        {"\"DM,2,\"Home Office\"\r\n", "DM,2,", 0, "", false, 53},
+    };
+    for (const auto& c : cases) {
+        fs::remove(path_);
+        if (c.bytes != nullptr) {
+            WriteBytes(c.bytes);
+        }
+        AppState state;
+        const bool shown = ReadSettings(path_, state);
+        const std::string which = c.bytes == nullptr ? "no file" : c.bytes;
+        EXPECT_EQ(state.CurrencySymbol, c.symbol) << which;
+        EXPECT_EQ(state.PrinterFontChoice, c.font) << which;
+        EXPECT_EQ(state.UserName, c.name) << which;
+        EXPECT_EQ(shown, c.showName) << which;
+        EXPECT_EQ(state.LinesPerPage, c.linesPerPage) << which;
+    }
+}
+
+TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {
+    WriteBytes("\"DM\",2,\"Home Office\"\r\n");
+    AppState state;
+    state.CurrencySymbol = "$";
+
+    // The temporary file cannot be made where a folder of its name stands.
+    fs::create_directory(path_ + ".new");
+    EXPECT_FALSE(WriteSettings(path_, state));
+    EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
+
+    EXPECT_FALSE(WriteSettings((folder_ / "missing" / "Personal.psl").string(), state));
+}
+
+TEST_F(SettingsFile, TextsNeverBreakTheLine) {
+    AppState state;
+    state.CurrencySymbol = "\"$";
+    state.UserName = "Jane \"JJ\"\nSmith";
+    ASSERT_TRUE(WriteSettings(path_, state));
+    EXPECT_EQ(ReadBytes(), "\"$\",0,\"Jane JJSmith\"\r\n");
+}
+
+} // namespace
+} // namespace purselane
