@@ -1,0 +1,451 @@
+#include "mortgage/core/amortization.h"
+
+#include "app/core/runtime_failure.h"
+#include "app/core/text.h"
+#include "mortgage/core/mortgage_options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace purselane {
+
+namespace {
+
+constexpr const char* MoneyPattern = "####,,###.00";
+constexpr const char* LabelMoneyPattern = "###,,###.00";
+
+std::string MoneyLabel(const std::string& symbol, double value) {
+    return RightJustifyValue(symbol + FormatPattern(value, LabelMoneyPattern), 12);
+}
+std::string MoneyLabel(const std::string& symbol, Currency value) {
+    return RightJustifyValue(symbol + FormatPattern(value, LabelMoneyPattern), 12);
+}
+
+double CheckedFinite(double value) {
+    if (!std::isfinite(value)) {
+        throw RuntimeFailure("Division by zero");
+    }
+    return value;
+}
+
+double PeriodsPerYear(PeriodSource source, const AppState& state) {
+    switch (source) {
+    case PeriodSource::Twelve:
+        return 12.0;
+    case PeriodSource::TwentyFour:
+        return 24.0;
+    case PeriodSource::Biweekly:
+        return state.BiweeklyPerYear;
+    case PeriodSource::Weekly:
+        break;
+    }
+    return state.WeeklyPerYear;
+}
+
+// The whole number of yearly rows of a table of so many years: the partial last year counts.
+int YearRows(float yearsToPayoff) {
+    return WholeHalfEven(static_cast<double>(yearsToPayoff) + 0.49);
+}
+
+class Calculation {
+public:
+    Calculation(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm, MortgageResult& result)
+        : s_(state), choice_(choice), dateForm_(dateForm), out_(result) {}
+
+    void Run() {
+        Start();
+        if (!ReadInputs()) {
+            return;
+        }
+        WorkOutRates();
+        WorkOutPayment();
+        PaymentLoop();
+        SettleLastRow();
+        YearsToFinalPayment();
+        if (annual_) {
+            AggregateYears();
+        }
+        FillGrid();
+        TotalsAndSavings();
+        AdditionalPaymentsList();
+        out_.completed = true;
+    }
+
+private:
+    void Start() {
+        s_.AnnualTable.Allocate2(7, 45);
+        s_.HelpShown = 0;
+        s_.FieldDirty = 0;
+        s_.RowCount = 0;
+        s_.ExtraAppliedCount = 0;
+        s_.ReportPages(1).clear();
+    }
+
+    // Steps 2 to 4: the inputs, the frequency and compounding rows, the 40-year check.
+    bool ReadInputs() {
+        principalAmount_ = s_.InputValues(1).ToDouble();
+        rateInPercent_ = s_.InputValues(2).ToDouble();
+        years_ = s_.InputValues(3).ToDouble();
+        loan_ = s_.LoanKind == 2;
+        annual_ = s_.Mode != 2;
+
+        frequency_ = FindFrequency(choice_.frequency);
+        const CompoundingChoice* compounding = FindCompounding(choice_.compounding);
+        if (frequency_ == nullptr || compounding == nullptr) {
+            throw RuntimeFailure("Invalid procedure call");
+        }
+        paymentsPerYear_ = frequency_->paymentsPerYear;
+        s_.PaymentsPerYear = static_cast<Integer>(paymentsPerYear_);
+        dateInterval_ = annual_ ? 'm' : frequency_->dateInterval;
+        dateStep_ = annual_ ? 12 : frequency_->dateStep;
+        dateOffset_ = -dateStep_;
+        g_ = compounding->periodsPerYear;
+
+        if (!loan_ && years_ >= 41) {
+            out_.messages.push_back({std::string(WindowCaptionMortgage), "Wrong entry, 40 Years limit."});
+            out_.messages.push_back({"Help", "Wrong entry, try again"});
+            return false;
+        }
+        return true;
+    }
+
+    // Step 5: the monthly rate and the rate per payment period; step 6: the discount factor.
+    void WorkOutRates() {
+        r_ = static_cast<float>(rateInPercent_ / 100.0);
+        const double l = 1.0 + static_cast<double>(r_) / g_;
+        m_ = std::pow(l, g_ / 12.0) - 1.0;
+        const double q = PeriodsPerYear(frequency_->periods, s_);
+        p_ = CheckedFinite(std::pow(l, g_ / q) - 1.0);
+
+        out_.figures.daysApply = frequency_->text != MonthlyText;
+        if (!out_.figures.daysApply) {
+            out_.labels.InDays = "Normal";
+        } else {
+            out_.labels.InDays =
+                FormatPattern(static_cast<double>(s_.DaysInYear), s_.DaysInYear == 365.25F ? "###.##" : "###");
+        }
+        out_.figures.periodRate = p_;
+        out_.labels.PeriodicR = FormatPattern(p_, "0.########");
+
+        const float singleL = static_cast<float>(l);
+        discount_ = Round8(1.0 / std::pow(static_cast<double>(singleL), g_ * years_));
+        out_.figures.monthlyRate = m_;
+        out_.figures.discount = discount_;
+    }
+
+    // Step 7: the monthly payment, the payment of the frequency, the table's rate, the scheduled payments.
+    void WorkOutPayment() {
+        const double times = frequency_->paymentTimes;
+        const double by = frequency_->paymentBy;
+        double monthly = 0;
+        if (r_ == 0.0F) {
+            // Without interest the formula's limit: the principal spread evenly over the months.
+            monthly = principalAmount_ / (12.0 * years_);
+            payment_ = monthly * times / by;
+        } else {
+            monthly = principalAmount_ * m_ / (1.0 - discount_);
+            payment_ = principalAmount_ * (m_ * times / by) / (1.0 - discount_);
+        }
+        CheckedFinite(monthly);
+        CheckedFinite(payment_);
+        baseTotal_ = years_ * 12.0 * monthly;
+        rate_ = frequency_->group == 1 ? Round8(m_) : Round8(p_);
+
+        out_.figures.paymentsPerYear = paymentsPerYear_;
+        out_.figures.payment = payment_;
+        out_.labels.NumPmtsYear = RightJustifyValue(FormatPattern(static_cast<double>(paymentsPerYear_), "###"), 12);
+        out_.labels.InMonthPI = MoneyLabel(s_.CurrencySymbol, payment_);
+
+        const double perYear = frequency_->group == 1 ? 12.0 : (frequency_->group == 2 ? 26.0 : 52.0);
+        scheduled_ = WholeHalfEven(perYear * years_);
+    }
+
+    // Without interest the balance never gives a negative interest, so the loop stops when it is used up.
+    bool BalanceUsedUp(double interest, double balance) const {
+        if (r_ == 0.0F) {
+            return Currency::FromDouble(balance) <= Currency();
+        }
+        return interest < 0;
+    }
+
+    // Step 8: one row per payment until the scheduled payments are made or the balance is overpaid.
+    void PaymentLoop() {
+        Table<Currency>& t = s_.WorkTable;
+        double balance = principalAmount_;
+        double interest = rate_ * balance;
+        double principal = payment_ - interest;
+        double cumulativeInterest = 0;
+        double cumulativePrincipal = 0;
+        float currentYear = 0;
+        int semimonthlyCounter = 0;
+        DateNumber previousDate = 0;
+        const bool showDates = s_.ShowDates == 1;
+        int k = 1;
+        for (;; ++k) {
+            if (k > scheduled_) {
+                break;
+            }
+            const bool startsYear = (k - 1) % paymentsPerYear_ == 0;
+            if (startsYear) {
+                const float yearNumber = static_cast<float>(static_cast<double>(k) / paymentsPerYear_ + 1.0);
+                const int year = WholeHalfEven(static_cast<double>(yearNumber));
+                const Currency amount = s_.ExtraPayments(2, year);
+                const Currency previousPrincipal = k == 1 ? Currency() : t(3, k - 1);
+                if (amount < Currency::FromDouble(balance) - previousPrincipal) {
+                    principal = (Currency::FromDouble(principal) + amount).ToDouble();
+                    if (amount > Currency()) {
+                        out_.applied.push_back({year, amount});
+                    }
+                }
+            }
+            if (BalanceUsedUp(interest, balance)) {
+                balance -= principal;
+                break;
+            }
+            balance -= principal;
+            cumulativeInterest += interest;
+            cumulativePrincipal += principal;
+
+            t(1, k) = Currency::FromWhole(k);
+            t(2, k) = Currency::FromDouble(interest);
+            t(3, k) = Currency::FromDouble(principal);
+            t(4, k) = Currency::FromDouble(balance);
+            t(5, k) = Currency::FromDouble(cumulativeInterest);
+            t(6, k) = Currency::FromDouble(cumulativePrincipal);
+
+            if (!annual_) {
+                if (showDates) {
+                    ++semimonthlyCounter;
+                    DateNumber date = 0;
+                    if (paymentsPerYear_ == 24 && semimonthlyCounter % 2 == 0) {
+                        // Every second semimonthly payment falls two weeks after the one before it.
+                        date = AddDays(previousDate, 14);
+                    } else {
+                        const int offset = dateStep_ + dateOffset_;
+                        date = dateInterval_ == 'm' ? AddMonths(s_.FirstPaymentDate, offset)
+                                                    : AddDays(s_.FirstPaymentDate, offset);
+                        previousDate = date;
+                        dateOffset_ += dateStep_;
+                    }
+                    t(7, k) = Currency::FromWhole(date);
+                } else {
+                    if (startsYear) {
+                        currentYear = static_cast<float>(static_cast<double>(k) / paymentsPerYear_ + 1.0);
+                    }
+                    t(0, k) = Currency::FromDouble(static_cast<double>(currentYear));
+                }
+            }
+            interest = rate_ * balance;
+            principal = payment_ - interest;
+        }
+        rows_ = k - 1;
+        finalBalance_ = balance;
+    }
+
+    // Step 9: a last row that overpays or leaves a few tenths is settled to a balance of exactly 0.
+    void SettleLastRow() {
+        if (finalBalance_ >= 2 || rows_ < 1) {
+            return;
+        }
+        Table<Currency>& t = s_.WorkTable;
+        const int k = rows_;
+        // Before the first payment the balance is the principal; row 0 holds no payment.
+        const Currency previousBalance = k == 1 ? s_.InputValues(1) : t(4, k - 1);
+        const Currency previousInterest = k == 1 ? Currency() : t(5, k - 1);
+        t(3, k) = previousBalance;
+        t(5, k) = t(2, k) + previousInterest;
+        t(6, k) = t(4, k) + t(6, k);
+        t(4, k) = previousBalance - t(3, k);
+    }
+
+    // Step 10.
+    void YearsToFinalPayment() {
+        s_.YearsToPayoff = static_cast<float>(static_cast<double>(rows_) / paymentsPerYear_);
+        const double toFinal = static_cast<double>(rows_) / paymentsPerYear_ * (loan_ ? 12.0 : 1.0);
+        out_.figures.toFinalPayment = toFinal;
+        out_.labels.EndMortYear = RightJustifyValue(FormatPattern(toFinal, "###.00"), 12);
+    }
+
+    // Step 11: the yearly rows of the Annual display replace rows 1 to Y of WorkTable.
+    void AggregateYears() {
+        Table<Currency>& t = s_.WorkTable;
+        Table<Currency>& a = s_.AnnualTable;
+        const int years = YearRows(s_.YearsToPayoff);
+        bool done = false;
+        for (int k = 1; k <= years && !done; ++k) {
+            for (int i = (k - 1) * paymentsPerYear_ + 1; i <= k * paymentsPerYear_; ++i) {
+                // Rows past the last payment hold an older table.
+                if (i > rows_) {
+                    done = true;
+                    break;
+                }
+                a(1, k) = Currency::FromWhole(k);
+                a(2, k) += t(2, i);
+                a(3, k) += t(3, i);
+                a(4, k) = t(4, i);
+                a(5, k) = t(5, i);
+                a(6, k) = t(6, i);
+                if (t(4, i) <= Currency()) {
+                    done = true;
+                    break;
+                }
+            }
+        }
+        for (int k = 1; k <= years; ++k) {
+            if (s_.ShowDates == 1) {
+                t(7, k) = Currency::FromWhole(AddMonths(s_.FirstPaymentDate, 12 * (k - 1)));
+            } else {
+                t(1, k) = Currency::FromWhole(k);
+            }
+            for (int c = 2; c <= 6; ++c) {
+                t(c, k) = a(c, k);
+            }
+        }
+        rows_ = years;
+    }
+
+    // Steps 12 to 15: the grid's rows, the header of column 0, the cells, RowCount and the graph title.
+    void FillGrid() {
+        const Table<Currency>& t = s_.WorkTable;
+        const int k = rows_;
+        s_.CurrentIndex = static_cast<Integer>(k);
+        int gridRows = std::max(23, k + 4);
+        if (s_.ExtraPaymentCount > 0) {
+            gridRows += s_.ExtraPaymentCount + 4;
+        }
+        out_.gridRows = gridRows;
+        out_.dataRows = k;
+        out_.cells.assign(static_cast<std::size_t>(gridRows), {});
+
+        const bool showDates = s_.ShowDates == 1;
+        if (annual_) {
+            out_.column0Header = " Payment  Year";
+        } else if (showDates) {
+            out_.column0Header = " Payment  Date";
+        } else {
+            out_.column0Header = "  Payment   No.  Year";
+        }
+        auto& header = out_.cells[0];
+        header[0] = out_.column0Header;
+        for (std::size_t c = 0; c < MortgageColumnHeaders.size(); ++c) {
+            header[c + 1] = std::string(MortgageColumnHeaders[c]);
+        }
+
+        for (int row = 1; row <= k; ++row) {
+            auto& cells = out_.cells[static_cast<std::size_t>(row)];
+            if (showDates) {
+                cells[0] = FormatShortDate(static_cast<DateNumber>(t(7, row).ToDouble()), dateForm_);
+            } else if (annual_) {
+                cells[0] = RightJustifyValue(FormatPattern(t(1, row), "####"), 4);
+            } else {
+                cells[0] = RightJustifyValue(FormatPattern(t(1, row), "####"), 4) +
+                           RightJustifyValue(FormatPattern(t(0, row), "###"), 8);
+            }
+            for (int c = 1; c <= 5; ++c) {
+                cells[static_cast<std::size_t>(c)] = FormatPattern(t(c + 1, row), MoneyPattern);
+            }
+        }
+
+        if (annual_) {
+            // A table shorter than half a year still has its one yearly row to graph and print.
+            s_.RowCount =
+                static_cast<Integer>(std::max(WholeHalfEven(static_cast<double>(s_.YearsToPayoff)), k > 0 ? 1 : 0));
+        } else {
+            s_.RowCount = static_cast<Integer>(k + 1);
+        }
+        s_.GraphTitle = std::string(VariantOf(s_.LoanKind).graphTitle);
+    }
+
+    // Steps 16 and 17.
+    void TotalsAndSavings() {
+        const Table<Currency>& t = s_.WorkTable;
+        const int k = rows_;
+        out_.totalsRow = k + 2;
+        auto& totals = out_.cells[static_cast<std::size_t>(k + 2)];
+        totals[0] = "Total:";
+        for (int c = 3; c <= 5; ++c) {
+            totals[static_cast<std::size_t>(c)] = s_.CurrencySymbol + FormatPattern(t(c + 1, k), MoneyPattern);
+        }
+
+        const Currency totalPaid = t(5, k) + t(6, k);
+        double savings = baseTotal_ - totalPaid.ToDouble();
+        if (savings < 10) {
+            savings = 0;
+        }
+        out_.figures.totalPaid = totalPaid;
+        out_.figures.savings = savings;
+        out_.labels.AllPayments = MoneyLabel(s_.CurrencySymbol, totalPaid);
+        out_.labels.TotSavd = MoneyLabel(s_.CurrencySymbol, savings);
+    }
+
+    // Step 18: the years whose additional payment went into the table, under the totals and for the printout.
+    void AdditionalPaymentsList() {
+        if (s_.ExtraPaymentCount <= 0) {
+            return;
+        }
+        const int k = rows_;
+        auto& heading = out_.cells[static_cast<std::size_t>(k + 4)];
+        heading[0] = "Additional ";
+        heading[1] = "Payments  ";
+        heading[2] = "Applied  ";
+        std::string& report = s_.ReportPages(1);
+        report = "Additional  Payments     Applied\r\n\r\n";
+        int row = k + 6;
+        for (const AppliedExtraPayment& extra : out_.applied) {
+            const std::string yearText = RightJustifyValue(FormatPattern(static_cast<double>(extra.year), "###"), 3);
+            const std::string amountText = FormatPattern(extra.amount, LabelMoneyPattern);
+            auto& cells = out_.cells[static_cast<std::size_t>(row)];
+            cells[0] = "Year  " + yearText;
+            cells[2] = amountText;
+            report += " Year   " + yearText + "          " + RightJustifyValue(amountText, 12) + "\r\n";
+            s_.ExtraAppliedCount = static_cast<Integer>(s_.ExtraAppliedCount + 1);
+            ++row;
+        }
+    }
+
+    AppState& s_;
+    const MortgageChoice& choice_;
+    const ShortDateForm& dateForm_;
+    MortgageResult& out_;
+
+    const FrequencyChoice* frequency_ = nullptr;
+    bool loan_ = false;
+    bool annual_ = true;
+    double principalAmount_ = 0, rateInPercent_ = 0, years_ = 0;
+    int paymentsPerYear_ = 12;
+    char dateInterval_ = 'm';
+    int dateStep_ = 12;
+    int dateOffset_ = -12;
+    int g_ = 12;
+    float r_ = 0;
+    double m_ = 0, p_ = 0, discount_ = 0;
+    double payment_ = 0, baseTotal_ = 0, rate_ = 0;
+    int scheduled_ = 0;
+    int rows_ = 0;
+    double finalBalance_ = 0;
+};
+
+} // namespace
+
+MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm) {
+    MortgageResult result;
+    try {
+        Calculation(state, choice, dateForm, result).Run();
+    } catch (const RuntimeFailure&) {
+        result.completed = false;
+        result.cells.clear();
+        result.gridRows = 0;
+        result.dataRows = 0;
+        result.totalsRow = 0;
+        result.applied.clear();
+        result.messages.push_back({"Help", "Wrong entry, try again"});
+        state.RowCount = 0;
+        state.ExtraAppliedCount = 0;
+        if (state.ReportPages.IsAllocated() && state.ReportPages.Upper() >= 1) {
+            state.ReportPages(1).clear();
+        }
+    }
+    return result;
+}
+
+} // namespace purselane

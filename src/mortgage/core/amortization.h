@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/core/app_state.h"
+#include "app/core/currency.h"
+#include "app/core/dates.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace purselane {
+
+// The amortization engine of the mortgage and personal loan calculator.
+//
+// CalculateMortgage reads from AppState: InputValues slots 1 to 3 (principal, annual rate in percent, term in
+// years), LoanKind, Mode (1 Annual, 2 All), ShowDates, FirstPaymentDate, BiweeklyPerYear, WeeklyPerYear,
+// DaysInYear, ExtraPayments and ExtraPaymentCount, CurrencySymbol. It writes WorkTable, AnnualTable (allocated
+// afresh), PaymentsPerYear, YearsToPayoff, RowCount, CurrentIndex, GraphTitle, ExtraAppliedCount, ReportPages
+// entry 1, FieldDirty 0 and HelpShown 0. WorkTable, ExtraPayments, InputValues and ReportPages must be
+// allocated (LoadMortgageState).
+//
+// The window, before the call: sets HelpShown to 0, runs its reset (which clears the labels and the grid and
+// closes a Quick Help text) and shows the hourglass. After it: shows the result's messages in order; when
+// the calculation completed, sets the grid's Rows to gridRows, writes the header of column 0 and every
+// non-empty cell of `cells` (row 0 holds the six header texts), places the seven labels, leaves the
+// selection on cell (1, 0); then restores the pointer. A calculation that stopped leaves the grid empty and
+// RowCount 0; labels it had already worked out are in `labels` (the others are empty).
+
+// The texts of the Comperiod and FreqPmt lists, leading blanks included.
+struct MortgageChoice {
+    std::string compounding = "      Monthly";
+    std::string frequency = "      Monthly";
+};
+
+struct MortgageMessage {
+    std::string title;
+    std::string text;
+    bool operator==(const MortgageMessage&) const = default;
+};
+
+// The seven summary labels as the window shows them.
+struct MortgageLabels {
+    std::string InDays;
+    std::string PeriodicR;
+    std::string NumPmtsYear;
+    std::string EndMortYear;
+    std::string InMonthPI;
+    std::string AllPayments;
+    std::string TotSavd;
+};
+
+// The values behind the labels, for the printout and the command line.
+struct MortgageFigures {
+    bool daysApply = false; // false for the Monthly frequency ("Normal")
+    double monthlyRate = 0; // m, unrounded
+    double discount = 0;    // D = round8((1 + m) ^ (-12 T))
+    double periodRate = 0;  // rate per payment period p, unrounded
+    int paymentsPerYear = 0;
+    double toFinalPayment = 0; // years, or months for a loan
+    double payment = 0;        // A
+    Currency totalPaid;        // S
+    double savings = 0;        // base total - S, 0 when below 10
+};
+
+struct AppliedExtraPayment {
+    int year = 0;
+    Currency amount;
+    bool operator==(const AppliedExtraPayment&) const = default;
+};
+
+struct MortgageResult {
+    bool completed = false;
+    std::vector<MortgageMessage> messages;
+    MortgageLabels labels;
+    MortgageFigures figures;
+    std::string column0Header;
+    int gridRows = 0;  // the grid's Rows, header row included
+    int dataRows = 0;  // K: payment rows, or yearly rows in the Annual display
+    int totalsRow = 0; // K + 2
+    // One entry per grid row (index = grid row; row 0 the headers); columns 0 to 5.
+    std::vector<std::array<std::string, 6>> cells;
+    // The additional payments applied in the payment loop, in year order.
+    std::vector<AppliedExtraPayment> applied;
+};
+
+MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm);
+
+} // namespace purselane

@@ -1,0 +1,184 @@
+#include "mortgage/core/mortgage_options.h"
+
+#include "app/core/runtime_failure.h"
+#include "app/core/text.h"
+
+namespace purselane {
+
+const std::array<CompoundingChoice, 5> CompoundingChoices{{
+    {"      Monthly", 12},
+    {"    Bimonthly", 6},
+    // Quarterly compounding is three times a year, as the program has always computed it.
+    {"    Quarterly", 3},
+    {"   Semiannual", 2},
+    {"       Annual", 1},
+}};
+
+const std::array<FrequencyChoice, 6> FrequencyChoices{{
+    {MonthlyText, 12, PeriodSource::Twelve, 1, 1, 1, 'm', 1},
+    {SemimonthlyText, 24, PeriodSource::TwentyFour, 1, 2, 2, 'm', 1},
+    {"      2 Weeks", 26, PeriodSource::Biweekly, 12, 26, 2, 'd', 14},
+    {"      1 Week", 52, PeriodSource::Weekly, 12, 52, 4, 'd', 7},
+    {" Biweekly(Acc)", 26, PeriodSource::Biweekly, 1, 2, 2, 'd', 14},
+    {"   Weekly(Acc)", 52, PeriodSource::Weekly, 1, 4, 4, 'd', 7},
+}};
+
+const std::array<DaysInYearOption, 7> DaysInYearOptions{{
+    {"365.25", 365.25F, 26.08928571, 52.17857143},
+    {"365", 365.0F, 26.07142857, 52.14285714},
+    {"364", 364.0F, 26.0, 52.0},
+    {"363", 363.0F, 25.92857143, 51.85714286},
+    {"362", 362.0F, 25.85714286, 51.71428571},
+    {"361", 361.0F, 25.78571429, 51.57142857},
+    {"360", 360.0F, 25.71428571, 51.42857143},
+}};
+
+const std::array<std::string_view, 5> RateList{"6 ", "7 ", "8 ", "9 ", "10 "};
+
+const std::array<std::string_view, 5> MortgageColumnHeaders{
+    "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest", "Cumulative Principal"};
+
+namespace {
+
+const std::array<MortgageVariant, 2> Variants{{
+    {WindowCaptionMortgage,
+     Currency::FromWhole(100000),
+     "100,000.00",
+     " Principal amount of    mortgage.",
+     " Annual interest          rate %",
+     " Amortization period    in years.",
+     " Total paid over   life of mortgage",
+     " No. of years to  final payment.",
+     Currency::FromUnits(101250),
+     "        10.125%",
+     Currency::FromWhole(25),
+     "            25",
+     {"25", "30", "40"},
+     "  Payment   No.  Year",
+     "Mortgage balance at start of each Year",
+     "Wrong entry, 40 Years limit.",
+     40},
+    {"Personal Loan Tables",
+     Currency::FromWhole(20000),
+     "20,000.00",
+     " Principal amount of    the loan.",
+     " Annual interest          rate %.",
+     " Payback period of     the loan in months.",
+     " Total paid over   life of the loan.",
+     " No. months to   final payment.",
+     Currency::FromUnits(101250),
+     "         10.125%",
+     Currency::FromWhole(4),
+     "            48",
+     {"24", "36", "48", "60"},
+     " Year Number",
+     "Personal Loan balance at start of each Year",
+     "Wrong entry, 480 Month limit.",
+     480},
+}};
+
+} // namespace
+
+const CompoundingChoice* FindCompounding(std::string_view text) {
+    for (const CompoundingChoice& c : CompoundingChoices) {
+        if (c.text == text) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const FrequencyChoice* FindFrequency(std::string_view text) {
+    for (const FrequencyChoice& f : FrequencyChoices) {
+        if (f.text == text) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+void ApplyDaysChoice(AppState& state, int choice) {
+    if (choice < 0 || choice >= static_cast<int>(DaysInYearOptions.size())) {
+        throw RuntimeFailure("Subscript out of range");
+    }
+    const DaysInYearOption& option = DaysInYearOptions[static_cast<std::size_t>(choice)];
+    state.DaysChoice = static_cast<Integer>(choice);
+    state.DaysInYear = option.days;
+    state.BiweeklyPerYear = option.biweeklyPerYear;
+    state.WeeklyPerYear = option.weeklyPerYear;
+}
+
+const MortgageVariant& VariantOf(int loanKind) {
+    return Variants[loanKind == 2 ? 1 : 0];
+}
+
+std::string PrincipalLoadText(const MortgageVariant& variant, std::string_view currencySymbol) {
+    return "   " + std::string(currencySymbol) + std::string(variant.principalDigits);
+}
+
+Currency LoanYearsFromMonths(double months) {
+    return Currency::FromDouble(months / 12.0);
+}
+
+std::string LoanMonthsText(Currency years) {
+    return RightJustifyValue(FormatPattern(years.ToDouble() * 12.0, "###"), 16);
+}
+
+std::string TermFieldText(int loanKind, Currency years) {
+    if (loanKind == 2) {
+        return LoanMonthsText(years);
+    }
+    return RightJustifyValue(FormatPattern(years, "###"), 16);
+}
+
+void LoadMortgageState(AppState& state) {
+    state.WorkTable.Allocate2(7, 2100);
+    state.AnnualTable.Allocate2(7, 45);
+    state.SummaryTable.Allocate2(6, 45);
+    state.ExtraPayments.Allocate2(2, 45);
+    state.InputValues.Allocate(5);
+    state.ReportPages.Allocate(3);
+    state.HelpShown = 0;
+    state.FieldDirty = 0;
+    state.CurrentIndex = 26;
+    state.Mode = 1;
+    state.RowCount = 0;
+    state.ShowDates = 0;
+    ApplyDaysChoice(state, 1);
+    const MortgageVariant& variant = VariantOf(state.LoanKind);
+    state.InputValues(1) = variant.principal;
+    state.InputValues(2) = variant.rate;
+    state.InputValues(3) = variant.termYears;
+}
+
+void LeaveMortgageState(AppState& state) {
+    state.Mode = 0;
+    state.FieldDirty = 0;
+    state.ReportPages.Release();
+    state.InputValues.Release();
+    state.ExtraPayments.Release();
+    state.SummaryTable.Release();
+    state.AnnualTable.Release();
+    state.WorkTable.Release();
+    state.RowCount = 0;
+    state.GraphSource = 0;
+    state.ExtraAppliedCount = 0;
+    state.CurrentIndex = 0;
+    state.ExtraPaymentCount = 0;
+}
+
+int ExtraPaymentYearsOf(const AppState& state) {
+    return WholeHalfEven(state.InputValues(3).ToDouble());
+}
+
+void CountExtraPayments(AppState& state) {
+    int count = 0;
+    for (int year = 1; year <= state.ExtraPaymentYears; ++year) {
+        if (state.ExtraPayments(2, year) > Currency()) {
+            ++count;
+        }
+    }
+    state.ExtraPaymentCount = static_cast<Integer>(count);
+}
+
+} // namespace purselane

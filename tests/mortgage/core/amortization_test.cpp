@@ -1,0 +1,478 @@
+#include "app/core/text.h"
+#include "mortgage/core/amortization.h"
+#include "mortgage/core/mortgage_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace purselane {
+namespace {
+
+using Row = std::array<std::string, 6>;
+
+class Amortization : public ::testing::Test {
+protected:
+    void SetUp() override { Load(1); }
+
+    void Load(int loanKind) {
+        state = AppState{};
+        state.CurrencySymbol = "$";
+        state.LoanKind = static_cast<Integer>(loanKind);
+        state.FirstPaymentDate = MakeDate(2027, 1, 15);
+        LoadMortgageState(state);
+        state.Mode = 2;
+    }
+
+    MortgageResult Calc(std::string_view frequency = MonthlyText, std::string_view compounding = MonthlyText) {
+        return CalculateMortgage(state, {std::string(compounding), std::string(frequency)}, dateForm);
+    }
+
+    void SetExtra(int year, double amount) {
+        state.ExtraPaymentYears = static_cast<Integer>(ExtraPaymentYearsOf(state));
+        state.ExtraPayments(1, year) = Currency::FromWhole(year);
+        state.ExtraPayments(2, year) = Currency::FromDouble(amount);
+        CountExtraPayments(state);
+    }
+
+    AppState state;
+    ShortDateForm dateForm; // M/D/YYYY
+};
+
+struct SummaryCase {
+    const char* name;
+    std::function<void(AppState&)> setup;
+    std::string_view frequency;
+    std::string_view compounding;
+    int rows;
+    // The seven labels; an empty text is not checked.
+    MortgageLabels labels;
+};
+
+TEST_F(Amortization, SummaryLabelsOfTheWorkedExamples) {
+    const auto none = [](AppState&) {};
+    const std::vector<SummaryCase> cases = {
+        {"default mortgage",
+         none,
+         MonthlyText,
+         MonthlyText,
+         300,
+         {"Normal", "0.0084375", "          12", "       25.00", "     $917.53", " $275,258.56", "        $.00"}},
+        {"biweekly accelerated",
+         none,
+         " Biweekly(Acc)",
+         MonthlyText,
+         482,
+         {"365", "0.00387476", "          26", "       18.54", "     $458.76", "", "  $54,396.20"}},
+        {"semiannual compounding",
+         none,
+         MonthlyText,
+         "   Semiannual",
+         300,
+         {"Normal", "0.00826484", "          12", "       25.00", "     $902.91", "", ""}},
+        // Half the monthly payment at the semimonthly rate, ending long before the 26 T scheduled payments.
+        {"semimonthly",
+         none,
+         SemimonthlyText,
+         MonthlyText,
+         595,
+         {"365", "", "          24", "       24.79", "     $458.76", "", ""}},
+        {"days 365.25",
+         [](AppState& s) { ApplyDaysChoice(s, 0); },
+         "      2 Weeks",
+         MonthlyText,
+         0,
+         {"365.25", "", "          26", "", "", "", ""}},
+        // Without interest the payment is the principal spread over the months, divided by the frequency.
+        {"no interest",
+         [](AppState& s) { s.InputValues(2) = Currency(); },
+         MonthlyText,
+         MonthlyText,
+         300,
+         {"Normal", "0", "          12", "       25.00", "     $333.33", " $100,000.00", "        $.00"}},
+        {"no interest accelerated",
+         [](AppState& s) { s.InputValues(2) = Currency(); },
+         " Biweekly(Acc)",
+         MonthlyText,
+         600,
+         {"365", "0", "          26", "       23.08", "     $166.67", " $100,000.00", "        $.00"}},
+        // A total paid wider than its label shows whole.
+        {"total paid over a million",
+         [](AppState& s) { s.InputValues(1) = Currency::FromWhole(400000); },
+         MonthlyText,
+         MonthlyText,
+         300,
+         {"", "", "", "", "   $3,670.11", "$1,101,034.23", ""}},
+    };
+    for (const SummaryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(1);
+        c.setup(state);
+        const MortgageResult r = Calc(c.frequency, c.compounding);
+        ASSERT_TRUE(r.completed);
+        if (c.rows > 0) {
+            EXPECT_EQ(r.dataRows, c.rows);
+            EXPECT_EQ(state.RowCount, c.rows + 1);
+        }
+        const auto check = [](const std::string& expected, const std::string& actual) {
+            if (!expected.empty()) {
+                EXPECT_EQ(actual, expected);
+            }
+        };
+        check(c.labels.InDays, r.labels.InDays);
+        check(c.labels.PeriodicR, r.labels.PeriodicR);
+        check(c.labels.NumPmtsYear, r.labels.NumPmtsYear);
+        check(c.labels.EndMortYear, r.labels.EndMortYear);
+        check(c.labels.InMonthPI, r.labels.InMonthPI);
+        check(c.labels.AllPayments, r.labels.AllPayments);
+        check(c.labels.TotSavd, r.labels.TotSavd);
+    }
+}
+
+TEST_F(Amortization, DefaultMortgageTable) {
+    const MortgageResult r = Calc();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(FormatPattern(r.figures.monthlyRate, "0.########"), "0.0084375");
+    EXPECT_EQ(FormatPattern(r.figures.discount, "0.########"), "0.08040851");
+    EXPECT_EQ(r.column0Header, "  Payment   No.  Year");
+    EXPECT_EQ(r.gridRows, 304);
+    EXPECT_EQ(r.cells[0], (Row{"  Payment   No.  Year", "Interest Payment", "Principal Payment", "Remaining Balance",
+                               "Cumulative Interest", "Cumulative Principal"}));
+    EXPECT_EQ(r.cells[1], (Row{"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}));
+    EXPECT_EQ(r.cells[13][0], "  13       2");
+    // The last row is settled: no balance left, and the principal paid is exactly the principal.
+    EXPECT_EQ(r.cells[300][0], " 300      25");
+    EXPECT_EQ(r.cells[300][1], "7.68");
+    EXPECT_EQ(r.cells[300][2], "910.31");
+    EXPECT_EQ(r.cells[300][3], ".00");
+    EXPECT_EQ(r.cells[300][4], "175,258.56");
+    EXPECT_EQ(r.cells[300][5], "100,000.00");
+    EXPECT_EQ(r.cells[301], Row{});
+    EXPECT_EQ(r.cells[302], (Row{"Total:", "", "", "$.00", "$175,258.56", "$100,000.00"}));
+
+    EXPECT_EQ(state.PaymentsPerYear, 12);
+    EXPECT_FLOAT_EQ(state.YearsToPayoff, 25.0F);
+    EXPECT_EQ(state.CurrentIndex, 300);
+    EXPECT_EQ(state.GraphTitle, "Mortgage balance at start of each Year");
+    EXPECT_EQ(state.WorkTable(6, 300), Currency::FromWhole(100000));
+    EXPECT_EQ(state.ReportPages(1), "");
+    EXPECT_EQ(state.ExtraAppliedCount, 0);
+}
+
+TEST_F(Amortization, AdditionalPaymentAtTheStartOfAYear) {
+    SetExtra(2, 5000);
+    const MortgageResult r = Calc();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.cells[12][2], "80.92");
+    EXPECT_EQ(r.cells[13][2], "5,081.60");
+    EXPECT_EQ(r.dataRows, 251);
+    EXPECT_EQ(r.labels.EndMortYear, "       20.92");
+    EXPECT_EQ(r.labels.TotSavd, "  $40,193.94");
+
+    EXPECT_EQ(r.gridRows, 251 + 4 + 1 + 4);
+    EXPECT_EQ(r.cells[253][0], "Total:");
+    EXPECT_EQ(r.cells[255], (Row{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
+    EXPECT_EQ(r.cells[257], (Row{"Year    2", "", "5,000.00", "", "", ""}));
+    EXPECT_EQ(state.ReportPages(1), "Additional  Payments     Applied\r\n\r\n"
+                                    " Year     2              5,000.00\r\n");
+    EXPECT_EQ(state.ExtraAppliedCount, 1);
+}
+
+TEST_F(Amortization, OnlyAppliedAdditionalPaymentsAreListed) {
+    ASSERT_TRUE(Calc().completed);
+    const Currency principal25 = state.WorkTable(3, 25);
+    // Year 2's amount is not smaller than the balance at its start less the previous principal: it is
+    // skipped. Year 3's goes into payment 25. The table then ends before year 24 starts.
+    SetExtra(2, 99000);
+    SetExtra(3, 90000);
+    SetExtra(24, 250);
+    ASSERT_EQ(state.ExtraPaymentCount, 3);
+    const MortgageResult r = Calc();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.cells[13][2], "81.60");
+    EXPECT_EQ(state.WorkTable(3, 25), principal25 + Currency::FromWhole(90000));
+    ASSERT_LT(r.dataRows, 23 * 12);
+    ASSERT_EQ(r.applied, (std::vector<AppliedExtraPayment>{{3, Currency::FromWhole(90000)}}));
+    const auto k = static_cast<std::size_t>(r.dataRows);
+    EXPECT_EQ(r.gridRows, std::max(23, r.dataRows + 4) + 3 + 4);
+    EXPECT_EQ(r.cells[k + 6], (Row{"Year    3", "", "90,000.00", "", "", ""}));
+    EXPECT_EQ(r.cells[k + 7], Row{});
+    EXPECT_EQ(state.ReportPages(1), "Additional  Payments     Applied\r\n\r\n"
+                                    " Year     3             90,000.00\r\n");
+    EXPECT_EQ(state.ExtraAppliedCount, 1);
+}
+
+// Yearly rows are the sums of the payment rows of their year; the last year holds the partial year.
+TEST_F(Amortization, AnnualDisplayAddsUpTheYearsPayments) {
+    struct Case {
+        const char* name;
+        int loanKind;
+        std::function<void(AppState&)> setup;
+        std::string_view frequency;
+        int years;
+    };
+    const std::vector<Case> cases = {
+        {"biweekly accelerated, 18.54 years", 1, [](AppState&) {}, " Biweekly(Acc)", 19},
+        // 108 payments leave a balance, so the table is not settled; rows past the last payment still hold
+        // the 300-row table computed first and must not be added in.
+        {"unsettled loan of 50 months", 2,
+         [](AppState& s) {
+             s.InputValues(3) = LoanYearsFromMonths(50);
+             ApplyDaysChoice(s, 6);
+         },
+         "      2 Weeks", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.loanKind);
+        ASSERT_TRUE(Calc().completed);
+        c.setup(state);
+        const MortgageResult all = Calc(c.frequency);
+        ASSERT_TRUE(all.completed);
+        const int perYear = state.PaymentsPerYear;
+        std::vector<std::array<Currency, 7>> payments(static_cast<std::size_t>(all.dataRows) + 1);
+        for (int i = 1; i <= all.dataRows; ++i) {
+            for (int col = 2; col <= 6; ++col) {
+                payments[static_cast<std::size_t>(i)][static_cast<std::size_t>(col)] = state.WorkTable(col, i);
+            }
+        }
+
+        state.Mode = 1;
+        const MortgageResult annual = Calc(c.frequency);
+        ASSERT_TRUE(annual.completed);
+        EXPECT_EQ(annual.dataRows, c.years);
+        EXPECT_EQ(annual.column0Header, " Payment  Year");
+        EXPECT_EQ(annual.cells[1][0], "   1");
+        for (int year = 1; year <= c.years; ++year) {
+            SCOPED_TRACE(year);
+            Currency interest, principal;
+            int last = 0;
+            for (int i = (year - 1) * perYear + 1; i <= std::min(year * perYear, all.dataRows); ++i) {
+                interest += payments[static_cast<std::size_t>(i)][2];
+                principal += payments[static_cast<std::size_t>(i)][3];
+                last = i;
+            }
+            const auto& lastPayment = payments[static_cast<std::size_t>(last)];
+            EXPECT_EQ(
+                annual.cells[static_cast<std::size_t>(year)],
+                (Row{RightJustify(std::to_string(year), 4), FormatPattern(interest, "####,,###.00"),
+                     FormatPattern(principal, "####,,###.00"), FormatPattern(lastPayment[4], "####,,###.00"),
+                     FormatPattern(lastPayment[5], "####,,###.00"), FormatPattern(lastPayment[6], "####,,###.00")}));
+        }
+        EXPECT_EQ(annual.cells[static_cast<std::size_t>(c.years + 2)],
+                  all.cells[static_cast<std::size_t>(all.totalsRow)]);
+        EXPECT_EQ(annual.labels.AllPayments, all.labels.AllPayments);
+    }
+    EXPECT_EQ(state.GraphTitle, "Personal Loan balance at start of each Year");
+}
+
+TEST_F(Amortization, PaymentDates) {
+    struct Case {
+        const char* name;
+        std::string_view frequency;
+        int mode;
+        DateNumber first;
+        std::string header;
+        std::vector<std::string> dates; // column 0 of rows 1, 2, ...
+    };
+    const std::vector<Case> cases = {
+        {"monthly across month ends",
+         MonthlyText,
+         2,
+         MakeDate(2027, 1, 31),
+         " Payment  Date",
+         {"1/31/2027", "2/28/2027", "3/31/2027", "4/30/2027"}},
+        {"two weeks",
+         "      2 Weeks",
+         2,
+         MakeDate(2027, 1, 15),
+         " Payment  Date",
+         {"1/15/2027", "1/29/2027", "2/12/2027"}},
+        {"weekly accelerated",
+         "   Weekly(Acc)",
+         2,
+         MakeDate(2027, 12, 28),
+         " Payment  Date",
+         {"12/28/2027", "1/4/2028", "1/11/2028"}},
+        // Odd payments fall on the monthly dates, each even one two weeks after the one before.
+        {"semimonthly",
+         SemimonthlyText,
+         2,
+         MakeDate(2027, 1, 31),
+         " Payment  Date",
+         {"1/31/2027", "2/14/2027", "2/28/2027", "3/14/2027", "3/31/2027", "4/14/2027"}},
+        {"annual rows",
+         " Biweekly(Acc)",
+         1,
+         MakeDate(2028, 2, 29),
+         " Payment  Year",
+         {"2/29/2028", "2/28/2029", "2/28/2030", "2/28/2031", "2/29/2032"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(1);
+        state.ShowDates = 1;
+        state.Mode = static_cast<Integer>(c.mode);
+        state.FirstPaymentDate = c.first;
+        const MortgageResult r = Calc(c.frequency);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.column0Header, c.header);
+        for (std::size_t i = 0; i < c.dates.size(); ++i) {
+            EXPECT_EQ(r.cells[i + 1][0], c.dates[i]) << "row " << i + 1;
+        }
+    }
+}
+
+TEST_F(Amortization, DaysInYearOptions) {
+    ApplyDaysChoice(state, 2);
+    EXPECT_EQ(state.DaysInYear, 364.0F);
+    EXPECT_EQ(state.BiweeklyPerYear, 26.0);
+    EXPECT_EQ(state.WeeklyPerYear, 52.0);
+    EXPECT_EQ(state.DaysChoice, 2);
+    // With exactly 26 periods a year, a 2-week payment at the 2-week rate is 12 / 26 of the monthly one at
+    // the rate of 12 / 26 of a month.
+    const MortgageResult r = Calc("      2 Weeks");
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.labels.InDays, "364");
+    EXPECT_EQ(r.labels.InMonthPI, "     $423.47");
+
+    LoadMortgageState(state);
+    EXPECT_EQ(state.DaysChoice, 1);
+    EXPECT_EQ(state.BiweeklyPerYear, 26.07142857);
+    EXPECT_EQ(state.WeeklyPerYear, 52.14285714);
+}
+
+TEST_F(Amortization, PersonalLoanTermInMonths) {
+    Load(2);
+    EXPECT_EQ(state.InputValues(1), Currency::FromWhole(20000));
+    EXPECT_EQ(state.InputValues(3), Currency::FromWhole(4));
+    MortgageResult r = Calc();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.dataRows, 48);
+    EXPECT_EQ(r.labels.InMonthPI, "     $508.45");
+    EXPECT_EQ(r.labels.EndMortYear, "       48.00");
+
+    // 50 months are held as 4.1667 years and show again as 50.
+    EXPECT_EQ(LoanYearsFromMonths(50), Currency::FromUnits(41667));
+    EXPECT_EQ(LoanMonthsText(Currency::FromUnits(41667)), "              50");
+    state.InputValues(3) = LoanYearsFromMonths(50);
+    r = Calc();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.dataRows, 50);
+    EXPECT_EQ(r.labels.EndMortYear, "       50.00");
+}
+
+TEST_F(Amortization, OnePaymentLoanIsSettledAgainstThePrincipal) {
+    Load(2);
+    state.InputValues(3) = LoanYearsFromMonths(1);
+    MortgageResult r = Calc();
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.dataRows, 1);
+    EXPECT_EQ(r.cells[1][2], "20,000.00");
+    EXPECT_EQ(r.cells[1][3], ".00");
+    EXPECT_EQ(r.cells[1][5], "20,000.00");
+    EXPECT_EQ(r.cells[3], (Row{"Total:", "", "", "$.00", "$168.75", "$20,000.00"}));
+    // A table of less than half a year still has a yearly row to print and graph.
+    state.Mode = 1;
+    r = Calc();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.dataRows, 1);
+    EXPECT_EQ(state.RowCount, 1);
+}
+
+TEST_F(Amortization, FortyYearsOfWeeklyPaymentsFitTheTable) {
+    state.InputValues(3) = Currency::FromWhole(40);
+    ApplyDaysChoice(state, 6);
+    const MortgageResult r = Calc("      1 Week");
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.dataRows, 2080);
+    EXPECT_EQ(r.cells[2080][0], "2080      40");
+    EXPECT_EQ(state.RowCount, 2081);
+}
+
+TEST_F(Amortization, TermOverFortyYears) {
+    state.InputValues(3) = Currency::FromWhole(41);
+    state.RowCount = 7;
+    const MortgageResult r = Calc();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.messages, (std::vector<MortgageMessage>{{"Mortgage Tables", "Wrong entry, 40 Years limit."},
+                                                        {"Help", "Wrong entry, try again"}}));
+    EXPECT_TRUE(r.cells.empty());
+    EXPECT_EQ(state.RowCount, 0);
+
+    // The loan's limit is its term field's, in months.
+    Load(2);
+    state.InputValues(3) = Currency::FromWhole(40);
+    EXPECT_TRUE(Calc().completed);
+}
+
+TEST_F(Amortization, FailuresEndWithWrongEntryAndAnEmptyGrid) {
+    struct Case {
+        const char* name;
+        std::function<void(AppState&)> setup;
+        std::string_view compounding;
+    };
+    const std::vector<Case> cases = {
+        {"principal beyond the currency range",
+         [](AppState& s) { s.InputValues(1) = Currency::FromWhole(900000000000000); }, MonthlyText},
+        {"term of 0", [](AppState& s) { s.InputValues(3) = Currency(); }, MonthlyText},
+        {"term of 0 without interest",
+         [](AppState& s) {
+             s.InputValues(3) = Currency();
+             s.InputValues(2) = Currency();
+         },
+         MonthlyText},
+        {"dates past the calendar",
+         [](AppState& s) {
+             s.ShowDates = 1;
+             s.FirstPaymentDate = MakeDate(9990, 1, 1);
+         },
+         MonthlyText},
+        {"unknown compounding", [](AppState&) {}, "Weekly"},
+        {"released table", [](AppState& s) { s.WorkTable.Release(); }, MonthlyText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(1);
+        SetExtra(2, 5000);
+        ASSERT_TRUE(Calc().completed);
+        c.setup(state);
+        const MortgageResult r = Calc(MonthlyText, c.compounding);
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.messages, (std::vector<MortgageMessage>{{"Help", "Wrong entry, try again"}}));
+        EXPECT_TRUE(r.cells.empty());
+        EXPECT_EQ(state.RowCount, 0);
+        EXPECT_EQ(state.ExtraAppliedCount, 0);
+        EXPECT_EQ(state.ReportPages(1), "");
+    }
+}
+
+TEST(MortgageOptions, LoadValuesOfTheTwoVariants) {
+    AppState state;
+    state.LoanKind = 2;
+    state.Mode = 2;
+    state.ShowDates = 1;
+    state.FirstPaymentDate = MakeDate(2027, 3, 1);
+    LoadMortgageState(state);
+    EXPECT_EQ(state.Mode, 1);
+    EXPECT_EQ(state.ShowDates, 0);
+    EXPECT_EQ(state.CurrentIndex, 26);
+    EXPECT_EQ(state.FirstPaymentDate, MakeDate(2027, 3, 1));
+    EXPECT_EQ(state.InputValues(2), Currency::FromUnits(101250));
+    EXPECT_EQ(state.WorkTable.Upper(2), 2100);
+    EXPECT_EQ(PrincipalLoadText(VariantOf(2), "$"), "   $20,000.00");
+    EXPECT_EQ(PrincipalLoadText(VariantOf(1), "$"), "   $100,000.00");
+    EXPECT_EQ(VariantOf(2).caption, "Personal Loan Tables");
+    EXPECT_EQ(TermFieldText(1, Currency::FromWhole(30)), "              30");
+
+    LeaveMortgageState(state);
+    EXPECT_FALSE(state.WorkTable.IsAllocated());
+    EXPECT_FALSE(state.ExtraPayments.IsAllocated());
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.CurrentIndex, 0);
+}
+
+} // namespace
+} // namespace purselane
