@@ -1,22 +1,181 @@
 #include "app/ui/printer_sink.h"
 
+#include "app/ui/ui_style.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <functional>
+
 namespace purselane {
 
-void RenderJob(const PrintJob& job, QPrinter& printer) {
-    (void)job;
-    (void)printer;
+namespace {
+
+struct PlacedRun {
+    double x;
+    QString text;
+};
+
+// The runs of a line at their places: column n at (n - 1) average widths; a run that would overlap the one
+// before it goes on right after it, as in the fixed-width text of the job.
+std::vector<PlacedRun> PlaceRuns(const PrintLine& line, const QFontMetricsF& metrics) {
+    std::vector<PlacedRun> placed;
+    const double column = metrics.averageCharWidth();
+    double end = 0;
+    for (const TextRun& run : line.runs) {
+        const QString text = Q(run.text);
+        const double x = std::max((std::max(run.column, 1) - 1) * column, end);
+        placed.push_back({x, text});
+        end = x + metrics.horizontalAdvance(text);
+    }
+    return placed;
+}
+
+void RenderPage(QPainter& painter, const PrintPage& page, const QRectF& area, QPaintDevice* device) {
+    const QFont font = PrinterFont(page.fontChoice);
+    const QFontMetricsF metrics(font, device);
+    std::vector<std::vector<PlacedRun>> lines;
+    double widest = 0;
+    for (const PrintLine& line : page.lines) {
+        lines.push_back(PlaceRuns(line, metrics));
+        if (!lines.back().empty()) {
+            const PlacedRun& last = lines.back().back();
+            widest = std::max(widest, last.x + metrics.horizontalAdvance(last.text));
+        }
+    }
+    const double spacing = metrics.lineSpacing();
+    const double height = static_cast<double>(page.lines.size()) * spacing;
+    // Font and spacing shrink together, so a page that does not fit keeps its shape and nothing is clipped.
+    double scale = 1.0;
+    if (height > area.height()) {
+        scale = std::min(scale, area.height() / height);
+    }
+    if (widest > area.width()) {
+        scale = std::min(scale, area.width() / widest);
+    }
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double baseline = static_cast<double>(i) * spacing + metrics.ascent();
+        for (const PlacedRun& run : lines[i]) {
+            painter.drawText(QPointF(run.x, baseline), run.text);
+        }
+    }
+    painter.restore();
+}
+
+QString FailureText(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        return QStringLiteral("The printout could not be written to the file \"%1\".")
+            .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    }
+    return QStringLiteral("The printout could not be started on the printer \"%1\".").arg(printer.printerName());
+}
+
+// With no printer installed, the preview and its print dialog still work: the printer writes a PDF file.
+void UsePdfWithoutPrinters(QPrinter& printer) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        return;
+    }
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Purselane printout.pdf")));
+}
+
+// The preview paints through the same function as the printout; a cancelled dialog prints nothing.
+void RunPreview(QWidget* parent, const std::function<void(QPrinter&)>& render) {
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdfWithoutPrinters(printer);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&render](QPrinter* target) { render(*target); });
+    preview.exec();
+}
+
+} // namespace
+
+QFont PrinterFont(int fontChoice) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    switch (fontChoice) {
+    case 1:
+    case 2:
+    case 3:
+        font.setPointSize(9 + fontChoice);
+        font.setBold(true);
+        break;
+    default:
+        font.setPointSize(10);
+        font.setBold(false);
+        break;
+    }
+    return font;
+}
+
+bool RenderJob(const PrintJob& job, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const QRectF area(0, 0, printer.width(), printer.height());
+    for (std::size_t p = 0; p < job.pages.size(); ++p) {
+        if (p > 0 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        RenderPage(painter, job.pages[p], area, &printer);
+    }
+    return painter.end();
+}
+
+bool RenderPicture(const PagePainter& paint, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    paint(painter, QRect(0, 0, printer.width(), printer.height()));
+    return painter.end();
+}
+
+bool PrintJobOn(QPrinter& printer, const PrintJob& job, Seams& seams) {
+    if (RenderJob(job, printer)) {
+        return true;
+    }
+    seams.Message(FailureText(printer), QStringLiteral("Printer"));
+    return false;
+}
+
+bool PrintPictureOn(QPrinter& printer, const PagePainter& paint, Seams& seams) {
+    if (RenderPicture(paint, printer)) {
+        return true;
+    }
+    seams.Message(FailureText(printer), QStringLiteral("Printer"));
+    return false;
 }
 
 void PrintWithPreview(QWidget* parent, const PrintJob& job, Seams& seams) {
-    (void)parent;
-    (void)job;
-    (void)seams;
+    if (job.Empty()) {
+        return;
+    }
+    RunPreview(parent, [&](QPrinter& printer) { PrintJobOn(printer, job, seams); });
 }
 
 void PrintPictureWithPreview(QWidget* parent, const PagePainter& paint, Seams& seams) {
-    (void)parent;
-    (void)paint;
-    (void)seams;
+    RunPreview(parent, [&](QPrinter& printer) { PrintPictureOn(printer, paint, seams); });
 }
 
 } // namespace purselane

@@ -3,14 +3,28 @@
 #include "app/core/printout.h"
 #include "app/ui/seams.h"
 
+#include <QFont>
+
 class QPrinter;
 class QWidget;
 
 namespace purselane {
 
+// The font a page of a job is printed in: "Courier New" bold 10, 11 or 12 point for choices 1 to 3; for
+// the standard choice "Courier New" 10 point regular, a fixed pitch so that the columns still line up.
+QFont PrinterFont(int fontChoice);
+
 // Renders a job on a printer (or PDF file) already set up: one physical page per page of the job, each in
-// its page's font, column n at x = (n - 1) times the font's average character width.
-void RenderJob(const PrintJob& job, QPrinter& printer);
+// its page's font, column n at x = (n - 1) times the font's average character width. A page with more lines
+// (or a longer line) than the paper holds at that font is scaled down as a whole to fit. False when the
+// printout cannot start (the printer or file refuses it); nothing is printed then.
+bool RenderJob(const PrintJob& job, QPrinter& printer);
+// Paints a picture on one page at the printer's resolution; false when the printout cannot start.
+bool RenderPicture(const PagePainter& paint, QPrinter& printer);
+
+// RenderJob, and when the printout cannot start, a message titled "Printer" saying where it failed.
+bool PrintJobOn(QPrinter& printer, const PrintJob& job, Seams& seams);
+bool PrintPictureOn(QPrinter& printer, const PagePainter& paint, Seams& seams);
 
 // What the user gets from To Printer: the print dialog with a preview, on the system's default printer or a
 // PDF file. No printer and a cancelled dialog print nothing and are not errors; a job that cannot start is

@@ -1,0 +1,139 @@
+#include "app/ui/printer_sink.h"
+#include "support/ui_test.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace purselane::testing {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF file laid out as on the page, pages separated by form feeds. One character a 6 points:
+// the pitch of "Courier New" 10 point, so each column of a page in that font is one character.
+QString PdfText(const QString& file) {
+    return RunTool("pdftotext", {"-layout", "-fixed", "6", file, "-"});
+}
+
+QStringList PdfPages(const QString& file) {
+    QStringList pages = PdfText(file).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) {
+        pages.removeLast(); // pdftotext ends every page with a form feed
+    }
+    return pages;
+}
+
+class PrinterSinkTest : public UiTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+    QTemporaryDir folder;
+    QString pdf = folder.filePath("report.pdf");
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+PrintJob TwoPageJob() {
+    PrintJob job;
+    job.pages.push_back(PrintPage{0,
+                                  {PrintLine{}, PrintLine{{{2, "Smith family"}}}, PrintLine{},
+                                   PrintLine{{{2, "Year"}, {13, "Payment"}, {25, "Interest"}}},
+                                   PrintLine{{{2, "   1"}, {13, "1,000.00"}, {25, "  812.50"}}}, PrintLine{},
+                                   PrintLine{{{40, "Page 1 "}}}}});
+    job.pages.push_back(PrintPage{1, {PrintLine{}, PrintLine{{{2, "Total:"}, {36, "$12,000.00"}}}}});
+    return job;
+}
+
+TEST_F(PrinterSinkTest, JobPrintsToPdfPageByPageInItsColumns) {
+    ASSERT_TRUE(RenderJob(TwoPageJob(), printer));
+
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    // The page margin comes first; column 1 is one place before the header at column 2.
+    const qsizetype left = pages[0].split('\n').filter("Smith family").value(0).indexOf("Smith") - 1;
+    ASSERT_GE(left, 0);
+    // The line of a page holding a text, from column 1 on.
+    auto line = [&](int page, const char* text) {
+        return pages[page].split('\n').filter(text).value(0).mid(left).toStdString();
+    };
+    EXPECT_EQ(line(0, "Payment"), " Year       Payment     Interest");
+    EXPECT_EQ(line(0, "812.50"), "    1       1,000.00      812.50");
+    EXPECT_EQ(line(0, "Page"), std::string(39, ' ') + "Page 1");
+    EXPECT_EQ(line(1, "Total:"), " Total:" + std::string(28, ' ') + "$12,000.00");
+
+    // Each page in its font: the standard choice regular, choice 1 bold.
+    const QString fonts = RunTool("pdffonts", {pdf});
+    EXPECT_TRUE(fonts.contains("LiberationMono ") || fonts.contains("LiberationMono-Regular")) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains("LiberationMono-Bold")) << fonts.toStdString();
+}
+
+TEST_F(PrinterSinkTest, APageLongerThanThePaperIsShrunkNotClipped) {
+    PrintPage page{3, {}};
+    for (int i = 1; i <= 150; ++i) {
+        page.lines.push_back(PrintLine{{{2, "line " + std::to_string(i)}, {90, "end"}}});
+    }
+    ASSERT_TRUE(RenderJob(PrintJob{{page}}, printer));
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("line 1 ")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QRegularExpression("line 150 +end"))) << pages[0].toStdString();
+}
+
+TEST_F(PrinterSinkTest, PictureIsOnePageAtThePrintersResolution) {
+    QRect painted;
+    const PagePainter paint = [&](QPainter& painter, const QRect& pageRect) {
+        painted = pageRect;
+        painter.drawRect(pageRect.adjusted(100, 100, -100, -100));
+        painter.drawText(pageRect.center(), "Mortgage balance");
+    };
+    ASSERT_TRUE(RenderPicture(paint, printer));
+    EXPECT_EQ(painted, QRect(0, 0, printer.width(), printer.height()));
+    EXPECT_GT(painted.width(), 4000); // 1200 dots an inch, not the screen's
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +1\n")));
+    EXPECT_TRUE(PdfText(pdf).contains("Mortgage balance"));
+}
+
+TEST_F(PrinterSinkTest, AFileThatCannotBeWrittenIsReportedNotPrinted) {
+    const QString bad = folder.filePath("missing/folder/report.pdf");
+    printer.setOutputFileName(bad);
+    const QString text = "The printout could not be written to the file \"" + bad + "\".";
+    seams.ExpectMessage("Printer", text);
+    EXPECT_FALSE(PrintJobOn(printer, TwoPageJob(), seams));
+    seams.ExpectMessage("Printer", text);
+    EXPECT_FALSE(PrintPictureOn(
+        printer, [](QPainter&, const QRect&) {}, seams));
+}
+
+TEST_F(PrinterSinkTest, PreviewShowsEveryPageAndCancellingPrintsNothing) {
+    int previewPages = -1;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+            QApplication::processEvents();
+            previewPages = widget->pageCount();
+        }
+        preview->reject();
+    });
+    PrintWithPreview(frame.get(), TwoPageJob(), seams);
+    EXPECT_EQ(previewPages, 2);
+    EXPECT_TRUE(seams.messages.empty());
+}
+
+} // namespace
+} // namespace purselane::testing
