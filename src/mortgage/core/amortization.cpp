@@ -361,7 +361,7 @@ private:
         const Table<Currency>& t = s_.WorkTable;
         const int k = rows_;
         out_.totalsRow = k + 2;
-        auto& totals = out_.cells[static_cast<std::size_t>(k + 2)];
+        auto& totals = out_.cells[static_cast<std::size_t>(k) + 2];
         totals[0] = "Total:";
         for (int c = 3; c <= 5; ++c) {
             totals[static_cast<std::size_t>(c)] = s_.CurrencySymbol + FormatPattern(t(c + 1, k), MoneyPattern);
@@ -384,7 +384,7 @@ private:
             return;
         }
         const int k = rows_;
-        auto& heading = out_.cells[static_cast<std::size_t>(k + 4)];
+        auto& heading = out_.cells[static_cast<std::size_t>(k) + 4];
         heading[0] = "Additional ";
         heading[1] = "Payments  ";
         heading[2] = "Applied  ";
