@@ -1,0 +1,168 @@
+#include "graph/ui/graphs_all.h"
+
+#include "app/ui/app_context.h"
+#include "app/ui/ui_style.h"
+#include "graph/ui/chart_painter.h"
+#include "graph/ui/chart_view.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace purselane {
+
+namespace {
+const QString WindowName = QStringLiteral("GraphsAll");
+const QString PrinterTitle = QStringLiteral("Printer");
+constexpr double ButtonPoints = 9.75;
+} // namespace
+
+GraphsAll::GraphsAll(AppContext& context, QWidget* parent) : Page(parent), context_(context) {
+    setWindowTitle(QStringLiteral("Graphs"));
+    SetColours(this, Palette::Blue);
+
+    Graph1 = new ChartView(this);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    PlaceTwips(Graph1, 0, 30, 9465, 5895);
+    Graph1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* saveImage = new QAction(QStringLiteral("Save Image..."), Graph1);
+    saveImage->setObjectName(QStringLiteral("SaveImage"));
+    Graph1->addAction(saveImage);
+    connect(saveImage, &QAction::triggered, this, &GraphsAll::SaveImage);
+
+    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
+
+    GExit = MakeButton(this, "GExit", QStringLiteral("E&xit to Menu"), 180, 6000, 1455, 325, ButtonPoints);
+    Ptr = MakeButton(this, "Ptr", QStringLiteral("&To Printer"), 1800, 6000, 1230, 325, ButtonPoints);
+    Oned = MakeButton(this, "Oned", QStringLiteral("&Gain/Loss %"), 3240, 6000, 1545, 325, ButtonPoints);
+    Pie2d = MakeButton(this, "Pie2d", QStringLiteral("&Value of each fund"), 4905, 6000, 2130, 325, ButtonPoints);
+    Sav2D = MakeButton(this, "Sav2D", QStringLiteral("Show Graph in &2D"), 4890, 6000, 2175, 325, ButtonPoints);
+    Sav2D->hide();
+    ThreeDee = MakeButton(this, "ThreeDee", QStringLiteral("Show Graph in &3D"), 7230, 6000, 2130, 325, ButtonPoints);
+
+    // Button faces in the silver of the bar they sit on; the page's blue is for its background only.
+    for (QPushButton* button : {GExit, Ptr, Oned, Pie2d, Sav2D, ThreeDee}) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, Palette::Silver);
+        palette.setColor(QPalette::ButtonText, Palette::Black);
+        button->setPalette(palette);
+    }
+
+    connect(GExit, &QPushButton::clicked, this, &GraphsAll::Exit);
+    connect(Ptr, &QPushButton::clicked, this, &GraphsAll::Print);
+    connect(Oned, &QPushButton::clicked, this, [this] { Draw(1); });
+    connect(Pie2d, &QPushButton::clicked, this, [this] { Draw(2); });
+    connect(ThreeDee, &QPushButton::clicked, this, [this] { Draw(ThreeDeeKind(context_.state)); });
+    connect(Sav2D, &QPushButton::clicked, this, [this] { Draw(Sav2DKind(context_.state)); });
+
+    GExit->setFocus();
+    Present(LoadGraph(context_.state, printInColor_));
+}
+
+void GraphsAll::ExitRequested() {
+    Exit();
+}
+
+void GraphsAll::Draw(int kind) {
+    if (kind == 4 || kind == 5 || kind == 7) {
+        Present(Draw3D(Graph1->Drawing(), kind, printInColor_));
+    } else {
+        Present(Draw2D(context_.state, kind, printInColor_));
+    }
+}
+
+void GraphsAll::Present(const GraphDrawing& drawing) {
+    ApplyButtons(ButtonsAfterDrawing(CurrentButtons(), drawing.kind, Graph1->Drawing().title));
+    graphKind_ = drawing.kind;
+    Graph1->Show(drawing, ScreenColour());
+}
+
+GraphButtons GraphsAll::CurrentButtons() const {
+    GraphButtons b;
+    b.onedVisible = !Oned->isHidden();
+    b.pie2dVisible = !Pie2d->isHidden();
+    b.sav2dVisible = !Sav2D->isHidden();
+    b.sav2dEnabled = Sav2D->isEnabled();
+    b.threeDeeEnabled = ThreeDee->isEnabled();
+    return b;
+}
+
+void GraphsAll::ApplyButtons(const GraphButtons& b) {
+    Oned->setVisible(b.onedVisible);
+    Pie2d->setVisible(b.pie2dVisible);
+    Sav2D->setVisible(b.sav2dVisible);
+    Sav2D->setEnabled(b.sav2dEnabled);
+    ThreeDee->setEnabled(b.threeDeeEnabled);
+    switch (b.focus) {
+    case GraphButton::Oned:
+        Oned->setFocus();
+        break;
+    case GraphButton::Pie2d:
+        Pie2d->setFocus();
+        break;
+    case GraphButton::Sav2D:
+        Sav2D->setFocus();
+        break;
+    case GraphButton::ThreeDee:
+        ThreeDee->setFocus();
+        break;
+    case GraphButton::None:
+        break;
+    }
+}
+
+bool GraphsAll::ScreenColour() const {
+    return !styleChosen_ || printInColor_ == 1;
+}
+
+void GraphsAll::Exit() {
+    // The host outlives this page: the unload deletes it once the click has been handled.
+    WindowHost& host = context_.host;
+    const QString opener = Q(OpenerWindow(context_.state.GraphSource));
+    host.Unload(WindowName);
+    if (host.Show(opener) == nullptr) {
+        host.Show(QStringLiteral("MenuMain"));
+    }
+}
+
+void GraphsAll::Print() {
+    Seams& seams = context_.seams;
+    if (seams.Message(QStringLiteral("Continue with Printout."), PrinterTitle, MessageButtons::YesNo) !=
+        MessageAnswer::Yes) {
+        return;
+    }
+    const bool colour =
+        seams.Message(QStringLiteral("Print in Color."), PrinterTitle, MessageButtons::YesNo) == MessageAnswer::Yes;
+    printInColor_ = colour ? 1 : 0;
+    styleChosen_ = true;
+    Draw(graphKind_);
+    const GraphDrawing drawing = Graph1->Drawing();
+    seams.PrintPicture([drawing, colour](QPainter& painter, const QRect& page) {
+        PaintChart(painter, ChartPlaceOnPage(QRectF(page)), drawing, colour);
+    });
+}
+
+void GraphsAll::SaveImage() {
+    Seams& seams = context_.seams;
+    QString path = seams.SaveFileName(QStringLiteral("PNG Image (*.png)"), QStringLiteral("Graph.png"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".png");
+    }
+    // Twice the screen's size, so that the picture stays sharp in a document.
+    const QImage image = RenderChart(Graph1->Drawing(), Graph1->size() * 2, ScreenColour());
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    if (!saved) {
+        seams.Message(QStringLiteral("The image could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
+                      QStringLiteral("Graphs"));
+    }
+}
+
+} // namespace purselane

@@ -1,0 +1,299 @@
+#include "graph/ui/graphs_all.h"
+
+#include "graph/ui/chart_view.h"
+#include "support/ui_test.h"
+
+#include <QAction>
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace purselane::testing {
+namespace {
+
+const char* const Openers[] = {"FundTable",       "SavingsCalc",      "RetireCalc",   "MortgageCalc",
+                               "CapitalReqdCalc", "FindCompoundCalc", "Plan401KCalc", "MenuMain"};
+
+bool HasColour(const QImage& image) {
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (QColor::fromRgb(image.pixel(x, y)).hsvSaturation() > 90) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class GraphsAllTest : public UiTest {
+protected:
+    GraphsAllTest() {
+        state.Mode = 0;
+        frame->Register("GraphsAll", [](AppContext& c, QWidget* parent) { return new GraphsAll(c, parent); });
+        // Stand-ins for the windows that open the graph: a page that only has its name.
+        for (const char* name : Openers) {
+            frame->Register(name, [](AppContext&, QWidget* parent) { return new Page(parent); });
+        }
+    }
+
+    // A 25-year mortgage in the Annual display, as the mortgage window leaves it.
+    void Mortgage() {
+        state.GraphSource = 4;
+        state.Mode = 1;
+        state.GraphTitle = "Mortgage balance at start of each Year";
+        state.PaymentsPerYear = 12;
+        state.YearsToPayoff = 25.0f;
+        state.InputValues.Allocate(5);
+        state.InputValues(1) = Currency::FromWhole(100000);
+        state.WorkTable.Allocate2(7, 2100);
+        state.SummaryTable.Allocate2(6, 45);
+        for (int y = 1; y <= 25; ++y) {
+            state.WorkTable(1, y) = Currency::FromWhole(y);
+            state.WorkTable(4, y) = Currency::FromWhole(100000 - 4000 * y);
+        }
+        state.RowCount = 25;
+    }
+
+    void Funds() {
+        state.GraphSource = 0;
+        state.SummaryTable.Allocate2(6, 31);
+        state.SummaryNames.Allocate2(1, 31);
+        const char* names[] = {"Growth", "Bonds", "Global", "Money Market", "Dividend", "Small Cap"};
+        const double gains[] = {14.9, -6.3, 22.4, 1.9, -12.8, 7.4};
+        for (int i = 0; i < 6; ++i) {
+            state.SummaryNames(0, i + 1) = names[i];
+            state.SummaryTable(5, i + 1) = Currency::FromDouble(gains[i]);
+            state.SummaryTable(3, i + 1) = Currency::FromDouble(1000.75 * (i + 1));
+        }
+        state.RowCount = 6;
+    }
+
+    GraphsAll* Open() {
+        GraphsAll* w = ShowWindow<GraphsAll>("GraphsAll");
+        // Access keys reach only the active window.
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        Settle();
+        return w;
+    }
+
+    // Presses a button by its access key, as the user would: the click follows a moment later, when the
+    // button comes up again.
+    static void Press(QWidget* w, Qt::Key key) {
+        QTest::keyClick(w, key, Qt::AltModifier);
+        const auto buttons = w->findChildren<QPushButton*>();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDown(); }); },
+            2000));
+        Settle();
+    }
+
+    QPushButton* Focused() { return qobject_cast<QPushButton*>(QApplication::focusWidget()); }
+};
+
+// Which of Oned, Pie2d, Sav2D are shown and whether Sav2D and ThreeDee can be pressed.
+struct Buttons {
+    bool oned, pie2d, sav2d, sav2dEnabled, threeDeeEnabled;
+    bool operator==(const Buttons&) const = default;
+};
+Buttons Read(GraphsAll* w) {
+    return {w->Oned->isVisible(), w->Pie2d->isVisible(), w->Sav2D->isVisible(), w->Sav2D->isEnabled(),
+            w->ThreeDee->isEnabled()};
+}
+std::ostream& operator<<(std::ostream& os, const Buttons& b) {
+    return os << "oned " << b.oned << ", pie2d " << b.pie2d << ", sav2d " << b.sav2d << "/" << b.sav2dEnabled << ", 3D "
+              << b.threeDeeEnabled;
+}
+
+TEST_F(GraphsAllTest, OpensWithTheButtonsAndTheMortgageBalances) {
+    Mortgage();
+    GraphsAll* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
+    const std::pair<QPushButton*, const char*> captions[] = {
+        {w->GExit, "E&xit to Menu"},       {w->Ptr, "&To Printer"},         {w->Oned, "&Gain/Loss %"},
+        {w->Pie2d, "&Value of each fund"}, {w->Sav2D, "Show Graph in &2D"}, {w->ThreeDee, "Show Graph in &3D"},
+    };
+    for (const auto& [button, caption] : captions) {
+        EXPECT_EQ(button->text().toStdString(), caption);
+        EXPECT_EQ(button->height(), 22) << caption;
+    }
+    EXPECT_EQ(w->Graph1->geometry(), QRect(0, 2, 631, 393));
+    EXPECT_EQ(w->GraphKind(), 3);
+    EXPECT_EQ(w->Graph1->Drawing().title, "Mortgage balance at start of each Year");
+    EXPECT_EQ(w->Graph1->Drawing().values.size(), 25u);
+    EXPECT_EQ(w->Graph1->Drawing().values.back(), 4000);
+    EXPECT_EQ(Read(w), (Buttons{false, false, true, false, true}));
+    EXPECT_TRUE(HasColour(w->Graph1->grab().toImage()));
+}
+
+TEST_F(GraphsAllTest, CalculatorGraphSwitchesBetween2DAnd3D) {
+    Mortgage();
+    GraphsAll* w = Open();
+    Press(w, Qt::Key_3);
+    EXPECT_EQ(w->GraphKind(), 5);
+    EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
+    EXPECT_EQ(Read(w), (Buttons{false, false, true, true, false}));
+    EXPECT_EQ(Focused(), w->Sav2D);
+
+    Press(w, Qt::Key_2);
+    EXPECT_EQ(w->GraphKind(), 3);
+    EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar2D);
+    EXPECT_EQ(Read(w), (Buttons{false, false, true, false, true}));
+    EXPECT_EQ(Focused(), w->ThreeDee);
+}
+
+TEST_F(GraphsAllTest, ComparisonGraphSwitchesToItsOwn3DKind) {
+    state.GraphSource = 1;
+    state.Mode = 2;
+    state.GraphTitle = "Savings Comparisons";
+    state.SummaryTable.Allocate2(5, 24);
+    state.SummaryNames.Allocate2(1, 24);
+    state.SummaryNames(0, 1) = "Row  1";
+    state.SummaryTable(5, 1) = Currency::FromWhole(15000);
+    state.SummaryNames(0, 2) = "Row  2";
+    state.SummaryTable(5, 2) = Currency::FromWhole(30000);
+    state.RowCount = 2;
+    GraphsAll* w = Open();
+    EXPECT_EQ(w->GraphKind(), 6);
+    EXPECT_EQ(w->Graph1->Drawing().valueAxisTitle, "$Value ");
+    Press(w, Qt::Key_3);
+    EXPECT_EQ(w->GraphKind(), 7);
+    EXPECT_EQ(Read(w), (Buttons{false, false, true, true, false}));
+    EXPECT_EQ(Focused(), w->Sav2D);
+    Press(w, Qt::Key_2);
+    EXPECT_EQ(w->GraphKind(), 6);
+    EXPECT_EQ(Focused(), w->ThreeDee);
+}
+
+TEST_F(GraphsAllTest, FundsGraphShowsGainsThePieAnd3DBarsOfWhatIsOnScreen) {
+    Funds();
+    GraphsAll* w = Open();
+    EXPECT_EQ(w->GraphKind(), 1);
+    EXPECT_EQ(w->Graph1->Drawing().title, "Current Value ");
+    EXPECT_EQ(Read(w), (Buttons{true, true, false, true, true}));
+
+    Press(w, Qt::Key_V);
+    EXPECT_EQ(w->GraphKind(), 2);
+    EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Pie3D);
+    EXPECT_EQ(w->Graph1->Drawing().values, (std::vector<double>{1000, 2001, 3002, 4003, 5003, 6004}));
+
+    Press(w, Qt::Key_3);
+    EXPECT_EQ(w->GraphKind(), 4);
+    EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
+    EXPECT_EQ(w->Graph1->Drawing().title, "Distribution");
+    EXPECT_EQ(w->Graph1->Drawing().values.front(), 1000);
+    EXPECT_EQ(Read(w), (Buttons{true, true, false, true, false}));
+    EXPECT_EQ(Focused(), w->Pie2d);
+
+    Press(w, Qt::Key_G);
+    EXPECT_EQ(w->GraphKind(), 1);
+    EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar2D);
+    EXPECT_EQ(Read(w), (Buttons{true, true, false, true, true}));
+}
+
+TEST_F(GraphsAllTest, ExitShowsTheWindowThatOpenedTheGraph) {
+    const std::pair<Integer, const char*> cases[] = {
+        {0, "FundTable"}, {2, "RetireCalc"}, {3, "RetireCalc"}, {4, "MortgageCalc"}, {7, "Plan401KCalc"}};
+    for (const auto& [source, opener] : cases) {
+        state.GraphSource = source;
+        state.RowCount = 0;
+        GraphsAll* w = Open();
+        ASSERT_NE(w, nullptr);
+        Press(w, Qt::Key_X);
+        EXPECT_EQ(frame->Find("GraphsAll"), nullptr) << opener;
+        ASSERT_NE(frame->Current(), nullptr) << opener;
+        EXPECT_EQ(frame->Current()->objectName().toStdString(), opener);
+    }
+}
+
+TEST_F(GraphsAllTest, ClosingTheProgramWindowActsAsTheExitButton) {
+    Mortgage();
+    Open();
+    frame->close();
+    Settle();
+    EXPECT_EQ(frame->Find("GraphsAll"), nullptr);
+    ASSERT_NE(frame->Current(), nullptr);
+    EXPECT_EQ(frame->Current()->objectName().toStdString(), "MortgageCalc");
+}
+
+TEST_F(GraphsAllTest, PrintingAsksTwiceAndPrintsOnePageInTheChosenStyle) {
+    Mortgage();
+    GraphsAll* w = Open();
+
+    seams.ExpectMessage("Printer", "Continue with Printout.", MessageAnswer::No);
+    Press(w, Qt::Key_T);
+    EXPECT_TRUE(seams.picturesPrinted.empty());
+    EXPECT_EQ(w->PrintInColor(), 0);
+    EXPECT_TRUE(HasColour(w->Graph1->grab().toImage()));
+
+    seams.ExpectMessage("Printer", "Continue with Printout.", MessageAnswer::Yes);
+    seams.ExpectMessage("Printer", "Print in Color.", MessageAnswer::Yes);
+    Press(w, Qt::Key_T);
+    ASSERT_EQ(seams.picturesPrinted.size(), 1u);
+    EXPECT_TRUE(HasColour(seams.picturesPrinted[0]));
+    EXPECT_EQ(w->PrintInColor(), 1);
+    EXPECT_EQ(seams.messages[1].buttons, MessageButtons::YesNo);
+
+    // In black and white from the 3D drawing: the page and, afterwards, the screen are grey.
+    Press(w, Qt::Key_3);
+    seams.ExpectMessage("Printer", "Continue with Printout.", MessageAnswer::Yes);
+    seams.ExpectMessage("Printer", "Print in Color.", MessageAnswer::No);
+    Press(w, Qt::Key_T);
+    ASSERT_EQ(seams.picturesPrinted.size(), 2u);
+    EXPECT_FALSE(HasColour(seams.picturesPrinted[1]));
+    EXPECT_EQ(w->PrintInColor(), 0);
+    EXPECT_EQ(w->GraphKind(), 5);
+    EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
+    EXPECT_FALSE(HasColour(w->Graph1->grab().toImage()));
+}
+
+TEST_F(GraphsAllTest, SaveImageWritesAPngAndReportsAFailure) {
+    Mortgage();
+    GraphsAll* w = Open();
+    QAction* save = w->Graph1->findChild<QAction*>("SaveImage");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text().toStdString(), "Save Image...");
+    EXPECT_EQ(w->Graph1->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    QTemporaryDir dir;
+    seams.AnswerSaveFile(dir.filePath("balances"));
+    save->trigger();
+    EXPECT_EQ(seams.fileFilters.value(0).toStdString(), "PNG Image (*.png)");
+    QImage written(dir.filePath("balances.png"), "PNG");
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(1262, 786));
+    EXPECT_TRUE(HasColour(written));
+
+    const QString missing = dir.filePath("no such folder/balances.png");
+    seams.ExpectMessage("Graphs", "The image could not be saved to " + QDir::toNativeSeparators(missing) + ".");
+    seams.AnswerSaveFile(missing);
+    save->trigger();
+
+    // A cancelled dialog writes nothing and says nothing.
+    seams.AnswerSaveFile(QString());
+    save->trigger();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(GraphsAllTest, ResultsThatCannotBeReadGiveAnEmptyGraphWithANote) {
+    Mortgage();
+    state.SummaryTable.Release();
+    GraphsAll* w = Open();
+    EXPECT_EQ(w->Graph1->Drawing().note, UnreadableGraphNote);
+    EXPECT_TRUE(w->Graph1->Drawing().values.empty());
+    EXPECT_EQ(w->GraphKind(), 3);
+    Press(w, Qt::Key_3);
+    EXPECT_EQ(w->GraphKind(), 5);
+    EXPECT_EQ(w->Graph1->Drawing().note, UnreadableGraphNote);
+}
+
+} // namespace
+} // namespace purselane::testing
