@@ -1,0 +1,183 @@
+#include "app/core/field_rules.h"
+
+#include "app/core/runtime_failure.h"
+#include "app/core/text.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace purselane {
+
+namespace {
+
+using enum KeyFilter;
+using enum FieldKind;
+using enum FieldControl;
+
+constexpr std::string_view Money2 = "####,,###.00";
+constexpr std::string_view Rate2 = "###.00";
+constexpr std::string_view Years = "###";
+
+constexpr FieldRule Row(std::string_view window, std::string_view field, std::string_view variant, int slot,
+                        KeyFilter filter, std::string_view successor, std::string_view pattern, int width,
+                        FieldKind kind, FieldControl control, int limit = 0, std::string_view limitMessage = {}) {
+    return FieldRule{window,  field, variant, slot,    filter, successor,
+                     pattern, width, kind,    control, limit,  limitMessage};
+}
+
+// clang-format off
+constexpr std::array Rules{
+    // window, field, variant, slot, filter, successor, pattern, width, kind, control, limit, message
+    Row("MortgageCalc", "InPrincipal", "", 1, Decimal, "InRate", Money2, 16, Money, TextBox),
+    Row("MortgageCalc", "InRate", "", 2, Decimal, "InTerm", "###.000", 14, Rate, EditableList),
+    Row("MortgageCalc", "InTerm", "Mortgage", 3, Whole, "Comperiod", Years, 16, Count, EditableList,
+        40, "Wrong entry, 40 Years limit."),
+    Row("MortgageCalc", "InTerm", "Loan", 3, Whole, "Comperiod", Years, 16, Count, EditableList,
+        480, "Wrong entry, 480 Month limit."),
+    Row("MortgageCalc", "Comperiod", "", 0, None, "FreqPmt", "", 0, Count, FixedChoice),
+    Row("MortgageCalc", "FreqPmt", "", 0, None, "MCalc", "", 0, Count, FixedChoice),
+
+    Row("SavingsCalc", "InLumpInv", "", 1, Decimal, "InInvest", "###,,###.00", 13, Money, EditableList),
+    Row("SavingsCalc", "InInvest", "", 2, Decimal, "InIncrRate", Money2, 13, Money, EditableList),
+    Row("SavingsCalc", "InIncrRate", "", 6, DecimalMinus, "InRate", Rate2, 14, Rate, EditableList),
+    Row("SavingsCalc", "InRate", "", 3, Decimal, "inInflatRate", Rate2, 14, Rate, EditableList),
+    Row("SavingsCalc", "inInflatRate", "", 5, DecimalMinus, "InTerm", Rate2, 14, Rate, EditableList),
+    Row("SavingsCalc", "InTerm", "", 4, Whole, "SCalc", Years, 17, Count, EditableList,
+        50, "Wrong entry, 50 year limit."),
+
+    Row("YearSaveCalc", "inDeposit", "", 8, Decimal, "inRate", Money2, 13, Money, TextBox),
+    Row("YearSaveCalc", "inRate", "", 7, Decimal, "YCalc", Rate2, 15, Rate, TextBox),
+
+    Row("RetireCalc", "InInvest", "", 1, Decimal, "InRate", Money2, 13, Money, EditableList),
+    Row("RetireCalc", "InRate", "", 2, Decimal, "InRateDrawn", Rate2, 14, Rate, EditableList),
+    Row("RetireCalc", "InRateDrawn", "Percentage", 3, Decimal, "InTerm", Rate2, 14, Rate, EditableList),
+    Row("RetireCalc", "InRateDrawn", "Fixed Amount", 3, Decimal, "RCalc", Money2, 13, Money, EditableList),
+    Row("RetireCalc", "InTerm", "", 4, Whole, "RCalc", Years, 17, Count, EditableList,
+        50, "Wrong entry, 50 year limit."),
+
+    Row("Plan401KCalc", "InCurrBal", "", 1, Decimal, "InCurrSal", Money2, 13, Money, TextBox),
+    Row("Plan401KCalc", "InCurrSal", "", 2, Decimal, "InCntrbRate", Money2, 13, Money, TextBox),
+    Row("Plan401KCalc", "InCntrbRate", "", 3, Decimal, "InCompRate", Rate2, 14, Rate, TextBox),
+    Row("Plan401KCalc", "InCompRate", "", 4, Decimal, "InAnnSalRaise", Rate2, 14, Rate, TextBox),
+    Row("Plan401KCalc", "InAnnSalRaise", "", 5, Decimal, "InRetnRate", Rate2, 14, Rate, TextBox),
+    Row("Plan401KCalc", "InRetnRate", "", 6, Decimal, "InInflRate", Rate2, 14, Rate, TextBox),
+    Row("Plan401KCalc", "InInflRate", "", 7, Decimal, "InNumYears", Rate2, 14, Rate, TextBox),
+    Row("Plan401KCalc", "InNumYears", "", 8, Decimal, "KCalc", Years, 15, Count, TextBox,
+        50, "Wrong entry, 50 year limit."),
+
+    Row("CapitalReqdCalc", "InLumpInv", "", 1, Decimal, "InRate", Money2, 13, Money, EditableList),
+    Row("CapitalReqdCalc", "InRate", "", 2, Decimal, "InTerm", Rate2, 14, Rate, EditableList),
+    Row("CapitalReqdCalc", "InTerm", "", 3, Whole, "CCalc", Years, 17, Count, EditableList,
+        50, "Wrong entry, 50 year limit."),
+
+    Row("FindCompoundCalc", "InCost", "", 1, Decimal, "InValNow", Money2, 16, Money, TextBox),
+    Row("FindCompoundCalc", "InValNow", "", 2, Decimal, "InTerm", Money2, 16, Money, TextBox),
+    Row("FindCompoundCalc", "InTerm", "", 3, Whole, "NamInv", "#,,###", 19, Count, TextBox,
+        50, "Wrong entry, 50 year limit."),
+};
+// clang-format on
+
+// The text with leading blanks, then the currency symbol, then every grouping comma left out.
+std::string WithoutMoneyMarks(std::string_view text, std::string_view currencySymbol) {
+    const std::size_t start = text.find_first_not_of(' ');
+    std::string_view rest = start == std::string_view::npos ? std::string_view() : text.substr(start);
+    if (!currencySymbol.empty() && rest.starts_with(currencySymbol)) {
+        rest.remove_prefix(currencySymbol.size());
+    }
+    std::string out;
+    out.reserve(rest.size());
+    for (char ch : rest) {
+        if (ch != ',') {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::span<const FieldRule> AllFieldRules() {
+    return Rules;
+}
+
+std::vector<const FieldRule*> FieldRulesOf(std::string_view window) {
+    std::vector<const FieldRule*> rules;
+    for (const FieldRule& rule : Rules) {
+        if (rule.window == window) {
+            rules.push_back(&rule);
+        }
+    }
+    return rules;
+}
+
+const FieldRule* FindFieldRule(std::string_view window, std::string_view field, std::string_view variant) {
+    for (const FieldRule& rule : Rules) {
+        if (rule.window == window && rule.field == field && (variant.empty() || rule.variant == variant)) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+const FieldRule& FieldRuleFor(std::string_view window, std::string_view field, std::string_view variant) {
+    if (const FieldRule* rule = FindFieldRule(window, field, variant)) {
+        return *rule;
+    }
+    std::string name = std::string(window) + "." + std::string(field);
+    if (!variant.empty()) {
+        name += " (" + std::string(variant) + ")";
+    }
+    throw std::out_of_range("No entry field rule for " + name);
+}
+
+std::string FieldDisplayText(const FieldRule& rule, Currency value, std::string_view currencySymbol) {
+    const std::string number = FormatPattern(value, rule.pattern);
+    switch (rule.kind) {
+    case FieldKind::Money:
+        return RightJustifyValue(std::string(currencySymbol) + number, rule.width);
+    case FieldKind::Rate:
+        return RightJustifyValue(number, rule.width) + "%";
+    case FieldKind::Count:
+        break;
+    }
+    return RightJustifyValue(number, rule.width);
+}
+
+double FieldNumber(const FieldRule& rule, std::string_view text, std::string_view currencySymbol) {
+    if (rule.kind == FieldKind::Money) {
+        return LeadingNumber(WithoutMoneyMarks(text, currencySymbol));
+    }
+    return LeadingNumber(text);
+}
+
+std::optional<Currency> FieldValue(const FieldRule& rule, std::string_view text, std::string_view currencySymbol) {
+    try {
+        return Currency::FromDouble(FieldNumber(rule, text, currencySymbol));
+    } catch (const RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> LimitReplacement(const FieldRule& rule, std::string_view text,
+                                            std::string_view currencySymbol) {
+    if (rule.limit == 0 || FieldNumber(rule, text, currencySymbol) <= rule.limit) {
+        return std::nullopt;
+    }
+    return std::to_string(rule.limit);
+}
+
+bool FieldAcceptsKey(const FieldRule& rule, int code) {
+    switch (rule.filter) {
+    case KeyFilter::Whole:
+        return FilterWholeNumberKey(code) != 0;
+    case KeyFilter::Decimal:
+        return FilterDecimalKey(code) != 0;
+    case KeyFilter::DecimalMinus:
+        return code == '-' || FilterDecimalKey(code) != 0;
+    case KeyFilter::None:
+        break;
+    }
+    return false;
+}
+
+} // namespace purselane
