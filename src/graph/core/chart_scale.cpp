@@ -102,6 +102,7 @@ std::vector<double> PieShares(const std::vector<double>& values) {
         }
     }
     std::vector<double> shares;
+    shares.reserve(values.size());
     for (double v : values) {
         shares.push_back(sum > 0 && std::isfinite(v) && v > 0 ? v / sum : 0.0);
     }

@@ -83,11 +83,13 @@ void ReadPoints(const AppState& state, GraphDrawing& d) {
             d.texts.push_back(state.SummaryNames(0, i));
             d.values.push_back(state.SummaryTable(5, i).ToDouble());
             break;
-        case 2:
+        case 2: {
             d.texts.push_back(state.SummaryNames(0, i));
             // The whole part of the value: ten-thousandths divided toward zero.
-            d.values.push_back(static_cast<double>(state.SummaryTable(3, i).Units() / Currency::Scale));
+            const std::int64_t whole = state.SummaryTable(3, i).Units() / Currency::Scale;
+            d.values.push_back(static_cast<double>(whole));
             break;
+        }
         default: {
             const Table<Currency>& table = state.GraphSource == 4 ? state.SummaryTable : state.WorkTable;
             d.texts.push_back(FormatPattern(table(1, i), "0"));
