@@ -18,8 +18,9 @@ Bakgnd::Bakgnd(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(thi
     setWindowTitle(FrameCaption);
     // Fixed client size, no minimise or maximise button: a window is left only through its own buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The place is that of the inside, so the window's own frame sits in the top left corner.
+    setGeometry(Twips(60), Twips(345), Twips(9480), Twips(6360));
     setFixedSize(Twips(9480), Twips(6360));
-    move(Twips(60), Twips(345));
     SetColours(this, Palette::Blue);
     SetColours(background_, Palette::Blue);
     auto* layout = new QVBoxLayout(this);
@@ -35,7 +36,9 @@ Bakgnd::~Bakgnd() {
     }
 }
 
-void Bakgnd::Register(const QString& name, Factory factory) { factories_.insert(name, std::move(factory)); }
+void Bakgnd::Register(const QString& name, Factory factory) {
+    factories_.insert(name, std::move(factory));
+}
 
 Page* Bakgnd::Show(const QString& name) {
     Page* page = Find(name);
@@ -90,7 +93,9 @@ Page* Bakgnd::Find(const QString& name) const {
     return it == pages_.end() ? nullptr : it->data();
 }
 
-Page* Bakgnd::Current() const { return qobject_cast<Page*>(stack_->currentWidget()); }
+Page* Bakgnd::Current() const {
+    return qobject_cast<Page*>(stack_->currentWidget());
+}
 
 void Bakgnd::Quit() {
     quitting_ = true;
@@ -103,10 +108,15 @@ void Bakgnd::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Closing from the desktop asks the page in front to leave through its own exit button.
-    event->ignore();
+    // Closing from the desktop asks the page in front to leave through its own exit button; when that ends
+    // the program, this close is the end.
     if (Page* page = Current()) {
         page->ExitRequested();
+    }
+    if (quitting_) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
 

@@ -22,6 +22,7 @@ public:
     void SetContext(AppContext& context) { context_ = &context; }
 
     void Register(const QString& name, Factory factory) override;
+    bool IsRegistered(const QString& name) const override { return factories_.contains(name); }
     Page* Show(const QString& name) override;
     void Hide(const QString& name) override;
     void Unload(const QString& name) override;

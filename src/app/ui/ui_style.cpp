@@ -1,13 +1,16 @@
 #include "app/ui/ui_style.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
 namespace purselane {
 
-int Twips(int twips) { return (twips * 96 + 720) / 1440; }
+int Twips(int twips) {
+    return (twips * 96 + 720) / 1440;
+}
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
@@ -61,6 +64,15 @@ bool FocusingButton::event(QEvent* event) {
         setFocus(Qt::ShortcutFocusReason);
     }
     return QPushButton::event(event);
+}
+
+void FocusingButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,

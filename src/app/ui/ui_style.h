@@ -39,22 +39,29 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text = 
 
 // A label named name at a twips place; shown as plain text always.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
-                  int top, int width, int height, bool bordered = true, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+                  int top, int width, int height, bool bordered = true,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 // A button pressed through its access key first takes the focus, as a click does, so the field being
-// edited runs its leave handling and a typed value is committed before the button acts.
+// edited runs its leave handling and a typed value is committed before the button acts. Enter presses the
+// button that has the focus, as Space does.
 class FocusingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height, double points = 8.25);
 
 // Conversions between the core's UTF-8 texts and Qt's.
-inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-inline std::string S(const QString& text) { return text.toStdString(); }
+inline QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string S(const QString& text) {
+    return text.toStdString();
+}
 
 } // namespace purselane

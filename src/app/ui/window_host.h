@@ -28,6 +28,8 @@ public:
 
     virtual ~WindowHost() = default;
     virtual void Register(const QString& name, Factory factory) = 0;
+    // Whether a window of this name can be shown: the main menu offers only the windows that exist.
+    virtual bool IsRegistered(const QString& name) const = 0;
     virtual Page* Show(const QString& name) = 0;
     virtual void Hide(const QString& name) = 0;
     virtual void Unload(const QString& name) = 0;
