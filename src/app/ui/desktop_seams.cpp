@@ -1,0 +1,170 @@
+#include "app/ui/desktop_seams.h"
+
+#include "app/ui/help_viewer.h"
+#include "app/ui/printer_sink.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace purselane {
+
+namespace {
+
+struct DatePart {
+    char letter; // 'd', 'M' or 'y'
+    int count;
+};
+
+// The day, month and year fields of a date format in their order, and the separators between them.
+// Quoted literals ('de') and weekday names (ddd, dddd) are skipped.
+void ReadDateFormat(const QString& format, std::vector<DatePart>& parts, QString& separators) {
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar ch = format.at(i);
+        if (ch == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(QLatin1Char('\''), i + 1);
+            i = close < 0 ? format.size() : close + 1;
+            continue;
+        }
+        if (ch == QLatin1Char('d') || ch == QLatin1Char('M') || ch == QLatin1Char('y')) {
+            qsizetype count = 1;
+            while (i + count < format.size() && format.at(i + count) == ch) {
+                ++count;
+            }
+            i += count;
+            if (ch == QLatin1Char('d') && count > 2) {
+                continue;
+            }
+            const char letter = static_cast<char>(ch.toLatin1());
+            bool seen = false;
+            for (const DatePart& part : parts) {
+                seen = seen || part.letter == letter;
+            }
+            if (!seen) {
+                parts.push_back({letter, static_cast<int>(count)});
+            }
+            continue;
+        }
+        if (!parts.empty() && parts.size() < 3) {
+            separators.append(ch);
+        }
+        ++i;
+    }
+}
+
+} // namespace
+
+ShortDateForm ShortDateFormFromPattern(const QString& format) {
+    std::vector<DatePart> parts;
+    QString separators;
+    ReadDateFormat(format, parts, separators);
+
+    ShortDateForm form;
+    if (parts.size() != 3) {
+        return form;
+    }
+    const std::string order{parts[0].letter, parts[1].letter, parts[2].letter};
+    if (order == "dMy") {
+        form.order = ShortDateForm::Order::DayMonthYear;
+    } else if (order == "yMd") {
+        form.order = ShortDateForm::Order::YearMonthDay;
+    } else if (order == "Mdy") {
+        form.order = ShortDateForm::Order::MonthDayYear;
+    } else {
+        return form;
+    }
+    // The first of the separators a date can be typed with; blanks ("d. M. yyyy") and others give "/".
+    form.separator = '/';
+    for (QChar ch : separators) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('-') || ch == QLatin1Char('.')) {
+            form.separator = static_cast<char>(ch.toLatin1());
+            break;
+        }
+    }
+    for (const DatePart& part : parts) {
+        if (part.letter == 'd') {
+            form.padDay = part.count == 2;
+        } else if (part.letter == 'M') {
+            // A month name (MMM) gives an unpadded numeric month.
+            form.padMonth = part.count == 2;
+        }
+    }
+    return form;
+}
+
+DesktopSeams::DesktopSeams(QWidget* frame, QString docsFolder) : frame_(frame), docsFolder_(std::move(docsFolder)) {}
+
+MessageAnswer DesktopSeams::Message(const QString& text, const QString& title, MessageButtons buttons,
+                                    MessageIcon icon) {
+    // Texts of several lines are joined with CR LF; the box breaks lines at LF alone.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, shown,
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, frame_);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    const int answer = box.exec();
+    if (buttons == MessageButtons::Ok) {
+        return MessageAnswer::Ok;
+    }
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void DesktopSeams::Beep() {
+    QApplication::beep();
+}
+
+int DesktopSeams::RunModal(QDialog& dialog) {
+    if (dialog.parentWidget() == nullptr && frame_ != nullptr) {
+        dialog.setParent(frame_, dialog.windowFlags());
+    }
+    return dialog.exec();
+}
+
+QString DesktopSeams::OpenFileName(const QString& filter, const QString& proposedName) {
+    return QFileDialog::getOpenFileName(frame_, QString(), QDir::current().filePath(proposedName), filter);
+}
+
+QString DesktopSeams::SaveFileName(const QString& filter, const QString& proposedName) {
+    return QFileDialog::getSaveFileName(frame_, QString(), QDir::current().filePath(proposedName), filter);
+}
+
+void DesktopSeams::Print(const PrintJob& job) {
+    PrintWithPreview(frame_, job, *this);
+}
+
+void DesktopSeams::PrintPicture(const PagePainter& paint) {
+    PrintPictureWithPreview(frame_, paint, *this);
+}
+
+void DesktopSeams::ShowHelp(const QString& document) {
+    // A second press brings the document's viewer forward again rather than opening another.
+    QPointer<HelpViewer>& viewer = helpViewers_[document.toLower()];
+    if (viewer.isNull()) {
+        viewer = ShowHelpDocument(docsFolder_, document);
+    } else {
+        viewer->Present();
+    }
+}
+
+DateNumber DesktopSeams::Today() {
+    const QDate today = QDate::currentDate();
+    return MakeDate(today.year(), today.month(), today.day());
+}
+
+ShortDateForm DesktopSeams::DateForm() {
+    if (!dateForm_) {
+        dateForm_ = ShortDateFormFromPattern(QLocale::system().dateFormat(QLocale::ShortFormat));
+    }
+    return *dateForm_;
+}
+
+} // namespace purselane

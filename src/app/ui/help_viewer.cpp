@@ -1,0 +1,94 @@
+#include "app/ui/help_viewer.h"
+
+#include "app/ui/ui_style.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace purselane {
+
+namespace {
+
+// The title of a Markdown document: its first heading.
+QString DocumentTitle(const QString& markdown, const QString& fallback) {
+    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("# "))) {
+            return line.mid(2).trimmed();
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+QString HelpDocumentFile(const QString& document) {
+    if (document.compare(QLatin1String("Psluse.hlp"), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("how-to-use.md");
+    }
+    if (document.compare(QLatin1String("psldata.grs"), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("building-wealth.md");
+    }
+    return {};
+}
+
+HelpViewer::HelpViewer(const QString& docsFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), docsFolder_(docsFolder), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    // Links are followed here, so that a link to the other document opens it as Markdown too.
+    browser_->setOpenLinks(false);
+    browser_->setFont(SansFont(11, false));
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(800, 600);
+}
+
+void HelpViewer::OpenFile(const QString& fileName) {
+    currentFile_ = fileName;
+    const QString path = QDir(docsFolder_).filePath(fileName);
+    QFile file(path);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        setWindowTitle(QStringLiteral("Purselane Help"));
+        browser_->setPlainText(QStringLiteral("The help document \"%1\" could not be found.\n\nIt should be in the "
+                                              "folder \"%2\", beside the program.")
+                                   .arg(fileName.isEmpty() ? QStringLiteral("(none)") : fileName,
+                                        QDir::toNativeSeparators(QFileInfo(docsFolder_).absoluteFilePath())));
+        return;
+    }
+    const QString markdown = QString::fromUtf8(file.readAll());
+    setWindowTitle(DocumentTitle(markdown, fileName));
+    browser_->setMarkdown(markdown);
+    browser_->verticalScrollBar()->setValue(0);
+}
+
+void HelpViewer::Present() {
+    showMaximized();
+    raise();
+    activateWindow();
+    browser_->setFocus();
+}
+
+void HelpViewer::FollowLink(const QUrl& link) {
+    if (link.isRelative() && !link.path().isEmpty()) {
+        OpenFile(QFileInfo(link.path()).fileName());
+    } else if (link.isRelative() && link.hasFragment()) {
+        browser_->scrollToAnchor(link.fragment());
+    }
+}
+
+HelpViewer* ShowHelpDocument(const QString& docsFolder, const QString& document) {
+    auto* viewer = new HelpViewer(docsFolder);
+    viewer->OpenFile(HelpDocumentFile(document));
+    viewer->Present();
+    return viewer;
+}
+
+} // namespace purselane
