@@ -1,9 +1,5 @@
-#include "app/ui/ui_style.h"
-
-#include <QApplication>
+#include "app/ui/startup.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    purselane::InstallFontSubstitutes();
-    return 0;
+    return purselane::RunProgram(argc, argv, false);
 }

@@ -1,9 +1,21 @@
 #include "app/ui/windows.h"
 
+#include "app/ui/menu_main.h"
+
 namespace purselane {
 
+namespace {
+
+// A window created afresh by each show after an unload.
+template <class W> void Add(WindowHost& host, const char* name) {
+    host.Register(QString::fromLatin1(name),
+                  [](AppContext& context, QWidget* parent) -> Page* { return new W(context, parent); });
+}
+
+} // namespace
+
 void RegisterWindows(WindowHost& host) {
-    (void)host;
+    Add<MenuMain>(host, "MenuMain");
 }
 
 } // namespace purselane

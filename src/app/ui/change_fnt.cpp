@@ -1,0 +1,227 @@
+#include "app/ui/change_fnt.h"
+
+#include "app/core/settings_file.h"
+#include "app/core/text.h"
+#include "app/ui/app_context.h"
+#include "app/ui/menu_main.h"
+#include "app/ui/settings_location.h"
+#include "app/ui/ui_style.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <utility>
+
+namespace purselane {
+
+namespace {
+
+constexpr int CurrencyLength = 2;
+constexpr int NameLength = 97;
+
+// The settings file cannot hold a double quote (or a line break) in a text: refused on paste and drop as
+// they are by key.
+QValidator* NoQuoteValidator(QObject* parent) {
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), parent);
+}
+
+bool IsEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool IsDoubleQuote(const QKeyEvent* event) {
+    return event->text() == QLatin1String("\"");
+}
+
+// A key that types or deletes a character (or pastes), as opposed to one that moves or leaves.
+bool IsTypingKey(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        return true;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && (text.at(0) >= QLatin1Char(' ') || text.at(0) == QLatin1Char('\b')) &&
+           text.at(0) != QChar(127);
+}
+
+// Focus lost to another program or to a context menu is not leaving the field.
+bool IsLeaving(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+std::string WithoutOuterBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+ChangeFnt::ChangeFnt(AppContext& context, QString settingsPath, QWidget* parent)
+    : QDialog(parent), context_(context), settingsPath_(std::move(settingsPath)) {
+    setObjectName(QStringLiteral("ChangeFnt"));
+    setWindowTitle(QStringLiteral("Personalize"));
+    // A title but no close button or system menu: the dialog is left through its button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Twips(3750), Twips(4875));
+    if (parent != nullptr) {
+        // 2880, 1215 on the screen, measured from the inside of the program's window at 60, 345.
+        move(parent->geometry().topLeft() + QPoint(Twips(2880 - 60), Twips(1215 - 345)));
+    }
+    SetColours(this, Palette::Silver);
+    setFont(SansFont(8.25));
+
+    Frame1 = new QGroupBox(QStringLiteral("Change Printer Font"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(Frame1, 240, 150, 3270, 2025);
+    const std::array<QString, 4> fonts = {
+        QStringLiteral("Standard Printer Font"), QStringLiteral("Courier New 10 point font"),
+        QStringLiteral("Courier New 11 point font"), QStringLiteral("Courier New 12 point font")};
+    const std::array<int, 4> tops = {360, 760, 1140, 1560};
+    const Integer chosen = std::clamp<Integer>(context_.state.PrinterFontChoice, 0, 3);
+    for (int i = 0; i < 4; ++i) {
+        auto* option = new QRadioButton(fonts[static_cast<std::size_t>(i)], Frame1);
+        option->setObjectName(QStringLiteral("PtrFt%1").arg(i));
+        PlaceTwips(option, 180, tops[static_cast<std::size_t>(i)], 2970, 300);
+        option->setChecked(i == chosen);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                context_.state.PrinterFontChoice = static_cast<Integer>(i);
+            }
+        });
+        PtrFt[static_cast<std::size_t>(i)] = option;
+    }
+
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("  Change Currency Symbol."), Palette::Cyan, 210, 2370, 2955, 285,
+                       true, Qt::AlignLeft | Qt::AlignVCenter);
+    InCurrency = new QLineEdit(this);
+    InCurrency->setObjectName(QStringLiteral("InCurrency"));
+    PlaceTwips(InCurrency, 3180, 2370, 330, 285);
+    InCurrency->setAlignment(Qt::AlignCenter);
+    InCurrency->setMaxLength(CurrencyLength);
+    InCurrency->setValidator(NoQuoteValidator(InCurrency));
+    InCurrency->setText(Q(context_.state.CurrencySymbol));
+    SetColours(InCurrency, Palette::Yellow);
+    InCurrency->installEventFilter(this);
+
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Type in your name"), Palette::Cyan, 210, 2820, 3300, 645, true,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    InMyName = new QLineEdit(this);
+    InMyName->setObjectName(QStringLiteral("InMyName"));
+    PlaceTwips(InMyName, 300, 3120, 3120, 285);
+    InMyName->setMaxLength(NameLength);
+    InMyName->setValidator(NoQuoteValidator(InMyName));
+    InMyName->setText(Q(context_.state.UserName));
+    SetColours(InMyName, Palette::Yellow);
+    InMyName->installEventFilter(this);
+
+    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 4440, 3750, 420);
+    ExitFonts = MakeButton(this, "ExitFonts", QStringLiteral("E&xit to Menu"), 1020, 4500, 1725, 350, 9.75);
+    connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitToMenu);
+}
+
+void ChangeFnt::showEvent(QShowEvent* event) {
+    // A field changed elsewhere and not reformatted cannot be pending while the menu is in front.
+    context_.state.FieldDirty = 0;
+    QDialog::showEvent(event);
+}
+
+bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == InCurrency) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            InCurrency->clear();
+            context_.state.FieldDirty = 1;
+        } else if (event->type() == QEvent::KeyPress) {
+            return CurrencyKey(static_cast<QKeyEvent*>(event));
+        } else if (event->type() == QEvent::FocusOut && IsLeaving(static_cast<QFocusEvent*>(event))) {
+            LeaveCurrency();
+        }
+    } else if (watched == InMyName) {
+        if (event->type() == QEvent::KeyPress) {
+            return NameKey(static_cast<QKeyEvent*>(event));
+        }
+        if (event->type() == QEvent::FocusOut && IsLeaving(static_cast<QFocusEvent*>(event))) {
+            LeaveMyName();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ChangeFnt::CurrencyKey(QKeyEvent* event) {
+    if (IsDoubleQuote(event)) {
+        return true;
+    }
+    if (IsEnter(event)) {
+        InMyName->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (IsTypingKey(event) && context_.state.FieldDirty == 0) {
+        InCurrency->clear();
+        context_.state.FieldDirty = 1;
+    }
+    return false;
+}
+
+bool ChangeFnt::NameKey(QKeyEvent* event) {
+    if (IsDoubleQuote(event)) {
+        return true;
+    }
+    if (IsEnter(event)) {
+        ExitFonts->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void ChangeFnt::LeaveCurrency() {
+    if (context_.state.FieldDirty == 1) {
+        InCurrency->setText(Q(RightJustify(S(InCurrency->text()), CurrencyLength)));
+        context_.state.FieldDirty = 0;
+    }
+}
+
+void ChangeFnt::LeaveMyName() {
+    context_.state.UserName = S(InMyName->text());
+    context_.state.FieldDirty = 0;
+}
+
+void ChangeFnt::ExitToMenu() {
+    AppState& state = context_.state;
+    state.CurrencySymbol = WithoutOuterBlanks(S(InCurrency->text()));
+    // A failure to write is silent: the settings still hold for the rest of the run.
+    if (MakeSettingsFolder(settingsPath_)) {
+        WriteSettings(S(settingsPath_), state);
+    }
+    if (auto* menu = qobject_cast<MenuMain*>(context_.host.Find(QStringLiteral("MenuMain")))) {
+        menu->ShowUserName(!state.UserName.empty());
+    }
+    accept();
+}
+
+void ChangeFnt::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ChangeFnt::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        ExitToMenu();
+    }
+    event->accept();
+}
+
+} // namespace purselane

@@ -1,0 +1,76 @@
+#include "app/ui/startup.h"
+
+#include "app/core/settings_file.h"
+#include "app/ui/app_context.h"
+#include "app/ui/bakgnd.h"
+#include "app/ui/desktop_seams.h"
+#include "app/ui/menu_main.h"
+#include "app/ui/settings_location.h"
+#include "app/ui/ui_style.h"
+#include "app/ui/windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTimer>
+
+namespace purselane {
+
+namespace {
+
+// Ends the run once the watched window has been painted for the first time.
+class QuitWhenPainted : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting_ = false;
+};
+
+} // namespace
+
+MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPath) {
+    const bool showName = ReadSettings(S(settingsPath), context.state);
+    frame.show();
+    context.state.FirstPaymentDate = context.seams.Today();
+    auto* menu = qobject_cast<MenuMain*>(context.host.Show(QStringLiteral("MenuMain")));
+    if (menu != nullptr) {
+        menu->SetSettingsPath(settingsPath);
+        menu->ShowUserName(showName);
+    }
+    return menu;
+}
+
+int RunProgram(int argc, char** argv, bool quitWhenShown) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Purselane"));
+    InstallFontSubstitutes();
+    // The settings file and the help documents lie beside the program; a failure here is ignored.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const QString docsFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("docs"));
+
+    AppState state;
+    Bakgnd frame;
+    DesktopSeams seams(&frame, docsFolder);
+    AppContext context{state, seams, frame, docsFolder};
+    frame.SetContext(context);
+    RegisterWindows(frame);
+
+    MenuMain* menu = StartUp(context, frame, SettingsFilePath());
+    QuitWhenPainted quitter;
+    if (quitWhenShown && menu != nullptr) {
+        menu->installEventFilter(&quitter);
+    }
+    return QApplication::exec();
+}
+
+} // namespace purselane

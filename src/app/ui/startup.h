@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace purselane {
+
+struct AppContext;
+class Bakgnd;
+class MenuMain;
+
+// Start-up once the program's folder is the current folder: reads the settings file at settingsPath,
+// shows the background, sets FirstPaymentDate to today and shows the main menu in front, with the name
+// label shown or hidden as the settings say.
+MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPath);
+
+// The whole program: the application, the start-up, the event loop. With quitWhenShown the run ends as
+// soon as the menu has been painted, which is what the start-up benchmark measures.
+int RunProgram(int argc, char** argv, bool quitWhenShown);
+
+} // namespace purselane

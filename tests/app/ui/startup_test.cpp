@@ -1,0 +1,75 @@
+#include "app/ui/startup.h"
+
+#include "app/ui/menu_main.h"
+#include "app/ui/settings_location.h"
+#include "support/ui_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace purselane::testing {
+namespace {
+
+// Start-up on a fresh state (every number 0, every text empty) with the settings file in a temporary folder.
+class StartUpTest : public UiTest {
+protected:
+    StartUpTest() {
+        state.CurrencySymbol.clear();
+        state.LinesPerPage = 0;
+        state.FirstPaymentDate = 0;
+    }
+    QString SettingsPath() const { return folder.filePath(QStringLiteral("Personal.psl")); }
+    void WriteSettingsBytes(const QByteArray& bytes) const {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(StartUpTest, WithoutASettingsFileTheMenuShowsNoName) {
+    MenuMain* menu = StartUp(*context, *frame, SettingsPath());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->Current(), menu);
+    EXPECT_FALSE(menu->MyName->isVisibleTo(menu));
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.LinesPerPage, 53);
+    EXPECT_EQ(state.FirstPaymentDate, seams.today);
+    EXPECT_EQ(menu->SettingsPath(), SettingsPath());
+}
+
+TEST_F(StartUpTest, ANameInTheFileShowsOnTheMenu) {
+    WriteSettingsBytes("\"DM\",2,\"Home Office\"\r\n");
+    MenuMain* menu = StartUp(*context, *frame, SettingsPath());
+    EXPECT_TRUE(menu->MyName->isVisibleTo(menu));
+    EXPECT_EQ(menu->MyName->text().toStdString(), "Home Office");
+    EXPECT_EQ(state.CurrencySymbol, "DM");
+    EXPECT_EQ(state.PrinterFontChoice, 2);
+}
+
+TEST_F(StartUpTest, ADamagedFileKeepsTheSymbolAndHidesTheName) {
+    WriteSettingsBytes("\"DM\",x,\"Home Office\"\r\n");
+    MenuMain* menu = StartUp(*context, *frame, SettingsPath());
+    EXPECT_FALSE(menu->MyName->isVisibleTo(menu));
+    EXPECT_EQ(state.CurrencySymbol, "DM");
+    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.UserName, "");
+    EXPECT_EQ(state.LinesPerPage, 53);
+}
+
+TEST_F(StartUpTest, TheFileLivesInTheProgramFolderWhenItCanBeWritten) {
+    const QString config = folder.filePath(QStringLiteral("config"));
+    EXPECT_EQ(SettingsPathIn(folder.path(), config), QDir(folder.path()).filePath(QStringLiteral("Personal.psl")));
+    EXPECT_EQ(SettingsPathIn(folder.filePath(QStringLiteral("missing")), config),
+              QDir(config).filePath(QStringLiteral("Personal.psl")));
+    EXPECT_TRUE(MakeSettingsFolder(QDir(config).filePath(QStringLiteral("Personal.psl"))));
+    EXPECT_TRUE(QFileInfo(config).isDir());
+}
+
+} // namespace
+} // namespace purselane::testing
