@@ -58,7 +58,7 @@ PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDial
     // Enter presses the button that has the focus, as on every dialog.
     Acept->setAutoDefault(true);
     NAcept->setAutoDefault(true);
-    connect(Acept, &QPushButton::clicked, this, &PrinterHeaderInput::Accept);
+    connect(Acept, &QPushButton::clicked, this, &PrinterHeaderInput::ContinuePrintout);
     connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
 
     InFName->setFocus();
@@ -78,7 +78,7 @@ bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PrinterHeaderInput::Accept() {
+void PrinterHeaderInput::ContinuePrintout() {
     state_.PrintHeaderText = S(InFName->text());
     accept();
 }

@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Accept();
+    void ContinuePrintout();
 
     AppState& state_;
 };
