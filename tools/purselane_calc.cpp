@@ -1,6 +1,92 @@
-#include <cstdio>
+// purselane-calc: the calculators of Purselane from the command line, for scripts and checks.
 
-int main() {
-    std::fputs("purselane-calc: no calculator yet\n", stderr);
+#include "arg_reader.h"
+#include "mortgage_command.h"
+
+#include "app/core/runtime_failure.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using purselane::calc::ArgReader;
+
+struct Subcommand {
+    std::string_view name;
+    std::string_view summary;
+    void (*run)(ArgReader&, std::string&);
+    std::string (*help)();
+};
+
+// One entry per calculator; each lives in its own file.
+const Subcommand Subcommands[] = {
+    {"mortgage", "amortization table of a mortgage or personal loan", purselane::calc::RunMortgage,
+     purselane::calc::MortgageHelp},
+};
+
+std::string Usage() {
+    std::string text = "Usage: purselane-calc SUBCOMMAND [options]\n"
+                       "       purselane-calc SUBCOMMAND --help\n\nSubcommands:\n";
+    for (const Subcommand& s : Subcommands) {
+        text += "  " + std::string(s.name) + std::string(12 - s.name.size(), ' ') + std::string(s.summary) + "\n";
+    }
+    text += "\nExit status: 0 done, 1 the output could not be written, 2 a wrong command line or input\n"
+            "(one line on standard error, nothing on standard output).\n\n";
+    for (const Subcommand& s : Subcommands) {
+        text += s.help();
+    }
+    return text;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "purselane-calc: %s\n", message.c_str());
     return 2;
+}
+
+int Write(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        std::fputs("purselane-calc: the output could not be written\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        return Fail("a subcommand is needed (purselane-calc --help lists them)");
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        return Write(Usage());
+    }
+    for (const Subcommand& s : Subcommands) {
+        if (args[0] != s.name) {
+            continue;
+        }
+        args.erase(args.begin());
+        for (const std::string& arg : args) {
+            if (arg == "--help" || arg == "-h") {
+                return Write(s.help());
+            }
+        }
+        std::string out;
+        try {
+            ArgReader reader(std::move(args));
+            s.run(reader, out);
+        } catch (const purselane::calc::UsageError& e) {
+            return Fail(e.what());
+        } catch (const purselane::RuntimeFailure&) {
+            return Fail("Wrong entry, try again");
+        } catch (const std::exception& e) {
+            return Fail(e.what());
+        }
+        return Write(out);
+    }
+    return Fail("unknown subcommand: " + args[0]);
 }

@@ -1,0 +1,84 @@
+#include "arg_reader.h"
+
+#include <cstdlib>
+
+namespace purselane::calc {
+
+std::string ArgReader::NextOption() {
+    if (pending_) {
+        throw UsageError(option_ + " takes no value");
+    }
+    const std::string& arg = args_.at(next_++);
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+        throw UsageError("unexpected argument: " + arg);
+    }
+    const std::size_t equals = arg.find('=');
+    option_ = arg.substr(0, equals);
+    if (equals != std::string::npos) {
+        pending_ = arg.substr(equals + 1);
+    }
+    return option_;
+}
+
+std::string ArgReader::Value() {
+    if (pending_) {
+        std::string value = std::move(*pending_);
+        pending_.reset();
+        return value;
+    }
+    if (next_ >= args_.size()) {
+        throw UsageError(option_ + " needs a value");
+    }
+    return args_[next_++];
+}
+
+void ArgReader::NoValue() {
+    if (pending_) {
+        throw UsageError(option_ + " takes no value");
+    }
+}
+
+double ParseDecimal(std::string_view option, std::string_view text) {
+    bool digits = false;
+    bool point = false;
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            digits = true;
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            digits = false;
+            break;
+        }
+    }
+    if (!digits) {
+        throw UsageError(std::string(option) + ": not a number: " + std::string(text));
+    }
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+int ParseWhole(std::string_view option, std::string_view text) {
+    bool ok = !text.empty() && text.size() <= 9;
+    for (char ch : text) {
+        ok = ok && ch >= '0' && ch <= '9';
+    }
+    if (!ok) {
+        throw UsageError(std::string(option) + ": not a whole number: " + std::string(text));
+    }
+    return std::atoi(std::string(text).c_str());
+}
+
+std::size_t ParseChoice(std::string_view option, std::string_view text, const std::vector<std::string_view>& choices) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i] == text) {
+            return i;
+        }
+    }
+    std::string list;
+    for (std::string_view choice : choices) {
+        list += (list.empty() ? "" : ", ") + std::string(choice);
+    }
+    throw UsageError(std::string(option) + ": one of " + list + " expected, not " + std::string(text));
+}
+
+} // namespace purselane::calc

@@ -1,0 +1,374 @@
+#include "mortgage_command.h"
+
+#include "app/core/app_state.h"
+#include "app/core/dates.h"
+#include "app/core/text.h"
+#include "mortgage/core/amortization.h"
+#include "mortgage/core/mortgage_options.h"
+#include "mortgage/core/mortgage_report.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace purselane::calc {
+
+namespace {
+
+enum class Format { Report, Csv, Json };
+
+struct MortgageOptions {
+    bool loan = false;
+    std::optional<double> principal;
+    std::optional<double> rate;
+    std::optional<int> term;
+    std::size_t compounding = 0;
+    std::size_t frequency = 0;
+    int daysChoice = 1;
+    std::map<int, double> extras; // year -> amount; a later --extra for the same year replaces it
+    bool all = false;
+    std::optional<DateNumber> firstDate;
+    std::string currency = "$";
+    int font = 0;
+    std::string header;
+    Format format = Format::Report;
+};
+
+// The option words, in the order of the window's lists.
+const std::vector<std::string_view> CompoundingWords{"monthly", "bimonthly", "quarterly", "semiannual", "annual"};
+const std::vector<std::string_view> FrequencyWords{"monthly", "semimonthly",  "2weeks",
+                                                   "1week",   "biweekly-acc", "weekly-acc"};
+const std::vector<std::string_view> DaysWords{"365.25", "365", "364", "363", "362", "361", "360"};
+
+// Dates in the report, the CSV and the JSON: ISO order with a four-digit year.
+const ShortDateForm IsoForm{ShortDateForm::Order::YearMonthDay, '-', true, true};
+
+bool HasControlCharacter(std::string_view text) {
+    for (char ch : text) {
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) {
+            return true;
+        }
+    }
+    return false;
+}
+
+MortgageOptions ReadOptions(ArgReader& args) {
+    MortgageOptions o;
+    while (!args.Done()) {
+        const std::string option = args.NextOption();
+        if (option == "--loan") {
+            args.NoValue();
+            o.loan = true;
+        } else if (option == "--principal") {
+            o.principal = ParseDecimal(option, args.Value());
+        } else if (option == "--rate") {
+            o.rate = ParseDecimal(option, args.Value());
+        } else if (option == "--term") {
+            o.term = ParseWhole(option, args.Value());
+        } else if (option == "--compounding") {
+            o.compounding = ParseChoice(option, args.Value(), CompoundingWords);
+        } else if (option == "--frequency") {
+            o.frequency = ParseChoice(option, args.Value(), FrequencyWords);
+        } else if (option == "--days") {
+            o.daysChoice = static_cast<int>(ParseChoice(option, args.Value(), DaysWords));
+        } else if (option == "--extra") {
+            const std::string value = args.Value();
+            const std::size_t equals = value.find('=');
+            if (equals == std::string::npos) {
+                throw UsageError("--extra: YEAR=AMOUNT expected, not " + value);
+            }
+            const int year = ParseWhole(option, value.substr(0, equals));
+            o.extras[year] = ParseDecimal(option, value.substr(equals + 1));
+        } else if (option == "--display") {
+            o.all = ParseChoice(option, args.Value(), {"annual", "all"}) == 1;
+        } else if (option == "--dates") {
+            const std::string value = args.Value();
+            o.firstDate = ParseIsoDate(value);
+            if (!o.firstDate) {
+                throw UsageError("--dates: Not a valid date: " + value + " (YYYY-MM-DD expected)");
+            }
+        } else if (option == "--currency") {
+            o.currency = args.Value();
+            if (TextWidth(o.currency) > 2 || HasControlCharacter(o.currency)) {
+                throw UsageError("--currency: at most 2 characters expected");
+            }
+        } else if (option == "--font") {
+            o.font = static_cast<int>(ParseChoice(option, args.Value(), {"0", "1", "2", "3"}));
+        } else if (option == "--header") {
+            o.header.clear();
+            const std::string value = args.Value();
+            if (HasControlCharacter(value)) {
+                throw UsageError("--header: one line of text expected");
+            }
+            // The header dialog takes no double quote either.
+            for (char ch : value) {
+                if (ch != '"') {
+                    o.header += ch;
+                }
+            }
+        } else if (option == "--format") {
+            o.format = static_cast<Format>(ParseChoice(option, args.Value(), {"report", "csv", "json"}));
+        } else {
+            throw UsageError("unknown option: " + option);
+        }
+    }
+    return o;
+}
+
+Currency CheckedCurrency(std::string_view option, double value) {
+    try {
+        return Currency::FromDouble(value);
+    } catch (const RuntimeFailure&) {
+        throw UsageError(std::string(option) + ": value too large");
+    }
+}
+
+// The state as the window leaves it after its load handling and the user's entries.
+void PrepareState(AppState& state, const MortgageOptions& o) {
+    state.CurrencySymbol = o.currency;
+    state.PrinterFontChoice = static_cast<Integer>(o.font);
+    state.PrintHeaderText = o.header;
+    state.LoanKind = o.loan ? 2 : 1;
+    LoadMortgageState(state);
+    const MortgageVariant& variant = VariantOf(state.LoanKind);
+    if (o.principal) {
+        state.InputValues(1) = CheckedCurrency("--principal", *o.principal);
+    }
+    if (o.rate) {
+        state.InputValues(2) = CheckedCurrency("--rate", *o.rate);
+    }
+    if (o.term) {
+        if (*o.term > variant.termLimit) {
+            throw UsageError(std::string(variant.termLimitMessage));
+        }
+        state.InputValues(3) = o.loan ? LoanYearsFromMonths(*o.term) : Currency::FromWhole(*o.term);
+    }
+    ApplyDaysChoice(state, o.daysChoice);
+    state.Mode = o.all ? 2 : 1;
+    if (o.firstDate) {
+        state.ShowDates = 1;
+        state.FirstPaymentDate = *o.firstDate;
+    }
+    state.ExtraPaymentYears = static_cast<Integer>(ExtraPaymentYearsOf(state));
+    for (const auto& [year, amount] : o.extras) {
+        if (year < 1 || year > state.ExtraPaymentYears) {
+            throw UsageError("--extra " + std::to_string(year) + ": Year number does not exist.");
+        }
+        state.ExtraPayments(1, year) = Currency::FromWhole(year);
+        state.ExtraPayments(2, year) = CheckedCurrency("--extra", amount);
+    }
+    CountExtraPayments(state);
+}
+
+std::string Plain(Currency value) {
+    return FormatPattern(value, "0.00");
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char ch : text) {
+        quoted += ch;
+        if (ch == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += CsvField(fields[i]);
+    }
+    out += "\r\n";
+}
+
+// Column 0 of the grid as plain values: the payment and year numbers of the All display go in two columns.
+std::vector<std::string> FirstColumns(const AppState& state, int row) {
+    const Table<Currency>& t = state.WorkTable;
+    if (state.ShowDates == 1) {
+        return {FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble()))};
+    }
+    if (state.Mode != 2) {
+        return {FormatPattern(t(1, row), "0")};
+    }
+    return {FormatPattern(t(1, row), "0"), FormatPattern(t(0, row), "0")};
+}
+
+std::vector<std::string> FirstTitles(const AppState& state) {
+    if (state.Mode != 2) {
+        return {"Payment Year"};
+    }
+    if (state.ShowDates == 1) {
+        return {"Payment Date"};
+    }
+    return {"Payment No.", "Year"};
+}
+
+std::string Csv(const AppState& state, const MortgageResult& result) {
+    std::string out;
+    std::vector<std::string> titles = FirstTitles(state);
+    const std::size_t lead = titles.size();
+    for (std::string_view header : MortgageColumnHeaders) {
+        titles.emplace_back(header);
+    }
+    CsvRecord(out, titles);
+    const Table<Currency>& t = state.WorkTable;
+    for (int row = 1; row <= result.dataRows; ++row) {
+        std::vector<std::string> fields = FirstColumns(state, row);
+        for (int col = 2; col <= 6; ++col) {
+            fields.push_back(Plain(t(col, row)));
+        }
+        CsvRecord(out, fields);
+    }
+    std::vector<std::string> totals(lead + 2, "");
+    totals[0] = "Total:";
+    for (int col = 4; col <= 6; ++col) {
+        totals.push_back(Plain(t(col, result.dataRows)));
+    }
+    CsvRecord(out, totals);
+    return out;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (static_cast<unsigned char>(ch) < 32) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(ch >> 4) & 15];
+            out += hex[ch & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+// A number as JSON from a displayed form: the display patterns leave out the zero before the point.
+std::string JsonNumber(std::string text) {
+    if (text.empty()) {
+        return "0";
+    }
+    if (text[0] == '.') {
+        return "0" + text;
+    }
+    if (text.compare(0, 2, "-.") == 0) {
+        return "-0" + text.substr(1);
+    }
+    return text;
+}
+
+std::string Json(const AppState& state, const MortgageResult& result) {
+    const MortgageFigures& f = result.figures;
+    const bool loan = state.LoanKind == 2;
+    std::string out = "{\n";
+    out += "  \"kind\": " + JsonString(loan ? "loan" : "mortgage") + ",\n";
+    out += "  \"display\": " + JsonString(state.Mode == 2 ? "all" : "annual") + ",\n";
+    out += "  \"summary\": {\n";
+    out += "    \"daysInYear\": " + (f.daysApply ? JsonNumber(result.labels.InDays) : std::string("null")) + ",\n";
+    out += "    \"interestRateFactor\": " + JsonNumber(FormatPattern(f.periodRate, "0.########")) + ",\n";
+    out += "    \"paymentsPerYear\": " + std::to_string(f.paymentsPerYear) + ",\n";
+    out += std::string("    \"") + (loan ? "monthsToFinalPayment" : "yearsToFinalPayment") +
+           "\": " + JsonNumber(FormatPattern(f.toFinalPayment, "0.00")) + ",\n";
+    out += "    \"payment\": " + JsonNumber(FormatPattern(f.payment, "0.00")) + ",\n";
+    out += "    \"totalPaid\": " + JsonNumber(Plain(f.totalPaid)) + ",\n";
+    out += "    \"interestSavings\": " + JsonNumber(FormatPattern(f.savings, "0.00")) + "\n";
+    out += "  },\n";
+    out += "  \"rows\": [";
+    const Table<Currency>& t = state.WorkTable;
+    const bool all = state.Mode == 2;
+    for (int row = 1; row <= result.dataRows; ++row) {
+        out += row > 1 ? ",\n    {" : "\n    {";
+        out += std::string(all ? "\"payment\": " : "\"year\": ") + FormatPattern(t(1, row), "0");
+        if (state.ShowDates == 1) {
+            out += ", \"date\": " + JsonString(FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble())));
+        } else if (all) {
+            out += ", \"year\": " + FormatPattern(t(0, row), "0");
+        }
+        out += ", \"interest\": " + Plain(t(2, row));
+        out += ", \"principal\": " + Plain(t(3, row));
+        out += ", \"balance\": " + Plain(t(4, row));
+        out += ", \"cumulativeInterest\": " + Plain(t(5, row));
+        out += ", \"cumulativePrincipal\": " + Plain(t(6, row)) + "}";
+    }
+    out += "\n  ],\n";
+    const int last = result.dataRows;
+    out += "  \"totals\": {\"balance\": " + Plain(t(4, last)) + ", \"cumulativeInterest\": " + Plain(t(5, last)) +
+           ", \"cumulativePrincipal\": " + Plain(t(6, last)) + "},\n";
+    out += "  \"additionalPayments\": [";
+    for (std::size_t i = 0; i < result.applied.size(); ++i) {
+        out += (i > 0 ? ", " : "") + std::string("{\"year\": ") + std::to_string(result.applied[i].year) +
+               ", \"amount\": " + Plain(result.applied[i].amount) + "}";
+    }
+    out += "]\n}\n";
+    return out;
+}
+
+} // namespace
+
+void RunMortgage(ArgReader& args, std::string& out) {
+    const MortgageOptions o = ReadOptions(args);
+    AppState state;
+    PrepareState(state, o);
+    const MortgageChoice choice{std::string(CompoundingChoices[o.compounding].text),
+                                std::string(FrequencyChoices[o.frequency].text)};
+    const MortgageResult result = CalculateMortgage(state, choice, IsoForm);
+    if (!result.completed) {
+        // The window shows its messages in turn; the command line reports the one that ends the calculation.
+        throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
+    }
+    switch (o.format) {
+    case Format::Report: {
+        const std::string termText = TermFieldText(state.LoanKind, state.InputValues(3));
+        out = PrintMortgageReport(state, ReportInputOf(result, termText, choice, IsoForm)).ToText();
+        break;
+    }
+    case Format::Csv:
+        out = Csv(state, result);
+        break;
+    case Format::Json:
+        out = Json(state, result);
+        break;
+    }
+}
+
+std::string MortgageHelp() {
+    return R"(purselane-calc mortgage [options]
+  The amortization table of a mortgage or a personal loan. Without options: the mortgage calculator's
+  example (100,000.00 at 10.125 % over 25 years, monthly), in yearly rows.
+
+  --loan                 a personal loan (20,000.00 at 10.125 % over 48 months); --term is then in months
+  --principal P          the amount borrowed, digits with at most one decimal point
+  --rate R               the annual interest rate in percent
+  --term T               whole years (at most 40), or months with --loan (at most 480)
+  --compounding C        monthly, bimonthly, quarterly (3 a year), semiannual or annual
+  --frequency F          monthly, semimonthly, 2weeks, 1week, biweekly-acc or weekly-acc
+                         (the two -acc frequencies pay half or a quarter of the monthly payment)
+  --days D               days in the year for the 2-week and 1-week frequencies:
+                         365.25, 365 (the default), 364, 363, 362, 361 or 360
+  --extra YEAR=AMOUNT    an additional payment at the start of that year; may be repeated
+  --display annual|all   yearly rows (the default) or every payment
+  --dates FIRST_DATE     show payment dates from this first payment date, YYYY-MM-DD
+  --currency SYMBOL      the currency symbol in front of money values (at most 2 characters; "$")
+  --font 0|1|2|3         the printer font whose page length the report uses: 0 the standard font
+                         (53 lines), 1 to 3 Courier New 10, 11 or 12 point (63, 56, 51 lines)
+  --header TEXT          the report's header line (empty by default)
+  --format report|csv|json
+                         report: the text the printer prints, pages separated by a form feed;
+                         csv: the table's rows and totals (RFC 4180), plain numbers;
+                         json: the seven summary values and the rows as numbers.
+  Dates are written YYYY-MM-DD in every format.
+)";
+}
+
+} // namespace purselane::calc
