@@ -1,0 +1,6 @@
+// The program's own start-up, ending as soon as the main menu has been painted.
+#include "app/ui/startup.h"
+
+int main(int argc, char** argv) {
+    return purselane::RunProgram(argc, argv, true);
+}
