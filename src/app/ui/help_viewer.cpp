@@ -44,6 +44,7 @@ HelpViewer::HelpViewer(const QString& docsFolder, QWidget* parent)
     // Links are followed here, so that a link to the other document opens it as Markdown too.
     browser_->setOpenLinks(false);
     browser_->setFont(SansFont(11, false));
+    browser_->document()->setDocumentMargin(16);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -79,6 +79,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
                         int height, double points) {
     auto* button = new FocusingButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
+    // Buttons keep the silver face whatever the colour of the window they sit on.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, Palette::Silver);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, Palette::Black);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Palette::Black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    button->setPalette(palette);
     button->setFont(SansFont(points));
     button->setAutoDefault(false);
     PlaceTwips(button, left, top, width, height);
