@@ -322,7 +322,7 @@ void RunMortgage(ArgReader& args, std::string& out) {
     PrepareState(state, o);
     const MortgageChoice choice{std::string(CompoundingChoices[o.compounding].text),
                                 std::string(FrequencyChoices[o.frequency].text)};
-    const MortgageResult result = CalculateMortgage(state, choice, IsoForm);
+    const MortgageResult result = CalculateMortgage(state, choice, IsoForm, GridTexts::Skip);
     if (!result.completed) {
         // The window shows its messages in turn; the command line reports the one that ends the calculation.
         throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);

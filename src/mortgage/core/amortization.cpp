@@ -49,8 +49,9 @@ int YearRows(float yearsToPayoff) {
 
 class Calculation {
 public:
-    Calculation(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm, MortgageResult& result)
-        : s_(state), choice_(choice), dateForm_(dateForm), out_(result) {}
+    Calculation(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm, GridTexts texts,
+                MortgageResult& result)
+        : s_(state), choice_(choice), dateForm_(dateForm), texts_(texts == GridTexts::Make), out_(result) {}
 
     void Run() {
         Start();
@@ -65,7 +66,10 @@ public:
         if (annual_) {
             AggregateYears();
         }
-        FillGrid();
+        GridShape();
+        if (texts_) {
+            CellTexts();
+        }
         TotalsAndSavings();
         AdditionalPaymentsList();
         out_.completed = true;
@@ -81,7 +85,7 @@ private:
         s_.ReportPages(1).clear();
     }
 
-    // Steps 2 to 4: the inputs, the frequency and compounding rows, the 40-year check.
+    // The inputs, the frequency and compounding rows, the 40-year check.
     bool ReadInputs() {
         principalAmount_ = s_.InputValues(1).ToDouble();
         rateInPercent_ = s_.InputValues(2).ToDouble();
@@ -109,7 +113,7 @@ private:
         return true;
     }
 
-    // Step 5: the monthly rate and the rate per payment period; step 6: the discount factor.
+    // The monthly rate, the rate per payment period and the discount factor.
     void WorkOutRates() {
         r_ = static_cast<float>(rateInPercent_ / 100.0);
         const double l = 1.0 + static_cast<double>(r_) / g_;
@@ -133,7 +137,7 @@ private:
         out_.figures.discount = discount_;
     }
 
-    // Step 7: the monthly payment, the payment of the frequency, the table's rate, the scheduled payments.
+    // The monthly payment, the payment of the frequency, the table's rate, the scheduled payments.
     void WorkOutPayment() {
         const double times = frequency_->paymentTimes;
         const double by = frequency_->paymentBy;
@@ -168,7 +172,7 @@ private:
         return interest < 0;
     }
 
-    // Step 8: one row per payment until the scheduled payments are made or the balance is overpaid.
+    // One row per payment until the scheduled payments are made or the balance is overpaid.
     void PaymentLoop() {
         Table<Currency>& t = s_.WorkTable;
         double balance = principalAmount_;
@@ -242,7 +246,7 @@ private:
         finalBalance_ = balance;
     }
 
-    // Step 9: a last row that overpays or leaves a few tenths is settled to a balance of exactly 0.
+    // A last row that overpays or leaves a few tenths is settled to a balance of exactly 0.
     void SettleLastRow() {
         if (finalBalance_ >= 2 || rows_ < 1) {
             return;
@@ -258,7 +262,6 @@ private:
         t(4, k) = previousBalance - t(3, k);
     }
 
-    // Step 10.
     void YearsToFinalPayment() {
         s_.YearsToPayoff = static_cast<float>(static_cast<double>(rows_) / paymentsPerYear_);
         const double toFinal = static_cast<double>(rows_) / paymentsPerYear_ * (loan_ ? 12.0 : 1.0);
@@ -266,7 +269,7 @@ private:
         out_.labels.EndMortYear = RightJustifyValue(FormatPattern(toFinal, "###.00"), 12);
     }
 
-    // Step 11: the yearly rows of the Annual display replace rows 1 to Y of WorkTable.
+    // The yearly rows of the Annual display replace rows 1 to Y of WorkTable.
     void AggregateYears() {
         Table<Currency>& t = s_.WorkTable;
         Table<Currency>& a = s_.AnnualTable;
@@ -304,9 +307,8 @@ private:
         rows_ = years;
     }
 
-    // Steps 12 to 15: the grid's rows, the header of column 0, the cells, RowCount and the graph title.
-    void FillGrid() {
-        const Table<Currency>& t = s_.WorkTable;
+    // The grid's rows and the header of column 0, RowCount and the graph title.
+    void GridShape() {
         const int k = rows_;
         s_.CurrentIndex = static_cast<Integer>(k);
         int gridRows = std::max(23, k + 4);
@@ -315,22 +317,35 @@ private:
         }
         out_.gridRows = gridRows;
         out_.dataRows = k;
-        out_.cells.assign(static_cast<std::size_t>(gridRows), {});
-
-        const bool showDates = s_.ShowDates == 1;
+        out_.totalsRow = k + 2;
         if (annual_) {
             out_.column0Header = " Payment  Year";
-        } else if (showDates) {
+        } else if (s_.ShowDates == 1) {
             out_.column0Header = " Payment  Date";
         } else {
             out_.column0Header = "  Payment   No.  Year";
         }
+        if (annual_) {
+            // A table shorter than half a year still has its one yearly row to graph and print.
+            s_.RowCount =
+                static_cast<Integer>(std::max(WholeHalfEven(static_cast<double>(s_.YearsToPayoff)), k > 0 ? 1 : 0));
+        } else {
+            s_.RowCount = static_cast<Integer>(k + 1);
+        }
+        s_.GraphTitle = std::string(VariantOf(s_.LoanKind).graphTitle);
+    }
+
+    // The header row, the table rows and the totals row as the grid shows them.
+    void CellTexts() {
+        const Table<Currency>& t = s_.WorkTable;
+        const int k = rows_;
+        out_.cells.assign(static_cast<std::size_t>(out_.gridRows), {});
         auto& header = out_.cells[0];
         header[0] = out_.column0Header;
         for (std::size_t c = 0; c < MortgageColumnHeaders.size(); ++c) {
             header[c + 1] = std::string(MortgageColumnHeaders[c]);
         }
-
+        const bool showDates = s_.ShowDates == 1;
         for (int row = 1; row <= k; ++row) {
             auto& cells = out_.cells[static_cast<std::size_t>(row)];
             if (showDates) {
@@ -345,28 +360,17 @@ private:
                 cells[static_cast<std::size_t>(c)] = FormatPattern(t(c + 1, row), MoneyPattern);
             }
         }
-
-        if (annual_) {
-            // A table shorter than half a year still has its one yearly row to graph and print.
-            s_.RowCount =
-                static_cast<Integer>(std::max(WholeHalfEven(static_cast<double>(s_.YearsToPayoff)), k > 0 ? 1 : 0));
-        } else {
-            s_.RowCount = static_cast<Integer>(k + 1);
-        }
-        s_.GraphTitle = std::string(VariantOf(s_.LoanKind).graphTitle);
-    }
-
-    // Steps 16 and 17.
-    void TotalsAndSavings() {
-        const Table<Currency>& t = s_.WorkTable;
-        const int k = rows_;
-        out_.totalsRow = k + 2;
         auto& totals = out_.cells[static_cast<std::size_t>(k) + 2];
         totals[0] = "Total:";
         for (int c = 3; c <= 5; ++c) {
             totals[static_cast<std::size_t>(c)] = s_.CurrencySymbol + FormatPattern(t(c + 1, k), MoneyPattern);
         }
+    }
 
+    // The total paid and the savings against twelve monthly payments a year over the term.
+    void TotalsAndSavings() {
+        const Table<Currency>& t = s_.WorkTable;
+        const int k = rows_;
         const Currency totalPaid = t(5, k) + t(6, k);
         double savings = baseTotal_ - totalPaid.ToDouble();
         if (savings < 10) {
@@ -378,25 +382,29 @@ private:
         out_.labels.TotSavd = MoneyLabel(s_.CurrencySymbol, savings);
     }
 
-    // Step 18: the years whose additional payment went into the table, under the totals and for the printout.
+    // The years whose additional payment went into the table, under the totals and for the printout.
     void AdditionalPaymentsList() {
         if (s_.ExtraPaymentCount <= 0) {
             return;
         }
         const int k = rows_;
-        auto& heading = out_.cells[static_cast<std::size_t>(k) + 4];
-        heading[0] = "Additional ";
-        heading[1] = "Payments  ";
-        heading[2] = "Applied  ";
+        if (texts_) {
+            auto& heading = out_.cells[static_cast<std::size_t>(k) + 4];
+            heading[0] = "Additional ";
+            heading[1] = "Payments  ";
+            heading[2] = "Applied  ";
+        }
         std::string& report = s_.ReportPages(1);
         report = "Additional  Payments     Applied\r\n\r\n";
         int row = k + 6;
         for (const AppliedExtraPayment& extra : out_.applied) {
             const std::string yearText = RightJustifyValue(FormatPattern(static_cast<double>(extra.year), "###"), 3);
             const std::string amountText = FormatPattern(extra.amount, LabelMoneyPattern);
-            auto& cells = out_.cells[static_cast<std::size_t>(row)];
-            cells[0] = "Year  " + yearText;
-            cells[2] = amountText;
+            if (texts_) {
+                auto& cells = out_.cells[static_cast<std::size_t>(row)];
+                cells[0] = "Year  " + yearText;
+                cells[2] = amountText;
+            }
             report += " Year   " + yearText + "          " + RightJustifyValue(amountText, 12) + "\r\n";
             s_.ExtraAppliedCount = static_cast<Integer>(s_.ExtraAppliedCount + 1);
             ++row;
@@ -406,6 +414,7 @@ private:
     AppState& s_;
     const MortgageChoice& choice_;
     const ShortDateForm& dateForm_;
+    bool texts_ = true;
     MortgageResult& out_;
 
     const FrequencyChoice* frequency_ = nullptr;
@@ -427,10 +436,11 @@ private:
 
 } // namespace
 
-MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm) {
+MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm,
+                                 GridTexts texts) {
     MortgageResult result;
     try {
-        Calculation(state, choice, dateForm, result).Run();
+        Calculation(state, choice, dateForm, texts, result).Run();
     } catch (const RuntimeFailure&) {
         result.completed = false;
         result.cells.clear();

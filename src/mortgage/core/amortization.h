@@ -83,6 +83,11 @@ struct MortgageResult {
     std::vector<AppliedExtraPayment> applied;
 };
 
-MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm);
+// Whether the result carries the grid's cell texts. The state, the labels, the figures and the row counts are
+// the same either way; the command line, which reads WorkTable, does without the texts.
+enum class GridTexts { Make, Skip };
+
+MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm,
+                                 GridTexts texts = GridTexts::Make);
 
 } // namespace purselane

@@ -180,6 +180,21 @@ TEST_F(Amortization, AdditionalPaymentAtTheStartOfAYear) {
     EXPECT_EQ(state.ExtraAppliedCount, 1);
 }
 
+TEST_F(Amortization, WithoutGridTextsTheStateIsTheSame) {
+    SetExtra(2, 5000);
+    const MortgageResult full = Calc();
+    const std::string list = state.ReportPages(1);
+    const MortgageResult bare = CalculateMortgage(state, {}, dateForm, GridTexts::Skip);
+    EXPECT_TRUE(bare.cells.empty());
+    EXPECT_EQ(bare.gridRows, full.gridRows);
+    EXPECT_EQ(bare.dataRows, 251);
+    EXPECT_EQ(bare.labels.TotSavd, full.labels.TotSavd);
+    EXPECT_EQ(bare.labels.EndMortYear, full.labels.EndMortYear);
+    EXPECT_EQ(state.ReportPages(1), list);
+    EXPECT_EQ(state.ExtraAppliedCount, 1);
+    EXPECT_EQ(state.RowCount, 252);
+}
+
 TEST_F(Amortization, OnlyAppliedAdditionalPaymentsAreListed) {
     ASSERT_TRUE(Calc().completed);
     const Currency principal25 = state.WorkTable(3, 25);

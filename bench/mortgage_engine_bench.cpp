@@ -1,0 +1,38 @@
+#include "mortgage/core/amortization.h"
+#include "mortgage/core/mortgage_options.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace purselane;
+
+// The largest table: 40 years of weekly payments in the All display. At 360 days the weekly payments do not
+// pay the loan off early, so all 2,080 scheduled payments are rows.
+void FortyYearsWeekly(benchmark::State& bench, GridTexts texts) {
+    AppState state;
+    state.CurrencySymbol = "$";
+    state.LoanKind = 1;
+    LoadMortgageState(state);
+    state.Mode = 2;
+    state.InputValues(3) = Currency::FromWhole(40);
+    ApplyDaysChoice(state, 6);
+    const MortgageChoice choice{std::string(MonthlyText), "      1 Week"};
+    const ShortDateForm dateForm;
+    for (auto _ : bench) {
+        MortgageResult result = CalculateMortgage(state, choice, dateForm, texts);
+        if (result.dataRows != 2080) {
+            bench.SkipWithError("the table does not have 2,080 rows");
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+}
+// The engine alone: rates, payment rows, settling, totals and labels into AppState.
+BENCHMARK_CAPTURE(FortyYearsWeekly, Engine, GridTexts::Skip)->Unit(benchmark::kMicrosecond);
+// The same with the 12,480 cell texts the window places in its grid.
+BENCHMARK_CAPTURE(FortyYearsWeekly, WithGridTexts, GridTexts::Make)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
