@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,9 +17,10 @@ namespace fs = std::filesystem;
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Unique per process: other builds may run the same test at the same time.
         folder_ =
-            fs::temp_directory_path() /
-            ("purselane-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            fs::temp_directory_path() / ("purselane-settings-" + std::to_string(getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         path_ = (folder_ / "Personal.psl").string();
