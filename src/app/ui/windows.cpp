@@ -1,6 +1,7 @@
 #include "app/ui/windows.h"
 
 #include "app/ui/menu_main.h"
+#include "graph/ui/graphs_all.h"
 
 namespace purselane {
 
@@ -16,6 +17,7 @@ template <class W> void Add(WindowHost& host, const char* name) {
 
 void RegisterWindows(WindowHost& host) {
     Add<MenuMain>(host, "MenuMain");
+    Add<GraphsAll>(host, "GraphsAll");
 }
 
 } // namespace purselane
