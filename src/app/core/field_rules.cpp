@@ -96,8 +96,12 @@ std::string WithoutMoneyMarks(std::string_view text, std::string_view currencySy
 
 } // namespace
 
-std::span<const FieldRule> AllFieldRules() {
-    return Rules;
+std::vector<const FieldRule*> AllFieldRules() {
+    std::vector<const FieldRule*> rules;
+    for (const FieldRule& rule : Rules) {
+        rules.push_back(&rule);
+    }
+    return rules;
 }
 
 std::vector<const FieldRule*> FieldRulesOf(std::string_view window) {

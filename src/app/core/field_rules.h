@@ -3,7 +3,6 @@
 #include "app/core/currency.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +50,7 @@ struct FieldRule {
 };
 
 // Every field of every calculator.
-std::span<const FieldRule> AllFieldRules();
+std::vector<const FieldRule*> AllFieldRules();
 // The fields of one window, in the order of the table (the focus order).
 std::vector<const FieldRule*> FieldRulesOf(std::string_view window);
 // The rule of a field; an empty variant gives the field's first rule. nullptr when there is none.

@@ -142,16 +142,16 @@ TEST(FieldRules, LookUpByWindowFieldAndVariant) {
 }
 
 TEST(FieldRules, EveryFieldHasItsFormAndEachSlotOneField) {
-    for (const FieldRule& rule : AllFieldRules()) {
-        SCOPED_TRACE(std::string(rule.window) + "." + std::string(rule.field));
-        if (rule.control == FieldControl::FixedChoice) {
-            EXPECT_EQ(rule.slot, 0);
+    for (const FieldRule* rule : AllFieldRules()) {
+        SCOPED_TRACE(std::string(rule->window) + "." + std::string(rule->field));
+        if (rule->control == FieldControl::FixedChoice) {
+            EXPECT_EQ(rule->slot, 0);
             continue;
         }
-        EXPECT_GT(rule.slot, 0);
-        EXPECT_GT(rule.width, 0);
-        EXPECT_FALSE(rule.pattern.empty());
-        EXPECT_EQ(rule.limit == 0, rule.limitMessage.empty());
+        EXPECT_GT(rule->slot, 0);
+        EXPECT_GT(rule->width, 0);
+        EXPECT_FALSE(rule->pattern.empty());
+        EXPECT_EQ(rule->limit == 0, rule->limitMessage.empty());
     }
     for (const char* window : {"MortgageCalc", "SavingsCalc", "YearSaveCalc", "RetireCalc", "Plan401KCalc",
                                "CapitalReqdCalc", "FindCompoundCalc"}) {
