@@ -1,0 +1,514 @@
+#include "app/ui/grid.h"
+
+#include "app/core/runtime_failure.h"
+#include "app/ui/ui_style.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QBrush>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace purselane {
+
+namespace {
+
+Qt::Alignment AlignmentOf(int code) {
+    switch (code) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+// The cells of a grid. Grid row 0 is the view's horizontal header; grid row r below it is model row r - 1.
+class GridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_ - 1; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        switch (role) {
+        case Qt::DisplayRole:
+            return Cell(index.row() + 1, index.column());
+        case Qt::TextAlignmentRole:
+            return AlignmentOf(colAlignment_[static_cast<std::size_t>(index.column())]).toInt();
+        case Qt::BackgroundRole:
+            if (fixedCol_ && index.column() == 0) {
+                return QBrush(Palette::Silver);
+            }
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= cols_) {
+            return {};
+        }
+        switch (role) {
+        case Qt::DisplayRole:
+            return Cell(0, section);
+        case Qt::TextAlignmentRole:
+            return AlignmentOf(fixedAlignment_[static_cast<std::size_t>(section)]).toInt() | Qt::TextWordWrap;
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    const QString& Cell(int row, int col) const { return cells_[Offset(row, col)]; }
+    QString& Cell(int row, int col) { return cells_[Offset(row, col)]; }
+
+    // Keeps the texts of the cells that stay.
+    void Resize(int rows, int cols) {
+        beginResetModel();
+        std::vector<QString> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+        for (int r = 0; r < std::min(rows, rows_); ++r) {
+            for (int c = 0; c < std::min(cols, cols_); ++c) {
+                cells[static_cast<std::size_t>(r * cols + c)] = std::move(Cell(r, c));
+            }
+        }
+        cells_ = std::move(cells);
+        rows_ = rows;
+        cols_ = cols;
+        colAlignment_.resize(static_cast<std::size_t>(cols), 0);
+        fixedAlignment_.resize(static_cast<std::size_t>(cols), 0);
+        endResetModel();
+    }
+
+    // Tells the view that cells of the rows top..bottom and the columns left..right have new texts.
+    void Changed(int top, int bottom, int left, int right) {
+        if (top == 0) {
+            emit headerDataChanged(Qt::Horizontal, left, right);
+        }
+        const int first = std::max(top, 1);
+        if (bottom >= first) {
+            emit dataChanged(index(first - 1, left), index(bottom - 1, right), {Qt::DisplayRole});
+        }
+    }
+    void ChangedAll() { Changed(0, rows_ - 1, 0, cols_ - 1); }
+
+    void SetColAlignment(int col, int code) {
+        colAlignment_[static_cast<std::size_t>(col)] = code;
+        if (rows_ > 1) {
+            emit dataChanged(index(0, col), index(rows_ - 2, col), {Qt::TextAlignmentRole});
+        }
+    }
+    void SetFixedAlignment(int col, int code) {
+        fixedAlignment_[static_cast<std::size_t>(col)] = code;
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+    void SetFixedCol(bool fixed) {
+        fixedCol_ = fixed;
+        if (rows_ > 1) {
+            emit dataChanged(index(0, 0), index(rows_ - 2, 0), {Qt::BackgroundRole});
+        }
+    }
+
+private:
+    std::size_t Offset(int row, int col) const { return static_cast<std::size_t>(row * cols_ + col); }
+
+    int rows_ = 1;
+    int cols_ = 0;
+    std::vector<QString> cells_;
+    std::vector<int> colAlignment_;
+    std::vector<int> fixedAlignment_;
+    bool fixedCol_ = true;
+};
+
+Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setFont(SansFont(8.25));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the grid for the next control, as in every other window control.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(Twips(DefaultRowHeight));
+    QHeaderView* header = horizontalHeader();
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    // A long header breaks into lines instead of ending in "...".
+    header->setTextElideMode(Qt::ElideNone);
+    QPalette headerPalette = header->palette();
+    headerPalette.setColor(QPalette::Button, Palette::Silver);
+    headerPalette.setColor(QPalette::Window, Palette::Silver);
+    header->setPalette(headerPalette);
+    QPalette cellPalette = palette();
+    cellPalette.setColor(QPalette::Base, Palette::White);
+    cellPalette.setColor(QPalette::Text, Palette::Black);
+    setPalette(cellPalette);
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { FollowViewCurrent(current); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { FollowViewSelection(); });
+    Resize(rows_, cols_);
+}
+
+Grid::~Grid() = default;
+
+void Grid::CheckCell(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) {
+        throw RuntimeFailure("Subscript out of range");
+    }
+}
+
+void Grid::SetRows(int rows) {
+    if (rows < 1) {
+        throw RuntimeFailure("Invalid property value");
+    }
+    Resize(rows, cols_);
+}
+
+void Grid::SetCols(int cols) {
+    if (cols < 1) {
+        throw RuntimeFailure("Invalid property value");
+    }
+    Resize(rows_, cols);
+}
+
+void Grid::Resize(int rows, int cols) {
+    if (rows == rows_ && cols == cols_) {
+        return;
+    }
+    const int oldRow = row_;
+    const int oldCol = col_;
+    syncing_ = true;
+    model_->Resize(rows, cols);
+    syncing_ = false;
+    rows_ = rows;
+    cols_ = cols;
+    colWidths_.resize(static_cast<std::size_t>(cols), DefaultColWidth);
+    row_ = std::min(row_, rows - 1);
+    col_ = std::min(col_, cols - 1);
+    selStartRow_ = std::min(selStartRow_, rows - 1);
+    selEndRow_ = std::min(selEndRow_, rows - 1);
+    selStartCol_ = std::min(selStartCol_, cols - 1);
+    selEndCol_ = std::min(selEndCol_, cols - 1);
+    ApplySizes();
+    ApplyCurrent();
+    ApplySelection();
+    if (row_ != oldRow || col_ != oldCol) {
+        emit CurrentCellChanged();
+    }
+}
+
+void Grid::ApplySizes() {
+    horizontalHeader()->setFixedHeight(Twips(headerHeight_));
+    for (const auto& [row, twips] : rowHeights_) {
+        if (row < rows_) {
+            verticalHeader()->resizeSection(row - 1, Twips(twips));
+        }
+    }
+    for (int c = 0; c < cols_; ++c) {
+        setColumnWidth(c, Twips(colWidths_[static_cast<std::size_t>(c)]));
+    }
+}
+
+void Grid::SetRow(int row) {
+    CheckCell(row, col_);
+    if (row == row_) {
+        return;
+    }
+    row_ = row;
+    ApplyCurrent();
+    emit CurrentCellChanged();
+}
+
+void Grid::SetCol(int col) {
+    CheckCell(row_, col);
+    if (col == col_) {
+        return;
+    }
+    col_ = col;
+    ApplyCurrent();
+    emit CurrentCellChanged();
+}
+
+QString Grid::Text() const {
+    return model_->Cell(row_, col_);
+}
+
+void Grid::SetText(const QString& text) {
+    if (fillStyle_ == 0) {
+        model_->Cell(row_, col_) = text;
+        model_->Changed(row_, row_, col_, col_);
+        return;
+    }
+    const int top = std::min(selStartRow_, selEndRow_);
+    const int bottom = std::max(selStartRow_, selEndRow_);
+    const int left = std::min(selStartCol_, selEndCol_);
+    const int right = std::max(selStartCol_, selEndCol_);
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c <= right; ++c) {
+            model_->Cell(r, c) = text;
+        }
+    }
+    model_->Changed(top, bottom, left, right);
+}
+
+void Grid::SetSelStartRow(int row) {
+    CheckCell(row, 0);
+    selStartRow_ = row;
+    ApplySelection();
+}
+
+void Grid::SetSelEndRow(int row) {
+    CheckCell(row, 0);
+    selEndRow_ = row;
+    ApplySelection();
+}
+
+void Grid::SetSelStartCol(int col) {
+    CheckCell(0, col);
+    selStartCol_ = col;
+    ApplySelection();
+}
+
+void Grid::SetSelEndCol(int col) {
+    CheckCell(0, col);
+    selEndCol_ = col;
+    ApplySelection();
+}
+
+bool Grid::CellSelected() const {
+    return row_ >= std::min(selStartRow_, selEndRow_) && row_ <= std::max(selStartRow_, selEndRow_) &&
+           col_ >= std::min(selStartCol_, selEndCol_) && col_ <= std::max(selStartCol_, selEndCol_);
+}
+
+int Grid::RowHeight(int row) const {
+    CheckCell(row, 0);
+    if (row == 0) {
+        return headerHeight_;
+    }
+    const auto it = rowHeights_.find(row);
+    return it == rowHeights_.end() ? DefaultRowHeight : it->second;
+}
+
+void Grid::SetRowHeight(int row, int twips) {
+    CheckCell(row, 0);
+    if (row == 0) {
+        headerHeight_ = twips;
+        horizontalHeader()->setFixedHeight(Twips(twips));
+        return;
+    }
+    rowHeights_[row] = twips;
+    verticalHeader()->resizeSection(row - 1, Twips(twips));
+}
+
+int Grid::ColWidth(int col) const {
+    CheckCell(0, col);
+    return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void Grid::SetColWidth(int col, int twips) {
+    CheckCell(0, col);
+    colWidths_[static_cast<std::size_t>(col)] = twips;
+    setColumnWidth(col, Twips(twips));
+}
+
+void Grid::SetColAlignment(int col, int alignment) {
+    CheckCell(0, col);
+    model_->SetColAlignment(col, alignment);
+}
+
+void Grid::SetFixedAlignment(int col, int alignment) {
+    CheckCell(0, col);
+    model_->SetFixedAlignment(col, alignment);
+}
+
+void Grid::SetFixedCols(int fixedCols) {
+    model_->SetFixedCol(fixedCols != 0);
+}
+
+void Grid::ClearDataArea() {
+    fillStyle_ = 1;
+    if (rows_ < 2) {
+        return;
+    }
+    // The whole data area is selected and emptied through the fill flag, then the selection shrinks to (1, 0).
+    selStartRow_ = 1;
+    selStartCol_ = 0;
+    selEndCol_ = cols_ - 1;
+    selEndRow_ = rows_ - 1;
+    SetText(QString());
+    selEndCol_ = 0;
+    selEndRow_ = 1;
+    ApplySelection();
+}
+
+QString Grid::CellText(int row, int col) const {
+    CheckCell(row, col);
+    return model_->Cell(row, col);
+}
+
+void Grid::SetCellText(int row, int col, const QString& text) {
+    CheckCell(row, col);
+    model_->Cell(row, col) = text;
+    ScheduleRepaint();
+}
+
+void Grid::SetRowTexts(int row, const QStringList& texts) {
+    CheckCell(row, static_cast<int>(texts.size()) - 1);
+    for (int c = 0; c < texts.size(); ++c) {
+        model_->Cell(row, c) = texts[c];
+    }
+    ScheduleRepaint();
+}
+
+void Grid::ScheduleRepaint() {
+    if (repaintPending_) {
+        return;
+    }
+    repaintPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintPending_ = false;
+            model_->ChangedAll();
+        },
+        Qt::QueuedConnection);
+}
+
+QString Grid::SelectionText() const {
+    const int top = std::min(selStartRow_, selEndRow_);
+    const int bottom = std::max(selStartRow_, selEndRow_);
+    const int left = std::min(selStartCol_, selEndCol_);
+    const int right = std::max(selStartCol_, selEndCol_);
+    QString text;
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c <= right; ++c) {
+            if (c > left) {
+                text += QLatin1Char('\t');
+            }
+            text += model_->Cell(r, c);
+        }
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+void Grid::CopySelection() const {
+    QApplication::clipboard()->setText(SelectionText());
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    // A key moves on from the current cell the program set, even before the view has caught up.
+    if (currentPending_) {
+        ShowCurrent();
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+    if (currentPending_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Paint)) {
+        ShowCurrent();
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void Grid::ApplyCurrent() {
+    // The view follows once control returns to the event loop: a window writing thousands of cells through
+    // Row, Col and Text must not make the view scroll to each of them.
+    if (currentPending_) {
+        return;
+    }
+    currentPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowCurrent(); }, Qt::QueuedConnection);
+}
+
+void Grid::ShowCurrent() {
+    if (!currentPending_) {
+        return;
+    }
+    currentPending_ = false;
+    syncing_ = true;
+    if (row_ >= 1) {
+        selectionModel()->setCurrentIndex(model_->index(row_ - 1, col_), QItemSelectionModel::NoUpdate);
+    } else {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    syncing_ = false;
+}
+
+void Grid::ApplySelection() {
+    const int top = std::max(std::min(selStartRow_, selEndRow_), 1);
+    const int bottom = std::max(selStartRow_, selEndRow_);
+    const int left = std::min(selStartCol_, selEndCol_);
+    const int right = std::max(selStartCol_, selEndCol_);
+    syncing_ = true;
+    if (bottom >= 1) {
+        selectionModel()->select(QItemSelection(model_->index(top - 1, left), model_->index(bottom - 1, right)),
+                                 QItemSelectionModel::ClearAndSelect);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    syncing_ = false;
+}
+
+void Grid::FollowViewCurrent(const QModelIndex& current) {
+    if (syncing_ || !current.isValid()) {
+        return;
+    }
+    const int row = current.row() + 1;
+    const int col = current.column();
+    if (row == row_ && col == col_) {
+        return;
+    }
+    row_ = row;
+    col_ = col;
+    emit CurrentCellChanged();
+}
+
+void Grid::FollowViewSelection() {
+    if (syncing_) {
+        return;
+    }
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) {
+        return;
+    }
+    int top = rows_, bottom = -1, left = cols_, right = -1;
+    for (const QItemSelectionRange& range : selection) {
+        top = std::min(top, range.top() + 1);
+        bottom = std::max(bottom, range.bottom() + 1);
+        left = std::min(left, range.left());
+        right = std::max(right, range.right());
+    }
+    selStartRow_ = top;
+    selEndRow_ = bottom;
+    selStartCol_ = left;
+    selEndCol_ = right;
+}
+
+} // namespace purselane

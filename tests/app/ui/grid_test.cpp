@@ -1,0 +1,188 @@
+#include "app/ui/grid.h"
+
+#include "app/core/runtime_failure.h"
+#include "app/ui/ui_style.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <ostream>
+
+// Failures show texts as text.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace purselane {
+namespace {
+
+// A grid of the given size whose every cell reads "r,c", header cells included.
+void Fill(Grid& grid, int rows, int cols) {
+    grid.SetCols(cols);
+    grid.SetRows(rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            grid.SetCellText(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        }
+    }
+}
+
+// The texts of the grid, one line per row, cells separated by "|".
+std::string Cells(const Grid& grid) {
+    std::string out;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Cols(); ++c) {
+            out += (c > 0 ? "|" : "") + grid.CellText(r, c).toStdString();
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+TEST(Grid, ClearDataAreaEmptiesEveryCellBelowTheHeaderAndSelectsCellOneZero) {
+    Grid grid;
+    Fill(grid, 4, 3);
+    grid.SetRow(3);
+    grid.SetCol(2);
+    grid.SetSelStartRow(2);
+    grid.SetSelEndCol(2);
+    grid.ClearDataArea();
+    EXPECT_EQ(Cells(grid), "0,0|0,1|0,2\n||\n||\n||\n");
+    EXPECT_EQ(grid.FillStyle(), 1);
+    EXPECT_EQ((std::vector{grid.SelStartRow(), grid.SelEndRow(), grid.SelStartCol(), grid.SelEndCol()}),
+              (std::vector{1, 1, 0, 0}));
+    // The current cell is left where it was.
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_FALSE(grid.CellSelected());
+}
+
+TEST(Grid, FillFlagDecidesWhetherTextWritesTheSelectionOrTheCurrentCell) {
+    Grid grid;
+    Fill(grid, 4, 3);
+    grid.SetSelStartRow(3);
+    grid.SetSelEndRow(2);
+    grid.SetSelStartCol(1);
+    grid.SetSelEndCol(2);
+    grid.SetRow(1);
+    grid.SetCol(0);
+    grid.SetFillStyle(1);
+    grid.SetText(QStringLiteral("x"));
+    EXPECT_EQ(Cells(grid), "0,0|0,1|0,2\n1,0|1,1|1,2\n2,0|x|x\n3,0|x|x\n");
+    EXPECT_FALSE(grid.CellSelected());
+
+    grid.SetFillStyle(0);
+    grid.SetText(QStringLiteral("y"));
+    EXPECT_EQ(grid.Text(), "y");
+    EXPECT_EQ(Cells(grid), "0,0|0,1|0,2\ny|1,1|1,2\n2,0|x|x\n3,0|x|x\n");
+
+    // Row 0 is the header: Text reaches it like any cell.
+    grid.SetRow(0);
+    grid.SetCol(2);
+    grid.SetText(QStringLiteral("Remaining Balance"));
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "Remaining Balance");
+}
+
+TEST(Grid, ResizingKeepsTheCellsThatStayAndRefusesCellsOutside) {
+    Grid grid;
+    Fill(grid, 3, 3);
+    grid.SetRows(2);
+    grid.SetCols(4);
+    EXPECT_EQ(Cells(grid), "0,0|0,1|0,2|\n1,0|1,1|1,2|\n");
+    EXPECT_THROW(grid.SetRow(2), RuntimeFailure);
+    EXPECT_THROW(grid.SetCellText(0, 4, QString()), RuntimeFailure);
+    EXPECT_THROW(grid.SetColWidth(-1, 100), RuntimeFailure);
+}
+
+TEST(Grid, CurrentCellChangedFollowsProgramKeyboardAndMouse) {
+    Grid grid;
+    Fill(grid, 26, 6);
+    grid.resize(600, 400);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy changed(&grid, &Grid::CurrentCellChanged);
+
+    grid.SetRow(1); // already there: no change
+    grid.SetRow(2);
+    grid.SetCol(3);
+    EXPECT_EQ(changed.count(), 2);
+
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 3);
+
+    const QRect cell = grid.visualRect(grid.model()->index(4, 1)); // grid row 5
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(grid.Row(), 5);
+    EXPECT_EQ(grid.Col(), 1);
+    // A click selects the cell it lands on.
+    EXPECT_EQ((std::vector{grid.SelStartRow(), grid.SelEndRow(), grid.SelStartCol(), grid.SelEndCol()}),
+              (std::vector{5, 5, 1, 1}));
+    EXPECT_TRUE(grid.CellSelected());
+
+    // Letters do not search the grid.
+    QTest::keyClicks(&grid, QStringLiteral("1"));
+    EXPECT_EQ(grid.Row(), 5);
+}
+
+TEST(Grid, CtrlCCopiesTheSelectionAsTabSeparatedLines) {
+    Grid grid;
+    Fill(grid, 4, 3);
+    grid.SetCellText(2, 1, QStringLiteral("  458.76"));
+    grid.SetSelStartRow(0);
+    grid.SetSelEndRow(2);
+    grid.SetSelStartCol(2);
+    grid.SetSelEndCol(1);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0,1\t0,2\r\n1,1\t1,2\r\n  458.76\t2,2\r\n");
+}
+
+TEST(Grid, HeaderTextWrapsAtBlanksIntoTheRowHeight) {
+    Grid grid;
+    grid.SetCols(6);
+    grid.SetRows(26);
+    grid.SetRowHeight(0, 500);
+    grid.SetColWidth(0, grid.ColWidth(0) + 520);
+    grid.SetFixedAlignment(0, 2);
+    const QString header = QStringLiteral("  Payment   No.  Year");
+    grid.SetCellText(0, 0, header);
+
+    EXPECT_EQ(grid.RowHeight(0), 500);
+    EXPECT_EQ(grid.ColWidth(0), Grid::DefaultColWidth + 520);
+    EXPECT_EQ(grid.horizontalHeader()->height(), Twips(500));
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), header);
+    const int flags = grid.model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ(flags, Qt::AlignCenter | Qt::TextWordWrap);
+    EXPECT_EQ(grid.horizontalHeader()->textElideMode(), Qt::ElideNone);
+
+    // In the header's font the text needs more than one line of its column, and two lines fit the height.
+    const QFontMetrics metrics(grid.horizontalHeader()->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, grid.columnWidth(0) - 6, 1000), Qt::TextWordWrap, header);
+    EXPECT_GE(wrapped.height(), 2 * metrics.lineSpacing());
+    EXPECT_LE(2 * metrics.lineSpacing(), grid.horizontalHeader()->height());
+}
+
+TEST(Grid, AlignmentCodesReachTheCells) {
+    Grid grid;
+    Fill(grid, 3, 3);
+    grid.SetColAlignment(1, 1);
+    grid.SetColAlignment(2, 2);
+    const auto alignment = [&](int col) {
+        return grid.model()->data(grid.model()->index(0, col), Qt::TextAlignmentRole).toInt();
+    };
+    EXPECT_EQ(alignment(0), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(alignment(1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(alignment(2), Qt::AlignCenter);
+}
+
+} // namespace
+} // namespace purselane
