@@ -1,0 +1,287 @@
+#include "app/ui/entry_field.h"
+
+#include "app/core/field_rules.h"
+#include "app/core/runtime_failure.h"
+#include "app/ui/app_context.h"
+#include "app/ui/ui_style.h"
+#include "app/ui/window_host.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace purselane {
+
+// Holds paste, drop and input methods to the field's key filter. A change is refused when it brings in a
+// character the filter refuses; the characters of the text already shown (blanks, the currency symbol,
+// commas, "%") may stay or be deleted, so a display text can still be edited with Delete and Backspace.
+class FieldValidator : public QValidator {
+public:
+    FieldValidator(const FieldRule*& rule, QObject* parent) : QValidator(parent), rule_(rule) {}
+
+    // The text the next change is measured against.
+    void SetShown(const QString& text) { shown_ = text; }
+    void SetItems(const QStringList& items) { items_ = items; }
+
+    State validate(QString& input, int&) const override {
+        if (items_.contains(input)) {
+            return Acceptable;
+        }
+        const QString added = Refused(input);
+        const QString before = Refused(shown_);
+        // The refused characters of the new text must be a subsequence of those already shown.
+        qsizetype at = 0;
+        for (QChar ch : added) {
+            at = before.indexOf(ch, at);
+            if (at < 0) {
+                return Invalid;
+            }
+            ++at;
+        }
+        return Acceptable;
+    }
+
+private:
+    QString Refused(const QString& text) const {
+        QString refused;
+        for (QChar ch : text) {
+            if (ch.unicode() > 127 || !FieldAcceptsKey(*rule_, ch.unicode())) {
+                refused += ch;
+            }
+        }
+        return refused;
+    }
+
+    const FieldRule*& rule_;
+    QString shown_;
+    QStringList items_;
+};
+
+bool FocusByName(QWidget* from, const QString& name) {
+    QWidget* scope = from;
+    while (scope->parentWidget() != nullptr && qobject_cast<Page*>(scope) == nullptr &&
+           qobject_cast<QDialog*>(scope) == nullptr) {
+        scope = scope->parentWidget();
+    }
+    auto* next = scope->findChild<QWidget*>(name);
+    if (next == nullptr) {
+        return false;
+    }
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+EntryField::EntryField(const FieldRule& rule, AppContext& context, Reset reset, QWidget* parent)
+    : QWidget(parent), rule_(&rule), context_(context), reset_(std::move(reset)), successor_(Q(rule.successor)) {
+    setObjectName(Q(rule.field));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (rule.control == FieldControl::EditableList) {
+        list_ = new QComboBox(this);
+        list_->setEditable(true);
+        // Picking or typing never adds an item, and nothing completes what is typed.
+        list_->setInsertPolicy(QComboBox::NoInsert);
+        list_->setCompleter(nullptr);
+        list_->setMaxVisibleItems(10);
+        edit_ = list_->lineEdit();
+        focusTarget_ = list_;
+        layout->addWidget(list_);
+        connect(list_, &QComboBox::activated, this, &EntryField::Picked);
+    } else {
+        edit_ = new QLineEdit(this);
+        focusTarget_ = edit_;
+        layout->addWidget(edit_);
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(edit_), focusTarget_}) {
+        widget->setFont(SansFont(8.25));
+        SetColours(widget, Palette::Yellow);
+    }
+    validator_ = new FieldValidator(rule_, this);
+    edit_->setValidator(validator_);
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) { validator_->SetShown(text); });
+    connect(edit_, &QLineEdit::textEdited, this, &EntryField::UserEdited);
+    focusTarget_->installEventFilter(this);
+    setFocusProxy(focusTarget_);
+}
+
+EntryField::~EntryField() {
+    // The editor goes after this object: it must not run the leave handling while the window is torn down.
+    focusTarget_->removeEventFilter(this);
+    edit_->disconnect(this);
+    if (list_ != nullptr) {
+        list_->disconnect(this);
+    }
+}
+
+void EntryField::SetRule(const FieldRule& rule) {
+    rule_ = &rule;
+    successor_ = Q(rule.successor);
+}
+
+QString EntryField::Text() const {
+    return edit_->text();
+}
+
+void EntryField::SetText(const QString& text) {
+    SetEditorText(text);
+    edited_ = false;
+}
+
+void EntryField::ShowValue(Currency value) {
+    SetText(Q(FieldDisplayText(*rule_, value, context_.state.CurrencySymbol)));
+}
+
+void EntryField::SetItems(const QStringList& items) {
+    if (list_ == nullptr) {
+        return;
+    }
+    const QString text = edit_->text();
+    validator_->SetItems(items);
+    list_->clear();
+    list_->addItems(items);
+    SetEditorText(text);
+}
+
+void EntryField::SetEditorText(const QString& text) {
+    validator_->SetShown(text);
+    if (list_ != nullptr) {
+        list_->setEditText(text);
+    } else {
+        edit_->setText(text);
+    }
+}
+
+bool EntryField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == focusTarget_) {
+        if (event->type() == QEvent::KeyPress) {
+            return HandleKey(static_cast<QKeyEvent*>(event));
+        }
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // The list's own drop-down and a switch to another program leave the focus where it is.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                Leave();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool EntryField::HandleKey(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        FocusByName(this, successor_);
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        if (emptyOnDelete_) {
+            SetEditorText(QString());
+        }
+        reset_();
+        edited_ = true;
+        return false;
+    }
+    // Shortcuts (copy, paste, undo) keep working; what they put into the text passes the validator.
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return false; // arrows, Home, End: they move the cursor or pick from the list
+    }
+    const int code = text.at(0).unicode();
+    if (code == '-' && rule_->filter == KeyFilter::DecimalMinus) {
+        EmptyAndReset();
+        return false;
+    }
+    const bool accepted = code < 128 && FieldAcceptsKey(*rule_, code);
+    if (!accepted) {
+        context_.seams.Beep();
+    }
+    if (context_.state.FieldDirty == 0 || !edited_) {
+        EmptyAndReset();
+    }
+    edited_ = true;
+    return !accepted;
+}
+
+void EntryField::EmptyAndReset() {
+    SetEditorText(QString());
+    reset_();
+    edited_ = true;
+}
+
+void EntryField::Picked() {
+    if (beforePick_) {
+        beforePick_();
+    }
+    reset_();
+    edited_ = true;
+}
+
+void EntryField::UserEdited() {
+    // Typed keys have run the reset already; this catches paste, drop, cut, undo and input methods.
+    if (context_.state.FieldDirty == 0) {
+        reset_();
+    }
+    edited_ = true;
+}
+
+void EntryField::Commit() {
+    Leave();
+}
+
+void EntryField::Leave() {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    AppState& state = context_.state;
+    if (const auto limit = LimitReplacement(*rule_, S(edit_->text()), state.CurrencySymbol)) {
+        context_.seams.Message(Q(rule_->limitMessage), QStringLiteral("Help"), MessageButtons::Ok, MessageIcon::None);
+        SetEditorText(Q(*limit));
+    }
+    if (state.FieldDirty == 1) {
+        Store();
+        state.FieldDirty = 0;
+        edited_ = false;
+    }
+    leaving_ = false;
+}
+
+void EntryField::Store() {
+    AppState& state = context_.state;
+    const std::string text = S(edit_->text());
+    try {
+        if (storeHook_) {
+            SetEditorText(storeHook_(FieldNumber(*rule_, text, state.CurrencySymbol)));
+            return;
+        }
+        const std::optional<Currency> value = FieldValue(*rule_, text, state.CurrencySymbol);
+        if (!value) {
+            throw RuntimeFailure("Overflow");
+        }
+        state.InputValues(rule_->slot) = *value;
+        SetEditorText(Q(FieldDisplayText(*rule_, *value, state.CurrencySymbol)));
+    } catch (const RuntimeFailure&) {
+        // A number too large for the program reads as an empty field.
+        context_.seams.Message(QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"), MessageButtons::Ok,
+                               MessageIcon::None);
+        try {
+            if (storeHook_) {
+                SetEditorText(storeHook_(0));
+            } else {
+                state.InputValues(rule_->slot) = Currency();
+                SetEditorText(Q(FieldDisplayText(*rule_, Currency(), state.CurrencySymbol)));
+            }
+        } catch (const RuntimeFailure&) {
+            SetEditorText(QString());
+        }
+    }
+}
+
+} // namespace purselane
