@@ -166,7 +166,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { FollowViewCurrent(current); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { FollowViewSelection(); });
-    Resize(rows_, cols_);
+    Resize(2, 2);
 }
 
 Grid::~Grid() = default;

@@ -117,8 +117,8 @@ private:
     void ScheduleRepaint();
 
     GridModel* model_;
-    int rows_ = 2;
-    int cols_ = 2;
+    int rows_ = 0; // 2 x 2 once constructed
+    int cols_ = 0;
     int row_ = 1;
     int col_ = 0;
     int selStartRow_ = 1, selEndRow_ = 1, selStartCol_ = 0, selEndCol_ = 0;

@@ -90,6 +90,8 @@ TEST(Grid, FillFlagDecidesWhetherTextWritesTheSelectionOrTheCurrentCell) {
 
 TEST(Grid, ResizingKeepsTheCellsThatStayAndRefusesCellsOutside) {
     Grid grid;
+    EXPECT_EQ(grid.model()->rowCount(), grid.Rows() - 1);
+    EXPECT_EQ(grid.ColWidth(grid.Cols() - 1), Grid::DefaultColWidth);
     Fill(grid, 3, 3);
     grid.SetRows(2);
     grid.SetCols(4);
