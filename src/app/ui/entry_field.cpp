@@ -189,6 +189,10 @@ bool EntryField::HandleKey(QKeyEvent* event) {
     if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
         return false;
     }
+    // Tab and Shift+Tab type nothing: they leave the field for the next control.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        return false;
+    }
     const QString text = event->text();
     if (text.isEmpty()) {
         return false; // arrows, Home, End: they move the cursor or pick from the list
