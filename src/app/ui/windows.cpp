@@ -2,6 +2,7 @@
 
 #include "app/ui/menu_main.h"
 #include "graph/ui/graphs_all.h"
+#include "mortgage/ui/mortgage_calc.h"
 
 namespace purselane {
 
@@ -17,6 +18,7 @@ template <class W> void Add(WindowHost& host, const char* name) {
 
 void RegisterWindows(WindowHost& host) {
     Add<MenuMain>(host, "MenuMain");
+    Add<MortgageCalc>(host, "MortgageCalc");
     Add<GraphsAll>(host, "GraphsAll");
 }
 

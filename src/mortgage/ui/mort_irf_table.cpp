@@ -1,0 +1,78 @@
+#include "mortgage/ui/mort_irf_table.h"
+
+#include "app/ui/app_context.h"
+#include "app/ui/ui_style.h"
+#include "mortgage/core/mortgage_options.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace purselane {
+
+namespace {
+
+// The places of the seven options inside the frame: four on the left, three on the right.
+struct OptionPlace {
+    int left;
+    int top;
+};
+constexpr std::array<OptionPlace, 7> OptionPlaces{
+    {{450, 450}, {450, 900}, {450, 1350}, {450, 1750}, {2000, 450}, {2000, 900}, {2000, 1350}}};
+
+} // namespace
+
+MortIRFTable::MortIRFTable(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+    setObjectName(QStringLiteral("MortIRFTable"));
+    setWindowTitle(QStringLiteral("Accelerated payments"));
+    // A title but no control box: the dialog is left through its button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Twips(3405), Twips(3270));
+    if (parent != nullptr) {
+        // 3195, 2010 on the screen, measured from the inside of the program's window at 60, 345.
+        move(parent->geometry().topLeft() + QPoint(Twips(3195 - 60), Twips(2010 - 345)));
+    }
+    SetColours(this, Palette::Silver);
+    setFont(SansFont(8.25));
+
+    Frame1 = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(Frame1, 60, 120, 3255, 2445);
+    for (std::size_t i = 0; i < IRFactor.size(); ++i) {
+        auto* option = new QRadioButton(Q(DaysInYearOptions[i].caption), Frame1);
+        option->setObjectName(QStringLiteral("IRFactor%1").arg(i));
+        PlaceTwips(option, OptionPlaces[i].left, OptionPlaces[i].top, 1200, 300);
+        IRFactor[i] = option;
+    }
+    const int chosen = context_.state.DaysChoice;
+    if (chosen >= 0 && chosen < static_cast<int>(IRFactor.size())) {
+        IRFactor[static_cast<std::size_t>(chosen)]->setChecked(true);
+        IRFactor[static_cast<std::size_t>(chosen)]->setFocus();
+    }
+    for (std::size_t i = 0; i < IRFactor.size(); ++i) {
+        connect(IRFactor[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                Choose(static_cast<int>(i));
+            }
+        });
+    }
+
+    ExitMort = MakeButton(this, "ExitMort", QStringLiteral("E&xit"), 1080, 2820, 1245, 375);
+    connect(ExitMort, &QPushButton::clicked, this, &MortIRFTable::Exit);
+}
+
+void MortIRFTable::Choose(int index) {
+    // The days and both period counts follow the choice at once, so no way out of the dialog can leave
+    // DaysChoice and the counts apart.
+    ApplyDaysChoice(context_.state, index);
+}
+
+void MortIRFTable::Exit() {
+    accept();
+}
+
+void MortIRFTable::reject() {
+    Exit();
+}
+
+} // namespace purselane

@@ -1,0 +1,232 @@
+#include "mortgage/ui/mort_pre_pay.h"
+
+#include "app/core/text.h"
+#include "app/ui/app_context.h"
+#include "app/ui/grid.h"
+#include "app/ui/ui_style.h"
+#include "mortgage/core/mortgage_options.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+namespace purselane {
+
+namespace {
+
+constexpr int MinimumRows = 20;
+
+bool IsEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Focus lost to another program or to a menu is not leaving the field.
+bool IsLeaving(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+// A typed character goes through the filter; keys that type nothing (arrows, Delete, Tab, Escape) and shortcuts
+// such as paste pass, and the field's validator holds what they bring in to the same characters.
+bool Refused(const QKeyEvent* event, int (*filter)(int)) {
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const char16_t code = text.at(0).unicode();
+    // Tab moves on and Escape leaves the dialog; neither types a character.
+    if (code < 32 && code != 8) {
+        return false;
+    }
+    return code > 127 || filter(code) == 0;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& allowed, int maxLength, Qt::Alignment alignment,
+                   int left, int top, int width, int height) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(SansFont(8.25));
+    SetColours(box, Palette::Yellow);
+    box->setAlignment(alignment);
+    box->setMaxLength(maxLength);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), box));
+    PlaceTwips(box, left, top, width, height);
+    return box;
+}
+
+} // namespace
+
+MortPrePay::MortPrePay(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+    setObjectName(QStringLiteral("MortPrePay"));
+    setWindowTitle(QStringLiteral("Additional Payments"));
+    // A title but no control box: the dialog is left through its buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Twips(2295), Twips(5580));
+    if (parent != nullptr) {
+        // 3675, 675 on the screen, measured from the inside of the program's window at 60, 345.
+        move(parent->geometry().topLeft() + QPoint(Twips(3675 - 60), Twips(675 - 345)));
+    }
+    SetColours(this, Palette::Silver);
+    setFont(SansFont(8.25));
+
+    InYear = MakeBox(this, "InYear", QStringLiteral("[0-9]*"), 2, Qt::AlignCenter, 120, 30, 780, 330);
+    InPayment =
+        MakeBox(this, "InPayment", QStringLiteral("[0-9.]*"), 8, Qt::AlignRight | Qt::AlignVCenter, 900, 30, 1035, 330);
+    InYear->installEventFilter(this);
+    InPayment->installEventFilter(this);
+
+    PGrid = new Grid(this);
+    PGrid->setObjectName(QStringLiteral("PGrid"));
+    PlaceTwips(PGrid, 120, 330, 2085, 4815);
+
+    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5160, 2295, 420);
+    UsePrePay = MakeButton(this, "UsePrePay", QStringLiteral("&OK"), 90, 5220, 705, 315, 9.75);
+    DoNotUse = MakeButton(this, "DoNotUse", QStringLiteral("&Erase all"), 1110, 5220, 1125, 315, 9.75);
+    connect(UsePrePay, &QPushButton::clicked, this, &MortPrePay::Accept);
+    connect(DoNotUse, &QPushButton::clicked, this, &MortPrePay::EraseAll);
+
+    AppState& state = context_.state;
+    const int years = ExtraPaymentYearsOf(state);
+    state.ExtraPaymentYears = static_cast<Integer>(years);
+    state.CurrentIndex = static_cast<Integer>(years + 1);
+    SetUpGrid();
+    ShowYears();
+    InYear->setFocus();
+}
+
+void MortPrePay::SetUpGrid() {
+    PGrid->SetRows(std::max<int>(context_.state.CurrentIndex, MinimumRows));
+    PGrid->SetCols(2);
+    PGrid->SetRowHeight(0, 460);
+    PGrid->SetColWidth(0, PGrid->ColWidth(0) + 200);
+    PGrid->SetColWidth(1, PGrid->ColWidth(1) + 460);
+    PGrid->SetColAlignment(0, 2);
+    PGrid->SetColAlignment(1, 1);
+    PGrid->SetFixedAlignment(0, 2);
+    PGrid->SetFixedAlignment(1, 2);
+    PGrid->SetCellText(0, 0, QStringLiteral("Year Number"));
+    PGrid->SetCellText(0, 1, QStringLiteral("Amount of Payment"));
+}
+
+void MortPrePay::ShowYears() {
+    AppState& state = context_.state;
+    const int years = state.ExtraPaymentYears;
+    Table<Currency>& extra = state.ExtraPayments;
+    bool anyAmount = false;
+    for (int year = 1; year <= years; ++year) {
+        anyAmount = anyAmount || extra(2, year) != Currency();
+    }
+    for (int year = 1; year <= years; ++year) {
+        // Years added to the term since the amounts were typed get their number too, so no row reads 0.
+        if (!anyAmount || extra(1, year) == Currency()) {
+            extra(1, year) = Currency::FromWhole(year);
+        }
+        PGrid->SetCellText(year, 0, Q(FormatPattern(extra(1, year), "0")));
+        PGrid->SetCellText(year, 1, Q(FormatPattern(extra(2, year), "###,###.00")));
+    }
+}
+
+bool MortPrePay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == InYear || watched == InPayment) {
+        const bool year = watched == InYear;
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            return year ? YearKey(key) : PaymentKey(key);
+        }
+        if (event->type() == QEvent::FocusOut && IsLeaving(static_cast<QFocusEvent*>(event))) {
+            if (year) {
+                LeaveYear();
+            } else {
+                LeavePayment();
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool MortPrePay::YearKey(QKeyEvent* event) {
+    if (IsEnter(event)) {
+        InPayment->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (Refused(event, FilterWholeNumberKey)) {
+        context_.seams.Beep();
+        return true;
+    }
+    return false;
+}
+
+bool MortPrePay::PaymentKey(QKeyEvent* event) {
+    if (IsEnter(event)) {
+        InYear->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (Refused(event, FilterDecimalKey)) {
+        context_.seams.Beep();
+        return true;
+    }
+    return false;
+}
+
+void MortPrePay::LeaveYear() {
+    const double year = LeadingNumber(S(InYear->text()));
+    if (year > context_.state.ExtraPaymentYears || year < 0) {
+        context_.seams.Message(QStringLiteral(" Year number does not exist."), QStringLiteral("Help"));
+        InYear->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    currentYear_ = static_cast<int>(year);
+}
+
+void MortPrePay::LeavePayment() {
+    if (InPayment->text().isEmpty()) {
+        return;
+    }
+    if (LeadingNumber(S(InYear->text())) <= 0) {
+        context_.seams.Message(QStringLiteral(" Must have a valid year number."), QStringLiteral("Help"));
+        InPayment->clear();
+        InYear->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const double amount = LeadingNumber(S(InPayment->text()));
+    PGrid->SetCellText(currentYear_, 1, Q(FormatPattern(amount, "##,,###.00")));
+    context_.state.ExtraPayments(2, currentYear_) = Currency::FromDouble(amount);
+    InYear->clear();
+    InPayment->clear();
+}
+
+void MortPrePay::LeaveFocusedField() {
+    // Moving the focus runs the leave handling of the field being typed in.
+    if (InYear->hasFocus() || InPayment->hasFocus()) {
+        UsePrePay->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MortPrePay::Accept() {
+    CountExtraPayments(context_.state);
+    accept();
+}
+
+void MortPrePay::EraseAll() {
+    AppState& state = context_.state;
+    for (int year = 1; year <= state.ExtraPaymentYears; ++year) {
+        state.ExtraPayments(2, year) = Currency();
+    }
+    state.ExtraPaymentCount = 0;
+    accept();
+}
+
+void MortPrePay::reject() {
+    LeaveFocusedField();
+    Accept();
+}
+
+} // namespace purselane

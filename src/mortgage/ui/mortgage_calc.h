@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/ui/window_host.h"
+// moc cannot parse the standard library's C++20 headers that the core types bring in.
+#ifndef Q_MOC_RUN
+#include "mortgage/core/amortization.h"
+#endif
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace purselane {
+
+struct AppContext;
+class ChoiceList;
+class EntryField;
+class Grid;
+class QuickHelpBox;
+
+// The mortgage and personal loan calculator (LoanKind 1 or 2, set by the main menu before it opens the
+// window). The inputs on the left, the seven results along the top, the table in the grid; from here the
+// option dialogs, the graph window, the printout and Quick Help. Every number shown comes from the
+// amortization engine; the window moves values between its controls, AppState and the engine.
+class MortgageCalc : public Page {
+    Q_OBJECT
+public:
+    explicit MortgageCalc(AppContext& context, QWidget* parent = nullptr);
+
+    // Closing the program's window from the desktop leaves as "E&xit to Menu" does.
+    void ExitRequested() override;
+
+    // The Quick Help text of a variant (LoanKind 1 or 2), lines ended by a carriage return and line feed.
+    static QString HelpText(int loanKind);
+
+    // Results along the top, each on the cyan label that names it.
+    QLabel* Label15;
+    QLabel* InDays;
+    QLabel* Label14;
+    QLabel* PeriodicR;
+    QLabel* Label9;
+    QLabel* NumPmtsYear;
+    QLabel* Label11;
+    QLabel* EndMortYear;
+    QLabel* Label4;
+    QLabel* InMonthPI;
+    QLabel* Label8;
+    QLabel* AllPayments;
+    QLabel* Label5;
+    QLabel* TotSavd;
+
+    // Inputs on the left.
+    QLabel* Label1;
+    EntryField* InPrincipal;
+    QLabel* Label2;
+    EntryField* InRate;
+    QLabel* Label3;
+    EntryField* InTerm;
+    QLabel* Label6;
+    ChoiceList* Comperiod;
+    QLabel* Label10;
+    ChoiceList* FreqPmt;
+
+    // The option buttons on the silver panel.
+    QLabel* Label13;
+    QPushButton* MDateNumber;
+    QPushButton* MAddPrePay;
+    QPushButton* MShowIRF;
+    QLabel* Label12;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+
+    Grid* MGrid;
+    QuickHelpBox* MTextBox;
+
+    // The bar of buttons under the grid.
+    QLabel* Label7;
+    QPushButton* MExit;
+    QPushButton* MPrinter;
+    QPushButton* MGraphs;
+    QPushButton* MHelp;
+    QPushButton* MCalc;
+
+private:
+    void MakeResults();
+    void MakeInputs();
+    void MakeOptions();
+    void MakeButtons();
+    void SetUpGrid();
+    void SetUpVariant();
+
+    // Clears the results whenever an input, a choice, a display option or a dialog setting changes.
+    void Reset();
+    void ChooseDisplay(int mode);
+    void DiscardExtraPayments();
+    QString StoreLoanMonths(double months);
+
+    void Calculate();
+    void ShowResult(const MortgageResult& result);
+    void ToggleDates();
+    void AdditionalPayments();
+    void DaysInYear();
+    void ShowGraph();
+    void QuickHelp();
+    void Print();
+    void Exit();
+
+    AppContext& context_;
+    // What the last calculation gave, for the printout; valid while RowCount is not 0.
+    MortgageResult last_;
+};
+
+} // namespace purselane

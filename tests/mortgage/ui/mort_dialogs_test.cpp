@@ -1,0 +1,195 @@
+#include "mortgage/ui/mort_date_input.h"
+#include "mortgage/ui/mort_irf_table.h"
+#include "mortgage/ui/mort_pre_pay.h"
+
+#include "app/ui/ui_style.h"
+#include "mortgage_test_support.h"
+
+#include <QRadioButton>
+
+namespace purselane::testing {
+namespace {
+
+class MortDialogsTest : public MortgageTest {
+protected:
+    void SetUp() override {
+        w = Open();
+        ASSERT_NE(w, nullptr);
+    }
+    // Opens the additional payments dialog and runs the steps on it.
+    void PrePay(const std::function<void(MortPrePay&)>& steps) {
+        OnDialog("MortPrePay", [&](QDialog& dialog) { steps(static_cast<MortPrePay&>(dialog)); });
+        Press(w->MAddPrePay);
+    }
+    static void Enter(QWidget* box, const char* text) {
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    MortgageCalc* w = nullptr;
+};
+
+TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
+    struct Case {
+        const char* term;
+        int rows;
+        int lastYear;
+    };
+    for (const Case& c : {Case{"25", 26, 25}, Case{"10", 20, 10}}) {
+        SCOPED_TRACE(c.term);
+        Type(w->InTerm, QString::fromLatin1(c.term));
+        PrePay([&](MortPrePay& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), "Additional Payments");
+            EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_EQ(d.size(), QSize(Twips(2295), Twips(5580)));
+            EXPECT_EQ(d.PGrid->Rows(), c.rows);
+            EXPECT_EQ(Cell(d.PGrid, 0, 0), "Year Number");
+            EXPECT_EQ(Cell(d.PGrid, 0, 1), "Amount of Payment");
+            EXPECT_EQ(Cell(d.PGrid, 1, 0), "1");
+            EXPECT_EQ(Cell(d.PGrid, c.lastYear, 0), std::to_string(c.lastYear));
+            EXPECT_EQ(Cell(d.PGrid, c.lastYear, 1), ".00");
+            if (c.lastYear + 1 < c.rows) {
+                EXPECT_EQ(Cell(d.PGrid, c.lastYear + 1, 0), "");
+            }
+            EXPECT_TRUE(d.InYear->hasFocus());
+            QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+        });
+        EXPECT_EQ(state.ExtraPaymentYears, c.lastYear);
+        EXPECT_EQ(state.ExtraPaymentCount, 0);
+    }
+}
+
+TEST_F(MortDialogsTest, AnAmountIsShownCountedAndErased) {
+    PrePay([](MortPrePay& d) {
+        Enter(d.InYear, "3");
+        EXPECT_TRUE(d.InPayment->hasFocus());
+        Enter(d.InPayment, "2500");
+        EXPECT_EQ(Cell(d.PGrid, 3, 1), "2,500.00");
+        EXPECT_EQ(d.InYear->text().toStdString(), "");
+        EXPECT_EQ(d.InPayment->text().toStdString(), "");
+        EXPECT_TRUE(d.InYear->hasFocus());
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+    EXPECT_EQ(state.ExtraPaymentCount, 1);
+    EXPECT_EQ(state.ExtraPayments(2, 3), Currency::FromWhole(2500));
+
+    PrePay([](MortPrePay& d) {
+        EXPECT_EQ(Cell(d.PGrid, 3, 1), "2,500.00");
+        QTest::keyClick(&d, Qt::Key_E, Qt::AltModifier);
+        QTest::qWait(150);
+    });
+    EXPECT_EQ(state.ExtraPaymentCount, 0);
+    EXPECT_EQ(state.ExtraPayments(2, 3), Currency());
+    PrePay([](MortPrePay& d) {
+        EXPECT_EQ(Cell(d.PGrid, 3, 1), ".00");
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+}
+
+TEST_F(MortDialogsTest, YearsOutsideTheTermAndAmountsWithoutAYearAreRefused) {
+    PrePay([&](MortPrePay& d) {
+        QTest::keyClicks(d.InYear, QStringLiteral("a"));
+        EXPECT_EQ(seams.beeps, 1);
+        EXPECT_EQ(d.InYear->text().toStdString(), "");
+
+        seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral(" Year number does not exist."));
+        Enter(d.InYear, "26");
+        EXPECT_TRUE(d.InYear->hasFocus());
+
+        d.InYear->clear();
+        d.InPayment->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(d.InPayment, QStringLiteral("1x00"));
+        EXPECT_EQ(seams.beeps, 2);
+        seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral(" Must have a valid year number."));
+        QTest::keyClick(d.InPayment, Qt::Key_Return);
+        EXPECT_EQ(d.InPayment->text().toStdString(), "");
+        EXPECT_TRUE(d.InYear->hasFocus());
+
+        // Escape leaves as OK does: the amount being typed is kept and counted.
+        Enter(d.InYear, "4");
+        QTest::keyClicks(d.InPayment, QStringLiteral("750"));
+        QTest::keyClick(d.InPayment, Qt::Key_Escape);
+    });
+    EXPECT_EQ(state.ExtraPayments(2, 4), Currency::FromWhole(750));
+    EXPECT_EQ(state.ExtraPaymentCount, 1);
+}
+
+TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
+    Press(w->MCalc);
+    OnDialog("MortIRFTable", [](QDialog& dialog) {
+        auto& d = static_cast<MortIRFTable&>(dialog);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Accelerated payments");
+        EXPECT_TRUE(d.IRFactor[1]->isChecked());
+        EXPECT_EQ(d.IRFactor[0]->text().toStdString(), "365.25");
+        EXPECT_EQ(d.IRFactor[6]->text().toStdString(), "360");
+        QTest::mouseClick(d.IRFactor[2], Qt::LeftButton);
+        QTest::mouseClick(d.ExitMort, Qt::LeftButton);
+    });
+    Press(w->MShowIRF);
+    EXPECT_EQ(state.DaysChoice, 2);
+    EXPECT_EQ(state.DaysInYear, 364.0F);
+    EXPECT_EQ(state.BiweeklyPerYear, 26.0);
+    EXPECT_EQ(state.WeeklyPerYear, 52.0);
+    // The results are cleared after the dialog.
+    EXPECT_EQ(Text(w->InMonthPI), "");
+    EXPECT_EQ(state.RowCount, 0);
+
+    Pick(w->FreqPmt, QStringLiteral("      2 Weeks"));
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InDays), "364");
+    EXPECT_EQ(Text(w->NumPmtsYear), "          26");
+
+    // Escape leaves as Exit does, with the option chosen.
+    OnDialog("MortIRFTable", [](QDialog& dialog) {
+        auto& d = static_cast<MortIRFTable&>(dialog);
+        EXPECT_TRUE(d.IRFactor[2]->isChecked());
+        QTest::mouseClick(d.IRFactor[0], Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    Press(w->MShowIRF);
+    EXPECT_EQ(state.DaysInYear, 365.25F);
+    EXPECT_EQ(state.BiweeklyPerYear, 26.08928571);
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InDays), "365.25");
+}
+
+TEST_F(MortDialogsTest, TheFirstPaymentDateIsReadInTheShortDateForm) {
+    struct Case {
+        const char* typed;
+        const char* shown; // the field after it was left
+        bool refused;
+    };
+    const Case cases[] = {
+        {"2/31/2027", "1/15/2027", true},
+        {"3/1/27", "3/1/2027", false},
+        {"12/5/1999", "12/5/1999", false},
+        {"next week", "12/5/1999", true},
+    };
+    OnDialog("MortDateInput", [&](QDialog& dialog) {
+        auto& d = static_cast<MortDateInput&>(dialog);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Date Input");
+        EXPECT_EQ(d.Label1->text().toStdString(), " Type in the date of   the first payment");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            if (c.refused) {
+                seams.ExpectMessage(QStringLiteral("Entry error"), QStringLiteral("Not a valid date, try again. "));
+            }
+            // The first key replaces the date shown.
+            QTest::keyClicks(d.InDate, QString::fromLatin1(c.typed));
+            EXPECT_EQ(d.InDate->text().toStdString(), c.typed);
+            QTest::keyClick(d.InDate, Qt::Key_Return);
+            EXPECT_EQ(d.InDate->text().toStdString(), c.shown);
+            EXPECT_EQ(d.InDate->hasFocus(), c.refused);
+            d.InDate->setFocus(Qt::MouseFocusReason);
+        }
+        // Escape leaves as OK does, with the date typed.
+        QTest::keyClicks(d.InDate, QStringLiteral("6/30/2028"));
+        QTest::keyClick(d.InDate, Qt::Key_Escape);
+    });
+    Press(w->MDateNumber);
+    EXPECT_EQ(state.FirstPaymentDate, MakeDate(2028, 6, 30));
+    EXPECT_EQ(state.ShowDates, 1);
+}
+
+} // namespace
+} // namespace purselane::testing

@@ -1,0 +1,431 @@
+#include "mortgage/ui/mortgage_calc.h"
+
+#include "app/ui/quick_help_box.h"
+#include "graph/ui/graphs_all.h"
+#include "mortgage/ui/mort_date_input.h"
+#include "mortgage/ui/mort_pre_pay.h"
+#include "mortgage_test_support.h"
+
+#include <QFile>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace purselane::testing {
+namespace {
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    return items;
+}
+
+std::string Joined(const QStringList& items) {
+    return items.join(QLatin1Char('|')).toStdString();
+}
+
+struct VariantCase {
+    int loanKind;
+    const char* caption;
+    const char* principal;
+    const char* rate;
+    const char* term;
+    const char* label1;
+    const char* label2;
+    const char* label3;
+    const char* label8;
+    const char* label11;
+    const char* termItems;
+    const char* column0;
+};
+
+const VariantCase Variants[] = {
+    {1, "Mortgage Tables", "   $100,000.00", "        10.125%", "            25", " Principal amount of    mortgage.",
+     " Annual interest          rate %", " Amortization period    in years.", " Total paid over   life of mortgage",
+     " No. of years to  final payment.", "25|30|40", "  Payment   No.  Year"},
+    {2, "Personal Loan Tables", "   $20,000.00", "         10.125%", "            48",
+     " Principal amount of    the loan.", " Annual interest          rate %.",
+     " Payback period of     the loan in months.", " Total paid over   life of the loan.",
+     " No. months to   final payment.", "24|36|48|60", " Year Number"},
+};
+
+TEST_F(MortgageTest, EachVariantLoadsItsCaptionTextsAndLists) {
+    for (const VariantCase& v : Variants) {
+        SCOPED_TRACE(v.caption);
+        MortgageCalc* w = Open(v.loanKind);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(frame->windowTitle().toStdString(), v.caption);
+        EXPECT_EQ(Text(w->InPrincipal), v.principal);
+        EXPECT_EQ(Text(w->InRate), v.rate);
+        EXPECT_EQ(Text(w->InTerm), v.term);
+        EXPECT_EQ(Text(w->Label1), v.label1);
+        EXPECT_EQ(Text(w->Label2), v.label2);
+        EXPECT_EQ(Text(w->Label3), v.label3);
+        EXPECT_EQ(Text(w->Label8), v.label8);
+        EXPECT_EQ(Text(w->Label11), v.label11);
+        EXPECT_EQ(Text(w->Label15), " Days      in year.");
+        EXPECT_EQ(Joined(Items(w->InRate->List())), "6 |7 |8 |9 |10 ");
+        EXPECT_EQ(Joined(Items(w->InTerm->List())), v.termItems);
+        EXPECT_EQ(Joined(Items(w->Comperiod)), "      Monthly|    Bimonthly|    Quarterly|   Semiannual|       Annual");
+        EXPECT_EQ(Joined(Items(w->FreqPmt)),
+                  "      Monthly|  Semimonthly|      2 Weeks|      1 Week| Biweekly(Acc)|   Weekly(Acc)");
+        EXPECT_EQ(w->Comperiod->currentText().toStdString(), "      Monthly");
+        EXPECT_EQ(w->FreqPmt->currentText().toStdString(), "      Monthly");
+        EXPECT_TRUE(w->Option2->isChecked());
+        EXPECT_EQ(w->Option1->text().toStdString(), "All ");
+        EXPECT_EQ(w->MDateNumber->text().toStdString(), "&View payment date");
+        EXPECT_EQ(w->MHelp->text().toStdString(), "Quick &Help");
+        EXPECT_EQ(w->MGrid->Rows(), 26);
+        EXPECT_EQ(Cell(w->MGrid, 0, 0), v.column0);
+        EXPECT_EQ(Cell(w->MGrid, 0, 5), "Cumulative Principal");
+        EXPECT_EQ(Text(w->InMonthPI), "");
+        EXPECT_EQ(state.Mode, 1);
+        EXPECT_EQ(state.DaysInYear, 365.0F);
+        Press(w->MExit);
+    }
+}
+
+TEST_F(MortgageTest, TypedPrincipalIsCalculatedWhenAltCPressesCalculate) {
+    MortgageCalc* w = Open();
+    Type(w->InPrincipal, QStringLiteral("20000"));
+    AccessKey(Qt::Key_C);
+    EXPECT_EQ(Text(w->InPrincipal), "      $20,000.00");
+    EXPECT_EQ(state.InputValues(1), Currency::FromWhole(20000));
+    EXPECT_EQ(Text(w->InMonthPI), "     $183.51");
+}
+
+TEST_F(MortgageTest, LoanTermIsTypedInMonthsAndHeldInYears) {
+    MortgageCalc* w = Open(2);
+    Type(w->InTerm, QStringLiteral("50"));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(w->Comperiod->hasFocus());
+    EXPECT_EQ(state.InputValues(3), Currency::FromUnits(41667));
+    EXPECT_EQ(Text(w->InTerm), "              50");
+
+    // Above the limit: the message, the limit's text, 40 years held. Tab leaves the field as Enter does.
+    Type(w->InTerm, QStringLiteral("600"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 480 Month limit."));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(seams.beeps, 0);
+    EXPECT_EQ(Text(w->InTerm), "             480");
+    EXPECT_EQ(state.InputValues(3), Currency::FromWhole(40));
+}
+
+TEST_F(MortgageTest, DefaultLoanPaysFortyEightMonthlyPayments) {
+    MortgageCalc* w = Open(2);
+    Press(w->Option1);
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InMonthPI), "     $508.45");
+    EXPECT_EQ(Text(w->EndMortYear), "       48.00");
+    EXPECT_EQ(Cell(w->MGrid, 0, 0), "  Payment   No.  Year");
+    EXPECT_EQ(Cell(w->MGrid, 48, 0), "  48       4");
+    EXPECT_EQ(Cell(w->MGrid, 48, 3), ".00");
+    EXPECT_EQ(Cell(w->MGrid, 49, 0), "");
+    EXPECT_EQ(state.RowCount, 49);
+}
+
+TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
+    MortgageCalc* w = Open();
+    Press(w->Option1);
+    EXPECT_EQ(state.Mode, 2);
+    Press(w->MCalc);
+
+    EXPECT_EQ(Text(w->InDays), "Normal");
+    EXPECT_EQ(Text(w->PeriodicR), "0.0084375");
+    EXPECT_EQ(Text(w->NumPmtsYear), "          12");
+    EXPECT_EQ(Text(w->EndMortYear), "       25.00");
+    EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
+    EXPECT_EQ(Text(w->AllPayments), " $275,258.56");
+    EXPECT_EQ(Text(w->TotSavd), "        $.00");
+
+    struct Row {
+        int row;
+        std::vector<std::string> cells;
+    };
+    const Row rows[] = {
+        {0,
+         {"  Payment   No.  Year", "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest",
+          "Cumulative Principal"}},
+        {1, {"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}},
+        {13, {"  13       2", "835.92", "81.60", "98,990.81", "10,918.66", "1,009.19"}},
+        {300, {" 300      25", "7.68", "910.31", ".00", "175,258.56", "100,000.00"}},
+        {301, {"", "", "", "", "", ""}},
+        {302, {"Total:", "", "", "$.00", "$175,258.56", "$100,000.00"}},
+    };
+    for (const Row& r : rows) {
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(Cell(w->MGrid, r.row, col), r.cells[static_cast<std::size_t>(col)]) << r.row << ", " << col;
+        }
+    }
+    EXPECT_EQ(w->MGrid->Rows(), 304);
+    EXPECT_EQ(state.RowCount, 301);
+    EXPECT_EQ(w->MGrid->Row(), 1);
+    EXPECT_EQ(w->MGrid->Col(), 0);
+}
+
+TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
+    MortgageCalc* w = Open();
+    Press(w->MCalc);
+    EXPECT_EQ(Cell(w->MGrid, 0, 0), " Payment  Year");
+    EXPECT_EQ(Cell(w->MGrid, 1, 0), "   1");
+    EXPECT_EQ(Cell(w->MGrid, 1, 1), "10,082.74");
+    EXPECT_EQ(Cell(w->MGrid, 1, 2), "927.59");
+    EXPECT_EQ(Cell(w->MGrid, 1, 3), "99,072.41");
+    EXPECT_EQ(Cell(w->MGrid, 25, 0), "  25");
+    EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
+    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.56");
+    EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
+    EXPECT_EQ(Cell(w->MGrid, 26, 0), "");
+    EXPECT_EQ(Cell(w->MGrid, 27, 0), "Total:");
+    EXPECT_EQ(w->MGrid->Rows(), 29);
+    EXPECT_EQ(state.RowCount, 25);
+}
+
+TEST_F(MortgageTest, FortyOneYearsIsRefusedByCalculate) {
+    MortgageCalc* w = Open();
+    // The field's own limit keeps a typed term at 40; a term held above it still meets the engine's check.
+    state.InputValues(3) = Currency::FromWhole(41);
+    seams.ExpectMessage(QStringLiteral("Mortgage Tables"), QStringLiteral("Wrong entry, 40 Years limit."));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    Press(w->MCalc);
+    EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+    EXPECT_EQ(state.RowCount, 0);
+}
+
+TEST_F(MortgageTest, ZeroTermFailsWithWrongEntry) {
+    MortgageCalc* w = Open();
+    Type(w->InTerm, QStringLiteral("0"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    Press(w->MCalc);
+    EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
+    MortgageCalc* w = Open();
+    Type(w->InRate, QStringLiteral("0"));
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InMonthPI), "     $333.33");
+    EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
+    EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
+}
+
+TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
+    const std::vector<std::pair<int, std::vector<std::pair<int, const char*>>>> lines = {
+        {1,
+         {{0, "To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. Results "
+              "shown in white cells.  Read 'How to Use Programs' for details."},
+          {2, "100,000.00"},
+          {5, "       6.125"},
+          {9, "           25"},
+          {13, "American = Monthly.  Canadian = Semi-Annual."},
+          {24, "Show payments. Click option to show All payments or just the Annual totals."},
+          {25, ""}}},
+        {2,
+         {{0, "                          How to use for Car, Consumer or Personal loans."},
+          {6, "      6.125"},
+          {10, "          60"},
+          {18, "               payback period."},
+          {21, "        numbers."},
+          {27, "Show Payments. Click option to show All payments or just the Annual totals."}}},
+    };
+    for (const auto& [loanKind, expected] : lines) {
+        MortgageCalc* w = Open(loanKind);
+        Press(w->MCalc);
+        ASSERT_EQ(Cell(w->MGrid, 1, 0), "   1");
+
+        Press(w->MHelp);
+        EXPECT_EQ(w->MHelp->text().toStdString(), "Close &Help");
+        EXPECT_FALSE(w->MGrid->isVisible());
+        EXPECT_TRUE(w->MTextBox->isVisible());
+        EXPECT_TRUE(w->MTextBox->hasFocus());
+        EXPECT_FALSE(w->MPrinter->isEnabled());
+        EXPECT_FALSE(w->MGraphs->isEnabled());
+        const QStringList shown = w->MTextBox->Text().split(QLatin1Char('\n'));
+        // Every line ends with a line end, so the last one is followed by an empty remainder.
+        EXPECT_EQ(shown.size(), loanKind == 1 ? 27 : 30);
+        for (const auto& [index, text] : expected) {
+            ASSERT_LT(index, shown.size());
+            EXPECT_EQ(shown[index].toStdString(), text) << "line " << index + 1;
+        }
+        EXPECT_EQ(MortgageCalc::HelpText(loanKind).count(QStringLiteral("\r\n")), loanKind == 1 ? 26 : 29);
+
+        Press(w->MHelp);
+        EXPECT_EQ(w->MHelp->text().toStdString(), "Quick &Help");
+        EXPECT_TRUE(w->MGrid->isVisible());
+        EXPECT_FALSE(w->MTextBox->isVisible());
+        EXPECT_TRUE(w->MPrinter->isEnabled());
+        EXPECT_EQ(Cell(w->MGrid, 1, 0), "");
+        EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+        EXPECT_EQ(Text(w->InMonthPI), "");
+        EXPECT_EQ(state.RowCount, 0);
+        Press(w->MExit);
+    }
+}
+
+TEST_F(MortgageTest, HelpTextTakesNoTypingAndEnterGoesToThePrincipal) {
+    MortgageCalc* w = Open();
+    Press(w->MHelp);
+    const QString help = w->MTextBox->Text();
+    Key(Qt::Key_X);
+    EXPECT_EQ(seams.beeps, 1);
+    EXPECT_EQ(w->MTextBox->Text(), help);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(w->InPrincipal->Editor()->hasFocus());
+}
+
+TEST_F(MortgageTest, KeyInAFixedListBeepsKeepsTheChoiceAndClearsTheResults) {
+    MortgageCalc* w = Open();
+    for (ChoiceList* list : {w->Comperiod, w->FreqPmt}) {
+        Press(w->MCalc);
+        ASSERT_EQ(Text(w->InMonthPI), "     $917.53");
+        const int beeps = seams.beeps;
+        Focus(list);
+        Key(Qt::Key_S);
+        EXPECT_EQ(seams.beeps, beeps + 1);
+        EXPECT_EQ(list->currentText().toStdString(), "      Monthly");
+        EXPECT_EQ(Text(w->InMonthPI), "");
+        EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+        EXPECT_EQ(state.RowCount, 0);
+    }
+}
+
+TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
+    MortgageCalc* w = Open();
+    Press(w->Option1);
+    OnDialog("MortPrePay", [](QDialog& dialog) {
+        auto& d = static_cast<MortPrePay&>(dialog);
+        QTest::keyClicks(d.InYear, QStringLiteral("2"));
+        QTest::keyClick(d.InYear, Qt::Key_Return);
+        QTest::keyClicks(d.InPayment, QStringLiteral("5000"));
+        QTest::keyClick(d.InPayment, Qt::Key_Return);
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+    Press(w->MAddPrePay);
+    Press(w->MCalc);
+    EXPECT_EQ(Cell(w->MGrid, 13, 2), "5,081.60");
+    EXPECT_EQ(Text(w->EndMortYear), "       20.92");
+    EXPECT_EQ(Text(w->TotSavd), "  $40,193.94");
+    EXPECT_EQ(Cell(w->MGrid, 255, 0), "Additional ");
+    EXPECT_EQ(Cell(w->MGrid, 257, 0), "Year    2");
+    EXPECT_EQ(Cell(w->MGrid, 257, 2), "5,000.00");
+
+    Pick(w->InTerm->List(), QStringLiteral("25"));
+    EXPECT_EQ(state.ExtraPaymentCount, 0);
+    EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+    Press(w->MCalc);
+    EXPECT_EQ(Cell(w->MGrid, 13, 2), "81.60");
+    EXPECT_EQ(Cell(w->MGrid, 300, 3), ".00");
+    EXPECT_EQ(w->MGrid->Rows(), 304);
+    EXPECT_EQ(state.ReportPages(1), "");
+}
+
+TEST_F(MortgageTest, ViewPaymentDateAsksForTheDateOnceAndTogglesTheCaption) {
+    MortgageCalc* w = Open();
+    Press(w->Option1);
+    OnDialog("MortDateInput", [](QDialog& dialog) {
+        auto& d = static_cast<MortDateInput&>(dialog);
+        EXPECT_EQ(d.InDate->text().toStdString(), "1/15/2027");
+        QTest::keyClicks(d.InDate, QStringLiteral("1/31/2027"));
+        QTest::keyClick(d.InDate, Qt::Key_Return);
+        QTest::mouseClick(d.OkExit, Qt::LeftButton);
+    });
+    Press(w->MDateNumber);
+    EXPECT_EQ(w->MDateNumber->text().toStdString(), "&View payment No.");
+    Press(w->MCalc);
+    EXPECT_EQ(Cell(w->MGrid, 0, 0), " Payment  Date");
+    EXPECT_EQ(Cell(w->MGrid, 1, 0), "1/31/2027");
+    EXPECT_EQ(Cell(w->MGrid, 2, 0), "2/28/2027");
+    EXPECT_EQ(Cell(w->MGrid, 300, 0), "12/31/2051");
+
+    // Back to numbers without a question; the results are cleared.
+    Press(w->MDateNumber);
+    EXPECT_EQ(w->MDateNumber->text().toStdString(), "&View payment date");
+    EXPECT_EQ(Cell(w->MGrid, 1, 0), "");
+    Press(w->MCalc);
+    EXPECT_EQ(Cell(w->MGrid, 0, 0), "  Payment   No.  Year");
+    EXPECT_EQ(Cell(w->MGrid, 1, 0), "   1       1");
+    EXPECT_EQ(seams.dialogsRun.size(), 1);
+}
+
+TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
+    MortgageCalc* w = Open();
+    seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
+    Press(w->MGraphs);
+    EXPECT_EQ(frame->Current(), w);
+
+    Press(w->MCalc);
+    Press(w->MGraphs);
+    auto* graphs = qobject_cast<GraphsAll*>(frame->Current());
+    ASSERT_NE(graphs, nullptr);
+    EXPECT_EQ(state.GraphSource, 4);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
+
+    Press(graphs->GExit);
+    EXPECT_EQ(frame->Current(), w);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
+    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.56");
+    EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
+}
+
+TEST_F(MortgageTest, ToPrinterNeedsResultsAndAHeaderLine) {
+    MortgageCalc* w = Open();
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral(" No data to Print. Calculate."));
+    Press(w->MPrinter);
+
+    Press(w->MCalc);
+    OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
+    });
+    Press(w->MPrinter);
+    EXPECT_TRUE(seams.printed.empty());
+
+    OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("InFName")), QStringLiteral("Smith house"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    Press(w->MPrinter);
+    ASSERT_EQ(seams.printed.size(), 1U);
+    // The default mortgage's report, under the header line typed.
+    QFile file(QStringLiteral(PURSELANE_TEST_DATA "/mortgage_default_report.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::string expected = file.readAll().toStdString();
+    ASSERT_EQ(expected.substr(0, 3), "\n\n\n");
+    expected.replace(0, 3, "\n Smith house\n\n");
+    EXPECT_EQ(seams.printed[0].ToText(), expected);
+}
+
+TEST_F(MortgageTest, ExitReleasesTheTablesAndTheLoanOpensAfresh) {
+    MortgageCalc* w = Open();
+    Press(w->Option1);
+    Press(w->MCalc);
+    Press(w->MExit);
+    EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
+    EXPECT_EQ(frame->Find(QStringLiteral("MortgageCalc")), nullptr);
+    EXPECT_FALSE(state.WorkTable.IsAllocated());
+    EXPECT_FALSE(state.InputValues.IsAllocated());
+    EXPECT_FALSE(state.ExtraPayments.IsAllocated());
+    EXPECT_FALSE(state.AnnualTable.IsAllocated());
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.CurrentIndex, 0);
+
+    MortgageCalc* loan = Open(2);
+    ASSERT_NE(loan, nullptr);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Personal Loan Tables");
+    EXPECT_TRUE(loan->Option2->isChecked());
+
+    // Closing the program's window from the desktop leaves as the exit button does, with the value typed.
+    Type(loan->InTerm, QStringLiteral("36"));
+    frame->close();
+    Settle();
+    EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(state.InputValues.IsAllocated());
+}
+
+} // namespace
+} // namespace purselane::testing
