@@ -357,6 +357,7 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(w->MGraphs);
     EXPECT_EQ(frame->Current(), w);
 
+    Press(w->Option1);
     Press(w->MCalc);
     Press(w->MGraphs);
     auto* graphs = qobject_cast<GraphsAll*>(frame->Current());
@@ -367,8 +368,20 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(graphs->GExit);
     EXPECT_EQ(frame->Current(), w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
-    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.56");
+    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.56");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
+
+    // The graph counted years; the printout still has every payment row and the totals.
+    OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    Press(w->MPrinter);
+    ASSERT_EQ(seams.printed.size(), 1U);
+    const std::string report = seams.printed[0].ToText();
+    EXPECT_NE(report.find("\n  300 25         7.68      910.31           .00    175,258.56     100,000.00\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("\n Total:                                    $.00   $175,258.56    $100,000.00\n"),
+              std::string::npos);
 }
 
 TEST_F(MortgageTest, ToPrinterNeedsResultsAndAHeaderLine) {
