@@ -1,9 +1,6 @@
 #pragma once
 
-// moc cannot parse the standard library's C++20 headers that the core types bring in.
-#ifndef Q_MOC_RUN
 #include "graph/core/graph_data.h"
-#endif
 
 #include <QWidget>
 

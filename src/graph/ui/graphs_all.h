@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/ui/window_host.h"
-// moc cannot parse the standard library's C++20 headers that the core types bring in.
-#ifndef Q_MOC_RUN
 #include "graph/core/graph_buttons.h"
 #include "graph/core/graph_data.h"
-#endif
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "app/ui/window_host.h"
-// moc cannot parse the standard library's C++20 headers that the core types bring in.
-#ifndef Q_MOC_RUN
 #include "mortgage/core/amortization.h"
-#endif
 
 #include <QString>
 
