@@ -44,14 +44,6 @@ GraphsAll::GraphsAll(AppContext& context, QWidget* parent) : Page(parent), conte
     Sav2D->hide();
     ThreeDee = MakeButton(this, "ThreeDee", QStringLiteral("Show Graph in &3D"), 7230, 6000, 2130, 325, ButtonPoints);
 
-    // Button faces in the silver of the bar they sit on; the page's blue is for its background only.
-    for (QPushButton* button : {GExit, Ptr, Oned, Pie2d, Sav2D, ThreeDee}) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, Palette::Silver);
-        palette.setColor(QPalette::ButtonText, Palette::Black);
-        button->setPalette(palette);
-    }
-
     connect(GExit, &QPushButton::clicked, this, &GraphsAll::Exit);
     connect(Ptr, &QPushButton::clicked, this, &GraphsAll::Print);
     connect(Oned, &QPushButton::clicked, this, [this] { Draw(1); });

@@ -150,6 +150,30 @@ TEST_F(GraphsAllTest, CalculatorGraphSwitchesBetween2DAnd3D) {
     EXPECT_EQ(Focused(), w->ThreeDee);
 }
 
+// Whether a button's caption is written in black, as on a button that can be pressed; a disabled one greys it.
+bool BlackCaption(QPushButton* button) {
+    const QImage image = button->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(GraphsAllTest, ADisabledSwitchButtonLooksDisabled) {
+    Mortgage();
+    GraphsAll* w = Open();
+    EXPECT_FALSE(BlackCaption(w->Sav2D));
+    EXPECT_TRUE(BlackCaption(w->ThreeDee));
+    Press(w, Qt::Key_3);
+    EXPECT_TRUE(BlackCaption(w->Sav2D));
+    EXPECT_FALSE(BlackCaption(w->ThreeDee));
+}
+
 TEST_F(GraphsAllTest, ComparisonGraphSwitchesToItsOwn3DKind) {
     state.GraphSource = 1;
     state.Mode = 2;
