@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -95,9 +96,10 @@ void UsePdfWithoutPrinters(QPrinter& printer) {
 }
 
 // The preview paints through the same function as the printout; a cancelled dialog prints nothing.
-void RunPreview(QWidget* parent, const std::function<void(QPrinter&)>& render) {
+void RunPreview(QWidget* parent, QPageLayout::Orientation orientation, const std::function<void(QPrinter&)>& render) {
     QPrinter printer(QPrinter::HighResolution);
     UsePdfWithoutPrinters(printer);
+    printer.setPageOrientation(orientation);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -171,11 +173,12 @@ void PrintWithPreview(QWidget* parent, const PrintJob& job, Seams& seams) {
     if (job.Empty()) {
         return;
     }
-    RunPreview(parent, [&](QPrinter& printer) { PrintJobOn(printer, job, seams); });
+    RunPreview(parent, QPageLayout::Portrait, [&](QPrinter& printer) { PrintJobOn(printer, job, seams); });
 }
 
 void PrintPictureWithPreview(QWidget* parent, const PagePainter& paint, Seams& seams) {
-    RunPreview(parent, [&](QPrinter& printer) { PrintPictureOn(printer, paint, seams); });
+    // A graph is wider than tall: on a page turned sideways it fills the sheet instead of its top third.
+    RunPreview(parent, QPageLayout::Landscape, [&](QPrinter& printer) { PrintPictureOn(printer, paint, seams); });
 }
 
 } // namespace purselane

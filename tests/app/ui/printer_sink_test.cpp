@@ -135,5 +135,24 @@ TEST_F(PrinterSinkTest, PreviewShowsEveryPageAndCancellingPrintsNothing) {
     EXPECT_TRUE(seams.messages.empty());
 }
 
+TEST_F(PrinterSinkTest, PicturePreviewIsOneSidewaysPage) {
+    QRect painted;
+    int previewPages = -1;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+            QApplication::processEvents();
+            previewPages = widget->pageCount();
+        }
+        preview->reject();
+    });
+    PrintPictureWithPreview(
+        frame.get(), [&](QPainter&, const QRect& pageRect) { painted = pageRect; }, seams);
+    EXPECT_EQ(previewPages, 1);
+    EXPECT_GT(painted.width(), painted.height());
+    EXPECT_TRUE(seams.messages.empty());
+}
+
 } // namespace
 } // namespace purselane::testing
