@@ -197,6 +197,11 @@ void ChangeFnt::LeaveMyName() {
 }
 
 void ChangeFnt::ExitToMenu() {
+    // A close from the desktop leaves without moving the focus: the name being typed is taken as leaving
+    // its field would take it.
+    if (focusWidget() == InMyName) {
+        LeaveMyName();
+    }
     AppState& state = context_.state;
     state.CurrencySymbol = WithoutOuterBlanks(S(InCurrency->text()));
     // A failure to write is silent: the settings still hold for the rest of the run.

@@ -166,6 +166,19 @@ TEST_F(ChangeFntTest, EscapeDoesNotLeaveAndLosesNothing) {
     EXPECT_EQ(state.UserName, "Ann");
 }
 
+TEST_F(ChangeFntTest, ClosingFromTheDesktopKeepsTheNameBeingTyped) {
+    RunDialog([&](ChangeFnt& dialog) {
+        QTest::mouseClick(dialog.InMyName, Qt::LeftButton);
+        QTest::keyClicks(dialog.InMyName, QStringLiteral("Ann"));
+        dialog.close();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(state.UserName, "Ann");
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"$\",0,\"Ann\"\r\n");
+    EXPECT_EQ(menu->MyName->text().toStdString(), "Ann");
+    EXPECT_TRUE(menu->MyName->isVisibleTo(menu));
+}
+
 TEST_F(ChangeFntTest, AFailedWriteIsSilentAndTheSettingsStillHold) {
     // A folder standing where the file's folder should be cannot be made.
     QFile blocker(folder.filePath(QStringLiteral("blocked")));
