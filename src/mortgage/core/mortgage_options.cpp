@@ -173,12 +173,19 @@ int ExtraPaymentYearsOf(const AppState& state) {
 
 void CountExtraPayments(AppState& state) {
     int count = 0;
-    for (int year = 1; year <= state.ExtraPaymentYears; ++year) {
+    for (int year = 1; year <= state.ExtraPayments.Upper(2); ++year) {
         if (state.ExtraPayments(2, year) > Currency()) {
             ++count;
         }
     }
     state.ExtraPaymentCount = static_cast<Integer>(count);
+}
+
+void EraseExtraPayments(AppState& state) {
+    for (int year = 1; year <= state.ExtraPayments.Upper(2); ++year) {
+        state.ExtraPayments(2, year) = Currency();
+    }
+    state.ExtraPaymentCount = 0;
 }
 
 } // namespace purselane

@@ -92,9 +92,12 @@ void LoadMortgageState(AppState& state);
 // What leaving the window clears and releases.
 void LeaveMortgageState(AppState& state);
 
-// ExtraPaymentCount = the years 1 .. ExtraPaymentYears whose additional payment (ExtraPayments column 2) is
-// above 0, as the additional payments dialog counts them when it closes with OK.
+// ExtraPaymentCount = the years whose additional payment (ExtraPayments column 2) is above 0, as the
+// additional payments dialog counts them when it closes with OK. Every year of the table counts, also one past
+// a term typed shorter since: its amount is kept and applies again once the term reaches it.
 void CountExtraPayments(AppState& state);
+// "Erase all": every year's amount 0, ExtraPaymentCount 0, so no amount the dialog does not show stays behind.
+void EraseExtraPayments(AppState& state);
 // The whole years the additional payments dialog offers for the term in slot 3 (a half to the even).
 int ExtraPaymentYearsOf(const AppState& state);
 

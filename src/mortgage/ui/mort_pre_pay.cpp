@@ -216,11 +216,7 @@ void MortPrePay::Accept() {
 }
 
 void MortPrePay::EraseAll() {
-    AppState& state = context_.state;
-    for (int year = 1; year <= state.ExtraPaymentYears; ++year) {
-        state.ExtraPayments(2, year) = Currency();
-    }
-    state.ExtraPaymentCount = 0;
+    EraseExtraPayments(context_.state);
     accept();
 }
 

@@ -114,6 +114,48 @@ TEST_F(MortDialogsTest, YearsOutsideTheTermAndAmountsWithoutAYearAreRefused) {
     EXPECT_EQ(state.ExtraPaymentCount, 1);
 }
 
+// A typed term keeps the amounts, also those of years a shorter term does not reach and the dialog does not
+// show. "&Erase all" leaves none of them behind, and "&OK" counts them, so a table that applies one lists it.
+TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
+    for (const bool erase : {true, false}) {
+        SCOPED_TRACE(erase ? "erase all" : "ok");
+        MortgageCalc* m = Open();
+        Press(m->Option1);
+        PrePay([](MortPrePay& d) {
+            Enter(d.InYear, "20");
+            Enter(d.InPayment, "5000");
+            QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+        });
+        Press(m->MCalc);
+        const int withPayment = state.CurrentIndex;
+        const std::string savings = Text(m->TotSavd);
+        ASSERT_LT(withPayment, 300);
+        ASSERT_EQ(Cell(m->MGrid, withPayment + 6, 0), "Year   20");
+
+        Type(m->InTerm, QStringLiteral("10"));
+        Key(Qt::Key_Return);
+        PrePay([&](MortPrePay& d) {
+            EXPECT_EQ(Cell(d.PGrid, 10, 0), "10");
+            EXPECT_EQ(Cell(d.PGrid, 11, 0), "");
+            QTest::mouseClick(erase ? d.DoNotUse : d.UsePrePay, Qt::LeftButton);
+        });
+        Type(m->InTerm, QStringLiteral("25"));
+        Press(m->MCalc);
+        if (erase) {
+            EXPECT_EQ(state.CurrentIndex, 300);
+            EXPECT_EQ(Text(m->TotSavd), "        $.00");
+            EXPECT_EQ(m->MGrid->Rows(), 304);
+        } else {
+            EXPECT_EQ(state.CurrentIndex, withPayment);
+            EXPECT_EQ(Text(m->TotSavd), savings);
+            EXPECT_EQ(Cell(m->MGrid, withPayment + 4, 0), "Additional ");
+            EXPECT_EQ(Cell(m->MGrid, withPayment + 6, 0), "Year   20");
+            EXPECT_EQ(Cell(m->MGrid, withPayment + 6, 2), "5,000.00");
+        }
+        Press(m->MExit);
+    }
+}
+
 TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
     Press(w->MCalc);
     OnDialog("MortIRFTable", [](QDialog& dialog) {
