@@ -4,18 +4,51 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace purselane {
 
 namespace {
+
 const QString FrameCaption = QStringLiteral("Purselane Win95");
+
+// The program's icon, drawn rather than shipped as a file: a gold coin with a "P" on the windows' blue.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::Blue);
+        painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+        const QRectF coin(size * 0.12, size * 0.12, size * 0.76, size * 0.76);
+        painter.setBrush(QColor(255, 204, 0));
+        painter.setPen(QPen(QColor(153, 102, 0), size / 16.0 + 0.5));
+        painter.drawEllipse(coin);
+        QFont font(QStringLiteral("MS Serif"));
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(size * 0.55));
+        painter.setFont(font);
+        painter.setPen(QColor(153, 102, 0));
+        painter.drawText(coin, Qt::AlignCenter, QStringLiteral("P"));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
+
+} // namespace
 
 Bakgnd::Bakgnd(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)), background_(new QWidget) {
     setObjectName(QStringLiteral("bakgnd"));
     setWindowTitle(FrameCaption);
+    setWindowIcon(ProgramIcon());
     // Fixed client size, no minimise or maximise button: a window is left only through its own buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The place is that of the inside, so the window's own frame sits in the top left corner.

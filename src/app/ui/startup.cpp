@@ -60,6 +60,8 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
 
     AppState state;
     Bakgnd frame;
+    // The help viewer and the dialogs show the program's icon too.
+    QApplication::setWindowIcon(frame.windowIcon());
     DesktopSeams seams(&frame, docsFolder);
     AppContext context{state, seams, frame, docsFolder};
     frame.SetContext(context);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -41,6 +43,14 @@ TEST_F(StartUpTest, WithoutASettingsFileTheMenuShowsNoName) {
     EXPECT_EQ(state.LinesPerPage, 53);
     EXPECT_EQ(state.FirstPaymentDate, seams.today);
     EXPECT_EQ(menu->SettingsPath(), SettingsPath());
+}
+
+TEST_F(StartUpTest, TheProgramWindowShowsTheProgramIcon) {
+    StartUp(*context, *frame, SettingsPath());
+    const QImage icon = frame->windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    // The gold coin in the middle, not an empty or a generic picture.
+    EXPECT_EQ(icon.pixelColor(16, 6), QColor(255, 204, 0));
 }
 
 TEST_F(StartUpTest, ANameInTheFileShowsOnTheMenu) {
