@@ -1,25 +1,13 @@
 #include "app/ui/report_frame.h"
 
 #include "app/ui/printer_header_input.h"
+#include "app/ui/ui_style.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
 namespace purselane {
-
-namespace {
-
-// The hourglass for as long as the report is being made, also when making it fails.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 bool AskPrintHeader(AppContext& context, const QString& acceptCaption, const QString& promptCaption) {
     // A fresh dialog each time, so it always opens empty.

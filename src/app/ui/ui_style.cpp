@@ -1,5 +1,6 @@
 #include "app/ui/ui_style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     PlaceTwips(label, left, top, width, height);
     return label;
 }
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 bool FocusingButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut && isEnabled() && isVisible()) {

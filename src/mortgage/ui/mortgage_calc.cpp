@@ -39,15 +39,6 @@ const QString WrongEntry = QStringLiteral("Wrong entry, try again");
 // The grid's columns are widened from the control's default width by these twips.
 constexpr std::array<int, 6> ColumnWidening{520, 550, 650, 700, 700, 700};
 
-// The hourglass for as long as a table is worked out and filled in, also when that fails.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 QStringList ToList(const auto& texts) {
     QStringList list;
     for (const auto& text : texts) {
