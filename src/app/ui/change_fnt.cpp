@@ -70,17 +70,8 @@ std::string WithoutOuterBlanks(const std::string& text) {
 
 ChangeFnt::ChangeFnt(AppContext& context, QString settingsPath, QWidget* parent)
     : QDialog(parent), context_(context), settingsPath_(std::move(settingsPath)) {
-    setObjectName(QStringLiteral("ChangeFnt"));
-    setWindowTitle(QStringLiteral("Personalize"));
-    // A title but no close button or system menu: the dialog is left through its button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Twips(3750), Twips(4875));
-    if (parent != nullptr) {
-        // 2880, 1215 on the screen, measured from the inside of the program's window at 60, 345.
-        move(parent->geometry().topLeft() + QPoint(Twips(2880 - 60), Twips(1215 - 345)));
-    }
+    SetUpDialog(this, "ChangeFnt", QStringLiteral("Personalize"), 2880, 1215, 3750, 4875);
     SetColours(this, Palette::Silver);
-    setFont(SansFont(8.25));
 
     Frame1 = new QGroupBox(QStringLiteral("Change Printer Font"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -35,13 +35,8 @@ QValidator::State HeaderLineValidator::validate(QString& input, int& pos) const 
 }
 
 PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("PrinterHeaderInput"));
-    setWindowTitle(QStringLiteral("Input"));
-    // A caption but no control box; as a dialog with a parent it has no task bar entry.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Twips(3990), Twips(1425));
-    move(Twips(2565), Twips(4050));
-    setFont(SansFont(8.25));
+    // As a dialog with a parent it has no task bar entry.
+    SetUpDialog(this, "PrinterHeaderInput", QStringLiteral("Input"), 2565, 4050, 3990, 1425);
 
     FName = MakeLabel(this, "FName", QStringLiteral(" Type in one line header information."), Palette::Cyan, 120, 105,
                       3735, 300);

@@ -1,6 +1,7 @@
 #include "app/ui/ui_style.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     }
     PlaceTwips(label, left, top, width, height);
     return label;
+}
+
+void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int left, int top, int width, int height) {
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(caption);
+    // A title but no control box: the dialog is left through its own buttons.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setFixedSize(Twips(width), Twips(height));
+    const QWidget* parent = dialog->parentWidget();
+    const QPoint frame = parent != nullptr ? parent->window()->geometry().topLeft() : QPoint(Twips(60), Twips(345));
+    dialog->move(frame + QPoint(Twips(left - 60), Twips(top - 345)));
+    dialog->setFont(SansFont(8.25));
 }
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -36,17 +36,8 @@ bool IsLeaving(const QFocusEvent* event) {
 } // namespace
 
 MortDateInput::MortDateInput(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-    setObjectName(QStringLiteral("MortDateInput"));
-    setWindowTitle(QStringLiteral("Date Input"));
-    // A title but no control box: the dialog is left through its button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Twips(2985), Twips(1725));
-    if (parent != nullptr) {
-        // 3240, 2595 on the screen, measured from the inside of the program's window at 60, 345.
-        move(parent->geometry().topLeft() + QPoint(Twips(3240 - 60), Twips(2595 - 345)));
-    }
+    SetUpDialog(this, "MortDateInput", QStringLiteral("Date Input"), 3240, 2595, 2985, 1725);
     SetColours(this, Palette::Silver);
-    setFont(SansFont(8.25));
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral(" Type in the date of   the first payment"), Palette::Cyan, 510,
                        60, 1815, 495);

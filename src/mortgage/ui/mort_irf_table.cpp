@@ -23,17 +23,8 @@ constexpr std::array<OptionPlace, 7> OptionPlaces{
 } // namespace
 
 MortIRFTable::MortIRFTable(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-    setObjectName(QStringLiteral("MortIRFTable"));
-    setWindowTitle(QStringLiteral("Accelerated payments"));
-    // A title but no control box: the dialog is left through its button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Twips(3405), Twips(3270));
-    if (parent != nullptr) {
-        // 3195, 2010 on the screen, measured from the inside of the program's window at 60, 345.
-        move(parent->geometry().topLeft() + QPoint(Twips(3195 - 60), Twips(2010 - 345)));
-    }
+    SetUpDialog(this, "MortIRFTable", QStringLiteral("Accelerated payments"), 3195, 2010, 3405, 3270);
     SetColours(this, Palette::Silver);
-    setFont(SansFont(8.25));
 
     Frame1 = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -65,17 +65,8 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& allowed, in
 } // namespace
 
 MortPrePay::MortPrePay(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-    setObjectName(QStringLiteral("MortPrePay"));
-    setWindowTitle(QStringLiteral("Additional Payments"));
-    // A title but no control box: the dialog is left through its buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Twips(2295), Twips(5580));
-    if (parent != nullptr) {
-        // 3675, 675 on the screen, measured from the inside of the program's window at 60, 345.
-        move(parent->geometry().topLeft() + QPoint(Twips(3675 - 60), Twips(675 - 345)));
-    }
+    SetUpDialog(this, "MortPrePay", QStringLiteral("Additional Payments"), 3675, 675, 2295, 5580);
     SetColours(this, Palette::Silver);
-    setFont(SansFont(8.25));
 
     InYear = MakeBox(this, "InYear", QStringLiteral("[0-9]*"), 2, Qt::AlignCenter, 120, 30, 780, 330);
     InPayment =
