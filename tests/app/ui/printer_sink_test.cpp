@@ -36,6 +36,19 @@ QStringList PdfPages(const QString& file) {
     return pages;
 }
 
+// Once the real preview dialog is up, counts the pages it shows and cancels it.
+void CountPreviewPagesThenCancel(int& previewPages) {
+    QTimer::singleShot(0, [&previewPages] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+            QApplication::processEvents();
+            previewPages = widget->pageCount();
+        }
+        preview->reject();
+    });
+}
+
 class PrinterSinkTest : public UiTest {
 protected:
     void SetUp() override {
@@ -121,15 +134,7 @@ TEST_F(PrinterSinkTest, AFileThatCannotBeWrittenIsReportedNotPrinted) {
 
 TEST_F(PrinterSinkTest, PreviewShowsEveryPageAndCancellingPrintsNothing) {
     int previewPages = -1;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
-            QApplication::processEvents();
-            previewPages = widget->pageCount();
-        }
-        preview->reject();
-    });
+    CountPreviewPagesThenCancel(previewPages);
     PrintWithPreview(frame.get(), TwoPageJob(), seams);
     EXPECT_EQ(previewPages, 2);
     EXPECT_TRUE(seams.messages.empty());
@@ -138,15 +143,7 @@ TEST_F(PrinterSinkTest, PreviewShowsEveryPageAndCancellingPrintsNothing) {
 TEST_F(PrinterSinkTest, PicturePreviewIsOneSidewaysPage) {
     QRect painted;
     int previewPages = -1;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
-            QApplication::processEvents();
-            previewPages = widget->pageCount();
-        }
-        preview->reject();
-    });
+    CountPreviewPagesThenCancel(previewPages);
     PrintPictureWithPreview(
         frame.get(), [&](QPainter&, const QRect& pageRect) { painted = pageRect; }, seams);
     EXPECT_EQ(previewPages, 1);
