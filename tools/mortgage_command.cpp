@@ -1,5 +1,7 @@
 #include "mortgage_command.h"
 
+#include "output_writers.h"
+
 #include "app/core/app_state.h"
 #include "app/core/dates.h"
 #include "app/core/text.h"
@@ -16,8 +18,6 @@ namespace purselane::calc {
 
 namespace {
 
-enum class Format { Report, Csv, Json };
-
 struct MortgageOptions {
     bool loan = false;
     std::optional<double> principal;
@@ -29,10 +29,7 @@ struct MortgageOptions {
     std::map<int, double> extras; // year -> amount; a later --extra for the same year replaces it
     bool all = false;
     std::optional<DateNumber> firstDate;
-    std::string currency = "$";
-    int font = 0;
-    std::string header;
-    Format format = Format::Report;
+    CommonOptions common;
 };
 
 // The option words, in the order of the window's lists.
@@ -43,15 +40,6 @@ const std::vector<std::string_view> DaysWords{"365.25", "365", "364", "363", "36
 
 // Dates in the report, the CSV and the JSON: ISO order with a four-digit year.
 const ShortDateForm IsoForm{ShortDateForm::Order::YearMonthDay, '-', true, true};
-
-bool HasControlCharacter(std::string_view text) {
-    for (char ch : text) {
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) {
-            return true;
-        }
-    }
-    return false;
-}
 
 MortgageOptions ReadOptions(ArgReader& args) {
     MortgageOptions o;
@@ -88,47 +76,18 @@ MortgageOptions ReadOptions(ArgReader& args) {
             if (!o.firstDate) {
                 throw UsageError("--dates: Not a valid date: " + value + " (YYYY-MM-DD expected)");
             }
-        } else if (option == "--currency") {
-            o.currency = args.Value();
-            if (TextWidth(o.currency) > 2 || HasControlCharacter(o.currency)) {
-                throw UsageError("--currency: at most 2 characters expected");
-            }
-        } else if (option == "--font") {
-            o.font = static_cast<int>(ParseChoice(option, args.Value(), {"0", "1", "2", "3"}));
-        } else if (option == "--header") {
-            o.header.clear();
-            const std::string value = args.Value();
-            if (HasControlCharacter(value)) {
-                throw UsageError("--header: one line of text expected");
-            }
-            // The header dialog takes no double quote either.
-            for (char ch : value) {
-                if (ch != '"') {
-                    o.header += ch;
-                }
-            }
-        } else if (option == "--format") {
-            o.format = static_cast<Format>(ParseChoice(option, args.Value(), {"report", "csv", "json"}));
-        } else {
+        } else if (!ReadCommonOption(args, option, o.common)) {
             throw UsageError("unknown option: " + option);
         }
     }
     return o;
 }
 
-Currency CheckedCurrency(std::string_view option, double value) {
-    try {
-        return Currency::FromDouble(value);
-    } catch (const RuntimeFailure&) {
-        throw UsageError(std::string(option) + ": value too large");
-    }
-}
-
 // The state as the window leaves it after its load handling and the user's entries.
 void PrepareState(AppState& state, const MortgageOptions& o) {
-    state.CurrencySymbol = o.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.font);
-    state.PrintHeaderText = o.header;
+    state.CurrencySymbol = o.common.currency;
+    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
+    state.PrintHeaderText = o.common.header;
     state.LoanKind = o.loan ? 2 : 1;
     LoadMortgageState(state);
     const MortgageVariant& variant = VariantOf(state.LoanKind);
@@ -159,34 +118,6 @@ void PrepareState(AppState& state, const MortgageOptions& o) {
         state.ExtraPayments(2, year) = CheckedCurrency("--extra", amount);
     }
     CountExtraPayments(state);
-}
-
-std::string Plain(Currency value) {
-    return FormatPattern(value, "0.00");
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char ch : text) {
-        quoted += ch;
-        if (ch == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        out += CsvField(fields[i]);
-    }
-    out += "\r\n";
 }
 
 // Column 0 of the grid as plain values: the payment and year numbers of the All display go in two columns.
@@ -234,38 +165,6 @@ std::string Csv(const AppState& state, const MortgageResult& result) {
     }
     CsvRecord(out, totals);
     return out;
-}
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 32) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[(ch >> 4) & 15];
-            out += hex[ch & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
-// A number as JSON from a displayed form: the display patterns leave out the zero before the point.
-std::string JsonNumber(std::string text) {
-    if (text.empty()) {
-        return "0";
-    }
-    if (text[0] == '.') {
-        return "0" + text;
-    }
-    if (text.compare(0, 2, "-.") == 0) {
-        return "-0" + text.substr(1);
-    }
-    return text;
 }
 
 std::string Json(const AppState& state, const MortgageResult& result) {
@@ -327,7 +226,7 @@ void RunMortgage(ArgReader& args, std::string& out) {
         // The window shows its messages in turn; the command line reports the one that ends the calculation.
         throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
     }
-    switch (o.format) {
+    switch (o.common.format) {
     case Format::Report: {
         const std::string termText = TermFieldText(state.LoanKind, state.InputValues(3));
         out = PrintMortgageReport(state, ReportInputOf(result, termText, choice, IsoForm)).ToText();

@@ -1,0 +1,115 @@
+#include "app/core/rate.h"
+
+#include "app/core/runtime_failure.h"
+
+#include <cmath>
+#include <limits>
+
+namespace purselane {
+
+namespace {
+
+__int128 Pow10(int n) {
+    __int128 p = 1;
+    for (int i = 0; i < n; ++i) {
+        p *= 10;
+    }
+    return p;
+}
+
+std::int64_t Checked(__int128 value) {
+    if (value > std::numeric_limits<std::int64_t>::max() || value < std::numeric_limits<std::int64_t>::min()) {
+        throw RuntimeFailure("Overflow");
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+// The quotient rounded to the nearest, a tie to the even quotient.
+__int128 DivideHalfEven(__int128 numerator, __int128 denominator) {
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    __int128 quotient = numerator / denominator;
+    __int128 remainder = numerator % denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        quotient -= 1;
+    }
+    const __int128 twice = remainder * 2;
+    if (twice > denominator || (twice == denominator && (quotient % 2) != 0)) {
+        quotient += 1;
+    }
+    return quotient;
+}
+
+} // namespace
+
+Rate Rate::FromPercent(Currency percent) {
+    // Ten-thousandths of a percent are millionths of one.
+    return Rate(percent.Units(), 6);
+}
+
+Rate Rate::FromDecimal(double value, int decimals) {
+    if (decimals < 0 || decimals > MaxDecimals) {
+        throw RuntimeFailure("Invalid procedure call");
+    }
+    const double scaled = std::round(value * static_cast<double>(Pow10(decimals)));
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) {
+        throw RuntimeFailure("Overflow");
+    }
+    return Rate(static_cast<std::int64_t>(scaled), decimals);
+}
+
+Rate Rate::FromParts(std::int64_t parts, int decimals) {
+    if (decimals < 0 || decimals > MaxDecimals) {
+        throw RuntimeFailure("Invalid procedure call");
+    }
+    return Rate(parts, decimals);
+}
+
+double Rate::ToDouble() const {
+    return static_cast<double>(parts_) / static_cast<double>(Pow10(decimals_));
+}
+
+Currency Rate::Of(Currency money) const {
+    const __int128 product = static_cast<__int128>(money.Units()) * parts_;
+    return Currency::FromUnits(Checked(DivideHalfEven(product, Pow10(decimals_))));
+}
+
+Currency Rate::Divide(Currency money) const {
+    if (parts_ == 0) {
+        throw RuntimeFailure("Division by zero");
+    }
+    // units / (parts / 10^d) = units x 10^d / parts; units below 2^63 and 10^d at most 10^12 fit in 128 bits.
+    const __int128 numerator = static_cast<__int128>(money.Units()) * Pow10(decimals_);
+    return Currency::FromUnits(Checked(DivideHalfEven(numerator, parts_)));
+}
+
+Rate Rate::operator+(Rate other) const {
+    const int d = decimals_ > other.decimals_ ? decimals_ : other.decimals_;
+    const __int128 a = static_cast<__int128>(parts_) * Pow10(d - decimals_);
+    const __int128 b = static_cast<__int128>(other.parts_) * Pow10(d - other.decimals_);
+    return Rate(Checked(a + b), d);
+}
+
+Rate Rate::operator-(Rate other) const {
+    return *this + (-other);
+}
+
+Rate Rate::operator-() const {
+    return Rate(Checked(-static_cast<__int128>(parts_)), decimals_);
+}
+
+std::strong_ordering Rate::operator<=>(const Rate& other) const {
+    const int d = decimals_ > other.decimals_ ? decimals_ : other.decimals_;
+    const __int128 a = static_cast<__int128>(parts_) * Pow10(d - decimals_);
+    const __int128 b = static_cast<__int128>(other.parts_) * Pow10(d - other.decimals_);
+    return a < b ? std::strong_ordering::less : (a > b ? std::strong_ordering::greater : std::strong_ordering::equal);
+}
+
+Currency PercentOf(Currency money, Currency percent) {
+    return Rate::FromPercent(percent).Of(money);
+}
+
+} // namespace purselane

@@ -1,0 +1,120 @@
+#include "output_writers.h"
+
+#include "app/core/runtime_failure.h"
+#include "app/core/text.h"
+
+namespace purselane::calc {
+
+bool ReadCommonOption(ArgReader& args, const std::string& option, CommonOptions& o) {
+    if (option == "--currency") {
+        o.currency = args.Value();
+        if (TextWidth(o.currency) > 2 || HasControlCharacter(o.currency)) {
+            throw UsageError("--currency: at most 2 characters expected");
+        }
+    } else if (option == "--font") {
+        o.font = static_cast<int>(ParseChoice(option, args.Value(), {"0", "1", "2", "3"}));
+    } else if (option == "--header") {
+        o.header.clear();
+        const std::string value = args.Value();
+        if (HasControlCharacter(value)) {
+            throw UsageError("--header: one line of text expected");
+        }
+        // The header dialog takes no double quote either.
+        for (char ch : value) {
+            if (ch != '"') {
+                o.header += ch;
+            }
+        }
+    } else if (option == "--format") {
+        o.format = static_cast<Format>(ParseChoice(option, args.Value(), {"report", "csv", "json"}));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string CommonOptionsHelp() {
+    return R"(  --currency SYMBOL      the currency symbol in front of money values (at most 2 characters; "$")
+  --font 0|1|2|3         the printer font whose page length the report uses: 0 the standard font
+                         (53 lines), 1 to 3 Courier New 10, 11 or 12 point (63, 56, 51 lines)
+  --header TEXT          the report's header line (empty by default)
+)";
+}
+
+bool HasControlCharacter(std::string_view text) {
+    for (char ch : text) {
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Currency CheckedCurrency(std::string_view option, double value) {
+    try {
+        return Currency::FromDouble(value);
+    } catch (const RuntimeFailure&) {
+        throw UsageError(std::string(option) + ": value too large");
+    }
+}
+
+std::string Plain(Currency value) {
+    return FormatPattern(value, "0.00");
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char ch : text) {
+        quoted += ch;
+        if (ch == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += CsvField(fields[i]);
+    }
+    out += "\r\n";
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (static_cast<unsigned char>(ch) < 32) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(ch >> 4) & 15];
+            out += hex[ch & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonNumber(std::string text) {
+    if (text.empty()) {
+        return "0";
+    }
+    if (text[0] == '.') {
+        return "0" + text;
+    }
+    if (text.compare(0, 2, "-.") == 0) {
+        return "-0" + text.substr(1);
+    }
+    return text;
+}
+
+} // namespace purselane::calc

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "arg_reader.h"
+
+#include "app/core/currency.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace purselane::calc {
+
+// The output forms every subcommand offers.
+enum class Format { Report, Csv, Json };
+
+// The options every calculator's subcommand takes: the personal settings and the printout's header line.
+struct CommonOptions {
+    std::string currency = "$";
+    int font = 0;
+    std::string header;
+    Format format = Format::Report;
+};
+
+// Reads --currency, --font, --header and --format into `o` when `option` is one of them; false otherwise.
+bool ReadCommonOption(ArgReader& args, const std::string& option, CommonOptions& o);
+// The help lines of those four options, for a subcommand's help text.
+std::string CommonOptionsHelp();
+
+bool HasControlCharacter(std::string_view text);
+// A value for the money range of the program, or a UsageError naming the option.
+Currency CheckedCurrency(std::string_view option, double value);
+
+// A money value as a plain number with two decimals: no grouping, no symbol ("-1234.50").
+std::string Plain(Currency value);
+
+// RFC 4180: a field quoted when it holds a comma, a quote or a line break; records end in CR LF.
+std::string CsvField(const std::string& text);
+void CsvRecord(std::string& out, const std::vector<std::string>& fields);
+
+std::string JsonString(std::string_view text);
+// A number as JSON from a displayed form: the display patterns leave out the zero before the point.
+std::string JsonNumber(std::string text);
+
+} // namespace purselane::calc
