@@ -65,7 +65,7 @@ void PrepareState(AppState& state, const Plan401kOptions& o) {
         const std::string_view option = FieldOptions[i].option;
         const FieldRule& rule = FieldRuleFor(Plan401kWindowName, FieldOptions[i].field);
         if (rule.limit != 0 && value > rule.limit) {
-            throw UsageError(std::string(option) + ": " + std::string(rule.limitMessage));
+            throw UsageError(std::string(rule.limitMessage));
         }
         if (rule.slot == 8) {
             StorePlan401kYears(state, CheckedCurrency(option, value).ToDouble());
