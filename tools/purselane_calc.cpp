@@ -2,6 +2,7 @@
 
 #include "arg_reader.h"
 #include "mortgage_command.h"
+#include "plan401k_command.h"
 
 #include "app/core/runtime_failure.h"
 
@@ -26,6 +27,7 @@ struct Subcommand {
 const Subcommand Subcommands[] = {
     {"mortgage", "amortization table of a mortgage or personal loan", purselane::calc::RunMortgage,
      purselane::calc::MortgageHelp},
+    {"plan401k", "401(k) plan projection year by year", purselane::calc::RunPlan401k, purselane::calc::Plan401kHelp},
 };
 
 std::string Usage() {

@@ -1,0 +1,176 @@
+#include "plan401k_command.h"
+
+#include "output_writers.h"
+
+#include "app/core/app_state.h"
+#include "app/core/field_rules.h"
+#include "app/core/text.h"
+#include "plan401k/core/plan401k.h"
+#include "plan401k/core/plan401k_report.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace purselane::calc {
+
+namespace {
+
+// The options in the order of the window's fields, each with the field it types into.
+struct FieldOption {
+    std::string_view option;
+    std::string_view field;
+};
+constexpr FieldOption FieldOptions[] = {
+    {"--balance", "InCurrBal"},    {"--salary", "InCurrSal"},    {"--contrib", "InCntrbRate"},
+    {"--company", "InCompRate"},   {"--raise", "InAnnSalRaise"}, {"--return", "InRetnRate"},
+    {"--inflation", "InInflRate"}, {"--years", "InNumYears"},
+};
+
+struct Plan401kOptions {
+    std::optional<double> values[std::size(FieldOptions)];
+    CommonOptions common;
+};
+
+Plan401kOptions ReadOptions(ArgReader& args) {
+    Plan401kOptions o;
+    while (!args.Done()) {
+        const std::string option = args.NextOption();
+        bool known = false;
+        for (std::size_t i = 0; i < std::size(FieldOptions); ++i) {
+            if (option == FieldOptions[i].option) {
+                o.values[i] = ParseDecimal(option, args.Value());
+                known = true;
+            }
+        }
+        if (!known && !ReadCommonOption(args, option, o.common)) {
+            throw UsageError("unknown option: " + option);
+        }
+    }
+    return o;
+}
+
+// The state as the window leaves it after its load handling and the user's entries: each value stored as
+// leaving its field stores it, the years over the limit refused with the field's message.
+void PrepareState(AppState& state, const Plan401kOptions& o) {
+    state.CurrencySymbol = o.common.currency;
+    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
+    state.PrintHeaderText = o.common.header;
+    LoadPlan401kState(state);
+    for (std::size_t i = 0; i < std::size(FieldOptions); ++i) {
+        if (!o.values[i]) {
+            continue;
+        }
+        const double value = *o.values[i];
+        const std::string_view option = FieldOptions[i].option;
+        const FieldRule& rule = FieldRuleFor(Plan401kWindowName, FieldOptions[i].field);
+        if (rule.limit != 0 && value > rule.limit) {
+            throw UsageError(std::string(rule.limitMessage));
+        }
+        if (rule.slot == 8) {
+            StorePlan401kYears(state, CheckedCurrency(option, value).ToDouble());
+        } else {
+            state.InputValues(rule.slot) = CheckedCurrency(option, value);
+        }
+    }
+}
+
+// A typed rate as a plain number, as many decimals as it was typed with.
+std::string PlainRate(Currency value) {
+    return JsonNumber(FormatPattern(value, "0.####"));
+}
+
+std::string Csv(const AppState& state, const Plan401kResult& result) {
+    std::string out;
+    CsvRecord(out, {"Year", "Annual Salary", "Combined Contributions", "Interest/Growth Compounded", "Current Value"});
+    const Table<Currency>& t = state.WorkTable;
+    // Year 0 carries the starting balance, the value the first year builds on.
+    CsvRecord(out, {"0", "", "", "", Plain(t(4, 0))});
+    for (int row = 1; row <= result.yearRows; ++row) {
+        CsvRecord(out, {FormatPattern(t(1, row), "0"), Plain(t(0, row)), Plain(t(2, row)), Plain(t(3, row)),
+                        Plain(t(4, row))});
+    }
+    const int totals = result.yearRows + 1;
+    CsvRecord(out, {"Total:", "", Plain(t(2, totals)), Plain(t(3, totals)), Plain(t(4, totals))});
+    return out;
+}
+
+std::string Json(const AppState& state, const Plan401kResult& result) {
+    const Table<Currency>& v = state.InputValues;
+    const Table<Currency>& t = state.WorkTable;
+    std::string out = "{\n";
+    out += "  \"inputs\": {\"balance\": " + Plain(v(1)) + ", \"salary\": " + Plain(v(2)) +
+           ", \"contribution\": " + PlainRate(v(3)) + ", \"company\": " + PlainRate(v(4)) +
+           ", \"raise\": " + PlainRate(v(5)) + ", \"return\": " + PlainRate(v(6)) +
+           ", \"inflation\": " + PlainRate(v(7)) + ", \"years\": " + std::to_string(result.years) + "},\n";
+    out += "  \"startingBalance\": " + Plain(t(4, 0)) + ",\n";
+    out += "  \"rows\": [";
+    for (int row = 1; row <= result.yearRows; ++row) {
+        out += row > 1 ? ",\n    {" : "\n    {";
+        out += "\"year\": " + FormatPattern(t(1, row), "0");
+        out += ", \"salary\": " + Plain(t(0, row));
+        out += ", \"contribution\": " + Plain(t(2, row));
+        out += ", \"interestGrowth\": " + Plain(t(3, row));
+        out += ", \"value\": " + Plain(t(4, row)) + "}";
+    }
+    out += "\n  ],\n";
+    const int totals = result.yearRows + 1;
+    out += "  \"totals\": {\"moneyPutIn\": " + Plain(t(2, totals)) + ", \"interestGrowth\": " + Plain(t(3, totals)) +
+           ", \"value\": " + Plain(t(4, totals)) + "}\n}\n";
+    return out;
+}
+
+} // namespace
+
+void RunPlan401k(ArgReader& args, std::string& out) {
+    const Plan401kOptions o = ReadOptions(args);
+    AppState state;
+    PrepareState(state, o);
+    const Plan401kResult result = CalculatePlan401k(state, Plan401kCells::Skip);
+    if (!result.completed) {
+        throw UsageError(result.messages.empty() ? std::string(WrongEntryMessage.text)
+                                                 : std::string(result.messages.back().text));
+    }
+    switch (o.common.format) {
+    case Format::Report:
+        // To Printer prints nothing for 0 years.
+        if (state.RowCount == 0) {
+            throw UsageError(std::string(NoPrintDataMessage.text));
+        }
+        out = Print401kReport(state).ToText();
+        break;
+    case Format::Csv:
+        out = Csv(state, result);
+        break;
+    case Format::Json:
+        out = Json(state, result);
+        break;
+    }
+}
+
+std::string Plan401kHelp() {
+    return R"(purselane-calc plan401k [options]
+  The 401(k) projection year by year. Without options: the 401(k) window's example (10,000.00 balance,
+  50,000.00 salary, 5 % and 4 % contributions, 4 % raises, 10 % return, no inflation, 25 years).
+
+  --balance B            the current balance in the account
+  --salary S             the current annual salary
+  --contrib PCT          your contribution, percent of the salary
+  --company PCT          the company's contribution, percent of the salary
+  --raise PCT            the yearly salary raise in percent
+  --return PCT           the plan's annual rate of return in percent
+  --inflation PCT        annual inflation in percent; 0 (the default) means no adjustment
+  --years N              years to retirement, at most 50; a fraction rounds to the even whole number
+                         (12.5 gives 12, 13.5 gives 14)
+)" + CommonOptionsHelp() +
+           R"(  --format report|csv|json
+                         report: the text the printer prints, pages separated by a form feed (not for
+                         0 years, which To Printer refuses);
+                         csv: year 0 with the starting balance, the year rows and the totals (RFC 4180),
+                         plain numbers;
+                         json: the inputs, the starting balance, the rows and the totals as numbers.
+  All values are digits with at most one decimal point.
+)";
+}
+
+} // namespace purselane::calc
