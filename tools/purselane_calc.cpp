@@ -1,6 +1,8 @@
 // purselane-calc: the calculators of Purselane from the command line, for scripts and checks.
 
 #include "arg_reader.h"
+#include "capital_command.h"
+#include "compound_command.h"
 #include "mortgage_command.h"
 
 #include "app/core/runtime_failure.h"
@@ -26,6 +28,10 @@ struct Subcommand {
 const Subcommand Subcommands[] = {
     {"mortgage", "amortization table of a mortgage or personal loan", purselane::calc::RunMortgage,
      purselane::calc::MortgageHelp},
+    {"capital", "the yearly investment a capital goal needs", purselane::calc::RunCapital,
+     purselane::calc::CapitalHelp},
+    {"compound", "the annual compound growth of investments", purselane::calc::RunCompound,
+     purselane::calc::CompoundHelp},
 };
 
 std::string Usage() {
