@@ -1,6 +1,8 @@
 // purselane-calc: the calculators of Purselane from the command line, for scripts and checks.
 
 #include "arg_reader.h"
+#include "capital_command.h"
+#include "compound_command.h"
 #include "mortgage_command.h"
 #include "plan401k_command.h"
 
@@ -28,6 +30,10 @@ const Subcommand Subcommands[] = {
     {"mortgage", "amortization table of a mortgage or personal loan", purselane::calc::RunMortgage,
      purselane::calc::MortgageHelp},
     {"plan401k", "401(k) plan projection year by year", purselane::calc::RunPlan401k, purselane::calc::Plan401kHelp},
+    {"capital", "the yearly investment a capital goal needs", purselane::calc::RunCapital,
+     purselane::calc::CapitalHelp},
+    {"compound", "the annual compound growth of investments", purselane::calc::RunCompound,
+     purselane::calc::CompoundHelp},
 };
 
 std::string Usage() {

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs purselane-calc with these arguments, standard output and error captured in files.
+Outcome RunCalc(const std::vector<std::string>& args) {
+    const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    std::string outPath = folder + "/purselane-calc-out-XXXXXX";
+    std::string errPath = folder + "/purselane-calc-err-XXXXXX";
+    const int outFd = mkstemp(outPath.data());
+    const int errFd = mkstemp(errPath.data());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    Outcome outcome;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    outcome.out = ReadAll(outPath);
+    outcome.err = ReadAll(errPath);
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+    return outcome;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A refusal: one line on standard error, status 2, nothing on standard output.
+void ExpectRefused(const Outcome& o, const std::string& message) {
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "purselane-calc: " + message + "\n");
+}
+
+TEST(CapitalCommand, DefaultReportIsTheExample) {
+    const Outcome o = RunCalc({"capital", "--header", "Plan"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 44U);
+    EXPECT_EQ(lines[1], " Plan");
+    EXPECT_EQ(lines[16], "   1                    176.56                35.31                211.87");
+    EXPECT_EQ(lines[40], "  25                    176.56            16,666.67            100,000.00");
+    EXPECT_EQ(lines[43], " Total:              $4,414.02           $95,585.98           $100,000.00");
+}
+
+TEST(CapitalCommand, FiftyYearsTakeTwoPages) {
+    const Outcome o = RunCalc({"capital", "--term", "50"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::size_t feed = o.out.find('\f');
+    ASSERT_NE(feed, std::string::npos);
+    const std::vector<std::string> first = Lines(o.out.substr(0, feed));
+    ASSERT_GE(first.size(), 4U);
+    EXPECT_EQ(first[first.size() - 4].substr(0, 5), "  35 ");
+    EXPECT_EQ(first.back(), std::string(39, ' ') + "Page 1");
+}
+
+TEST(CapitalCommand, CsvAndJsonOfOneYear) {
+    const Outcome csv = RunCalc({"capital", "--rate", "10", "--term", "1", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "Year,Annual Investment,Interest/Growth,Current Value\r\n"
+                       "1,90909.09,9090.91,100000.00\r\n"
+                       "Total:,90909.09,9090.91,100000.00\r\n");
+    const Outcome json = RunCalc({"capital", "--capital", "50000", "--rate", "0", "--term", "2", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out, "{\n"
+                        "  \"capital\": 50000.00,\n"
+                        "  \"ratePercent\": 0,\n"
+                        "  \"years\": 2,\n"
+                        "  \"yearlyInvestment\": 25000.00,\n"
+                        "  \"rows\": [\n"
+                        "    {\"year\": 1, \"investment\": 25000.00, \"interest\": 0.00, \"value\": 25000.00},\n"
+                        "    {\"year\": 2, \"investment\": 25000.00, \"interest\": 0.00, \"value\": 50000.00}\n"
+                        "  ],\n"
+                        "  \"totals\": {\"invested\": 50000.00, \"interest\": 0.00, \"value\": 50000.00}\n"
+                        "}\n");
+}
+
+TEST(CapitalCommand, RefusalsOfTheWindow) {
+    ExpectRefused(RunCalc({"capital", "--term", "0"}), "Wrong entry, try again");
+    ExpectRefused(RunCalc({"capital", "--term", "51"}), "Wrong entry, 50 year limit.");
+    ExpectRefused(RunCalc({"capital", "--rate", "-5"}), "--rate: not a number: -5");
+    ExpectRefused(RunCalc({"capital", "--years", "5"}), "unknown option: --years");
+}
+
+} // namespace
