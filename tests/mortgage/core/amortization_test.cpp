@@ -153,7 +153,7 @@ TEST_F(Amortization, DefaultMortgageTable) {
     EXPECT_EQ(r.cells[302], (Row{"Total:", "", "", "$.00", "$175,258.56", "$100,000.00"}));
 
     EXPECT_EQ(state.PaymentsPerYear, 12);
-    EXPECT_FLOAT_EQ(state.YearsToPayoff, 25.0F);
+    EXPECT_DOUBLE_EQ(state.YearsToPayoff, 25.0);
     EXPECT_EQ(state.CurrentIndex, 300);
     EXPECT_EQ(state.GraphTitle, "Mortgage balance at start of each Year");
     EXPECT_EQ(state.WorkTable(6, 300), Currency::FromWhole(100000));
@@ -342,7 +342,7 @@ TEST_F(Amortization, PaymentDates) {
 
 TEST_F(Amortization, DaysInYearOptions) {
     ApplyDaysChoice(state, 2);
-    EXPECT_EQ(state.DaysInYear, 364.0F);
+    EXPECT_EQ(state.DaysInYear, 364.0);
     EXPECT_EQ(state.BiweeklyPerYear, 26.0);
     EXPECT_EQ(state.WeeklyPerYear, 52.0);
     EXPECT_EQ(state.DaysChoice, 2);

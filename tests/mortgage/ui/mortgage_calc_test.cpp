@@ -82,7 +82,7 @@ TEST_F(MortgageTest, EachVariantLoadsItsCaptionTextsAndLists) {
         EXPECT_EQ(Cell(w->MGrid, 0, 5), "Cumulative Principal");
         EXPECT_EQ(Text(w->InMonthPI), "");
         EXPECT_EQ(state.Mode, 1);
-        EXPECT_EQ(state.DaysInYear, 365.0F);
+        EXPECT_EQ(state.DaysInYear, 365.0);
         Press(w->MExit);
     }
 }
