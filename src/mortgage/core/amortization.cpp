@@ -1,5 +1,6 @@
 #include "mortgage/core/amortization.h"
 
+#include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "mortgage/core/mortgage_options.h"
@@ -115,8 +116,9 @@ private:
 
     // The monthly rate, the rate per payment period and the discount factor.
     void WorkOutRates() {
-        r_ = static_cast<float>(rateInPercent_ / 100.0);
-        const double l = 1.0 + static_cast<double>(r_) / g_;
+        // The rate as typed: slot / 100, the nearest double to the exact decimal.
+        r_ = Rate::FromPercent(s_.InputValues(2)).ToDouble();
+        const double l = 1.0 + r_ / g_;
         m_ = std::pow(l, g_ / 12.0) - 1.0;
         const double q = PeriodsPerYear(frequency_->periods, s_);
         p_ = CheckedFinite(std::pow(l, g_ / q) - 1.0);
@@ -130,8 +132,7 @@ private:
         out_.figures.periodRate = p_;
         out_.labels.PeriodicR = FormatPattern(p_, "0.########");
 
-        const float singleL = static_cast<float>(l);
-        discount_ = Round8(1.0 / std::pow(static_cast<double>(singleL), g_ * years_));
+        discount_ = Round8(1.0 / std::pow(l, g_ * years_));
         out_.figures.monthlyRate = m_;
         out_.figures.discount = discount_;
     }
@@ -141,7 +142,7 @@ private:
         const double times = frequency_->paymentTimes;
         const double by = frequency_->paymentBy;
         double monthly = 0;
-        if (r_ == 0.0F) {
+        if (r_ == 0.0) {
             // Without interest the formula's limit: the principal spread evenly over the months.
             monthly = principalAmount_ / (12.0 * years_);
             payment_ = monthly * times / by;
@@ -152,7 +153,7 @@ private:
         CheckedFinite(monthly);
         CheckedFinite(payment_);
         baseTotal_ = years_ * 12.0 * monthly;
-        rate_ = frequency_->group == 1 ? Round8(m_) : Round8(p_);
+        rate_ = Rate::FromDecimal(frequency_->group == 1 ? m_ : p_, 8);
 
         out_.figures.paymentsPerYear = paymentsPerYear_;
         out_.figures.payment = payment_;
@@ -164,20 +165,25 @@ private:
     }
 
     // Without interest the balance never gives a negative interest, so the loop stops when it is used up.
-    bool BalanceUsedUp(double interest, double balance) const {
-        if (r_ == 0.0F) {
+    bool BalanceUsedUp(double balance) const {
+        if (r_ == 0.0) {
             return Currency::FromDouble(balance) <= Currency();
         }
-        return interest < 0;
+        // The exact product of the positive rate factor and the balance is below 0 exactly when the balance is.
+        return balance < 0;
     }
+
+    // The interest on the balance as the row stores it: the eight-decimal factor times the balance, exact,
+    // rounded to currency once.
+    Currency InterestOn(double balance) const { return rate_.Of(Currency::FromDouble(balance)); }
 
     // One row per payment until the scheduled payments are made or the balance is overpaid.
     void PaymentLoop() {
         Table<Currency>& t = s_.WorkTable;
         double balance = principalAmount_;
-        double interest = rate_ * balance;
-        double principal = payment_ - interest;
-        double cumulativeInterest = 0;
+        Currency interest = InterestOn(balance);
+        double principal = payment_ - interest.ToDouble();
+        Currency cumulativeInterest;
         double cumulativePrincipal = 0;
         double currentYear = 0;
         int semimonthlyCounter = 0;
@@ -201,7 +207,7 @@ private:
                     }
                 }
             }
-            if (BalanceUsedUp(interest, balance)) {
+            if (BalanceUsedUp(balance)) {
                 balance -= principal;
                 break;
             }
@@ -210,10 +216,10 @@ private:
             cumulativePrincipal += principal;
 
             t(1, k) = Currency::FromWhole(k);
-            t(2, k) = Currency::FromDouble(interest);
+            t(2, k) = interest;
             t(3, k) = Currency::FromDouble(principal);
             t(4, k) = Currency::FromDouble(balance);
-            t(5, k) = Currency::FromDouble(cumulativeInterest);
+            t(5, k) = cumulativeInterest;
             t(6, k) = Currency::FromDouble(cumulativePrincipal);
 
             if (!annual_) {
@@ -238,8 +244,8 @@ private:
                     t(0, k) = Currency::FromDouble(currentYear);
                 }
             }
-            interest = rate_ * balance;
-            principal = payment_ - interest;
+            interest = InterestOn(balance);
+            principal = payment_ - interest.ToDouble();
         }
         rows_ = k - 1;
         finalBalance_ = balance;
@@ -424,9 +430,10 @@ private:
     int dateStep_ = 12;
     int dateOffset_ = -12;
     int g_ = 12;
-    float r_ = 0;
+    double r_ = 0;
     double m_ = 0, p_ = 0, discount_ = 0;
-    double payment_ = 0, baseTotal_ = 0, rate_ = 0;
+    double payment_ = 0, baseTotal_ = 0;
+    Rate rate_;
     int scheduled_ = 0;
     int rows_ = 0;
     double finalBalance_ = 0;
