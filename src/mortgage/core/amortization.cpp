@@ -89,7 +89,6 @@ private:
     // The inputs, the frequency and compounding rows, the 40-year check.
     bool ReadInputs() {
         principalAmount_ = s_.InputValues(1).ToDouble();
-        rateInPercent_ = s_.InputValues(2).ToDouble();
         years_ = s_.InputValues(3).ToDouble();
         loan_ = s_.LoanKind == 2;
         annual_ = s_.Mode != 2;
@@ -424,7 +423,7 @@ private:
     const FrequencyChoice* frequency_ = nullptr;
     bool loan_ = false;
     bool annual_ = true;
-    double principalAmount_ = 0, rateInPercent_ = 0, years_ = 0;
+    double principalAmount_ = 0, years_ = 0;
     int paymentsPerYear_ = 12;
     char dateInterval_ = 'm';
     int dateStep_ = 12;
