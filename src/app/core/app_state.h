@@ -56,11 +56,11 @@ struct AppState {
     Integer ExtraPaymentCount = 0;
     Integer ExtraAppliedCount = 0;
     Integer DaysChoice = 0;
-    float DaysInYear = 0;
+    double DaysInYear = 0;
     double BiweeklyPerYear = 0;
     double WeeklyPerYear = 0;
     Integer PaymentsPerYear = 0;
-    float YearsToPayoff = 0;
+    double YearsToPayoff = 0;
     // Held as a date; shown and printed in the short date form with a four-digit year.
     DateNumber FirstPaymentDate = 0;
     Integer ShowDates = 0;

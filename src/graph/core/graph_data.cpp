@@ -117,7 +117,7 @@ int GraphPointCount(Integer rowCount) {
 }
 
 void PrepareMortgageGraph(AppState& state) {
-    const int years = WholeHalfEven(static_cast<double>(state.YearsToPayoff) + 0.49);
+    const int years = WholeHalfEven(state.YearsToPayoff + 0.49);
     const int perYear = state.PaymentsPerYear;
     const Currency paidOff = Currency::FromWhole(1);
     for (int i = 1; i <= years; ++i) {

@@ -1,5 +1,6 @@
 #include "mortgage/core/amortization.h"
 
+#include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "mortgage/core/mortgage_options.h"
@@ -43,8 +44,8 @@ double PeriodsPerYear(PeriodSource source, const AppState& state) {
 }
 
 // The whole number of yearly rows of a table of so many years: the partial last year counts.
-int YearRows(float yearsToPayoff) {
-    return WholeHalfEven(static_cast<double>(yearsToPayoff) + 0.49);
+int YearRows(double yearsToPayoff) {
+    return WholeHalfEven(yearsToPayoff + 0.49);
 }
 
 class Calculation {
@@ -88,7 +89,6 @@ private:
     // The inputs, the frequency and compounding rows, the 40-year check.
     bool ReadInputs() {
         principalAmount_ = s_.InputValues(1).ToDouble();
-        rateInPercent_ = s_.InputValues(2).ToDouble();
         years_ = s_.InputValues(3).ToDouble();
         loan_ = s_.LoanKind == 2;
         annual_ = s_.Mode != 2;
@@ -115,8 +115,9 @@ private:
 
     // The monthly rate, the rate per payment period and the discount factor.
     void WorkOutRates() {
-        r_ = static_cast<float>(rateInPercent_ / 100.0);
-        const double l = 1.0 + static_cast<double>(r_) / g_;
+        // The rate as typed: slot / 100, the nearest double to the exact decimal.
+        r_ = Rate::FromPercent(s_.InputValues(2)).ToDouble();
+        const double l = 1.0 + r_ / g_;
         m_ = std::pow(l, g_ / 12.0) - 1.0;
         const double q = PeriodsPerYear(frequency_->periods, s_);
         p_ = CheckedFinite(std::pow(l, g_ / q) - 1.0);
@@ -125,14 +126,12 @@ private:
         if (!out_.figures.daysApply) {
             out_.labels.InDays = "Normal";
         } else {
-            out_.labels.InDays =
-                FormatPattern(static_cast<double>(s_.DaysInYear), s_.DaysInYear == 365.25F ? "###.##" : "###");
+            out_.labels.InDays = FormatPattern(s_.DaysInYear, s_.DaysInYear == 365.25 ? "###.##" : "###");
         }
         out_.figures.periodRate = p_;
         out_.labels.PeriodicR = FormatPattern(p_, "0.########");
 
-        const float singleL = static_cast<float>(l);
-        discount_ = Round8(1.0 / std::pow(static_cast<double>(singleL), g_ * years_));
+        discount_ = Round8(1.0 / std::pow(l, g_ * years_));
         out_.figures.monthlyRate = m_;
         out_.figures.discount = discount_;
     }
@@ -142,7 +141,7 @@ private:
         const double times = frequency_->paymentTimes;
         const double by = frequency_->paymentBy;
         double monthly = 0;
-        if (r_ == 0.0F) {
+        if (r_ == 0.0) {
             // Without interest the formula's limit: the principal spread evenly over the months.
             monthly = principalAmount_ / (12.0 * years_);
             payment_ = monthly * times / by;
@@ -153,7 +152,7 @@ private:
         CheckedFinite(monthly);
         CheckedFinite(payment_);
         baseTotal_ = years_ * 12.0 * monthly;
-        rate_ = frequency_->group == 1 ? Round8(m_) : Round8(p_);
+        rate_ = Rate::FromDecimal(frequency_->group == 1 ? m_ : p_, 8);
 
         out_.figures.paymentsPerYear = paymentsPerYear_;
         out_.figures.payment = payment_;
@@ -165,22 +164,27 @@ private:
     }
 
     // Without interest the balance never gives a negative interest, so the loop stops when it is used up.
-    bool BalanceUsedUp(double interest, double balance) const {
-        if (r_ == 0.0F) {
+    bool BalanceUsedUp(double balance) const {
+        if (r_ == 0.0) {
             return Currency::FromDouble(balance) <= Currency();
         }
-        return interest < 0;
+        // The exact product of the positive rate factor and the balance is below 0 exactly when the balance is.
+        return balance < 0;
     }
+
+    // The interest on the balance as the row stores it: the eight-decimal factor times the balance, exact,
+    // rounded to currency once.
+    Currency InterestOn(double balance) const { return rate_.Of(Currency::FromDouble(balance)); }
 
     // One row per payment until the scheduled payments are made or the balance is overpaid.
     void PaymentLoop() {
         Table<Currency>& t = s_.WorkTable;
         double balance = principalAmount_;
-        double interest = rate_ * balance;
-        double principal = payment_ - interest;
-        double cumulativeInterest = 0;
+        Currency interest = InterestOn(balance);
+        double principal = payment_ - interest.ToDouble();
+        Currency cumulativeInterest;
         double cumulativePrincipal = 0;
-        float currentYear = 0;
+        double currentYear = 0;
         int semimonthlyCounter = 0;
         DateNumber previousDate = 0;
         const bool showDates = s_.ShowDates == 1;
@@ -191,8 +195,8 @@ private:
             }
             const bool startsYear = (k - 1) % paymentsPerYear_ == 0;
             if (startsYear) {
-                const float yearNumber = static_cast<float>(static_cast<double>(k) / paymentsPerYear_ + 1.0);
-                const int year = WholeHalfEven(static_cast<double>(yearNumber));
+                const double yearNumber = static_cast<double>(k) / paymentsPerYear_ + 1.0;
+                const int year = WholeHalfEven(yearNumber);
                 const Currency amount = s_.ExtraPayments(2, year);
                 const Currency previousPrincipal = k == 1 ? Currency() : t(3, k - 1);
                 if (amount < Currency::FromDouble(balance) - previousPrincipal) {
@@ -202,7 +206,7 @@ private:
                     }
                 }
             }
-            if (BalanceUsedUp(interest, balance)) {
+            if (BalanceUsedUp(balance)) {
                 balance -= principal;
                 break;
             }
@@ -211,10 +215,10 @@ private:
             cumulativePrincipal += principal;
 
             t(1, k) = Currency::FromWhole(k);
-            t(2, k) = Currency::FromDouble(interest);
+            t(2, k) = interest;
             t(3, k) = Currency::FromDouble(principal);
             t(4, k) = Currency::FromDouble(balance);
-            t(5, k) = Currency::FromDouble(cumulativeInterest);
+            t(5, k) = cumulativeInterest;
             t(6, k) = Currency::FromDouble(cumulativePrincipal);
 
             if (!annual_) {
@@ -234,13 +238,13 @@ private:
                     t(7, k) = Currency::FromWhole(date);
                 } else {
                     if (startsYear) {
-                        currentYear = static_cast<float>(static_cast<double>(k) / paymentsPerYear_ + 1.0);
+                        currentYear = static_cast<double>(k) / paymentsPerYear_ + 1.0;
                     }
-                    t(0, k) = Currency::FromDouble(static_cast<double>(currentYear));
+                    t(0, k) = Currency::FromDouble(currentYear);
                 }
             }
-            interest = rate_ * balance;
-            principal = payment_ - interest;
+            interest = InterestOn(balance);
+            principal = payment_ - interest.ToDouble();
         }
         rows_ = k - 1;
         finalBalance_ = balance;
@@ -263,7 +267,7 @@ private:
     }
 
     void YearsToFinalPayment() {
-        s_.YearsToPayoff = static_cast<float>(static_cast<double>(rows_) / paymentsPerYear_);
+        s_.YearsToPayoff = static_cast<double>(rows_) / paymentsPerYear_;
         const double toFinal = static_cast<double>(rows_) / paymentsPerYear_ * (loan_ ? 12.0 : 1.0);
         out_.figures.toFinalPayment = toFinal;
         out_.labels.EndMortYear = RightJustifyValue(FormatPattern(toFinal, "###.00"), 12);
@@ -327,8 +331,7 @@ private:
         }
         if (annual_) {
             // A table shorter than half a year still has its one yearly row to graph and print.
-            s_.RowCount =
-                static_cast<Integer>(std::max(WholeHalfEven(static_cast<double>(s_.YearsToPayoff)), k > 0 ? 1 : 0));
+            s_.RowCount = static_cast<Integer>(std::max(WholeHalfEven(s_.YearsToPayoff), k > 0 ? 1 : 0));
         } else {
             s_.RowCount = static_cast<Integer>(k + 1);
         }
@@ -420,15 +423,16 @@ private:
     const FrequencyChoice* frequency_ = nullptr;
     bool loan_ = false;
     bool annual_ = true;
-    double principalAmount_ = 0, rateInPercent_ = 0, years_ = 0;
+    double principalAmount_ = 0, years_ = 0;
     int paymentsPerYear_ = 12;
     char dateInterval_ = 'm';
     int dateStep_ = 12;
     int dateOffset_ = -12;
     int g_ = 12;
-    float r_ = 0;
+    double r_ = 0;
     double m_ = 0, p_ = 0, discount_ = 0;
-    double payment_ = 0, baseTotal_ = 0, rate_ = 0;
+    double payment_ = 0, baseTotal_ = 0;
+    Rate rate_;
     int scheduled_ = 0;
     int rows_ = 0;
     double finalBalance_ = 0;

@@ -57,7 +57,7 @@ AppState Funds(const std::vector<std::string>& names, const std::vector<double>&
 
 // A mortgage as the amortization leaves it for the graph: WorkTable column 4 holds the balance of each
 // payment row; rows past the last payment keep values of an earlier, longer table.
-AppState Mortgage(Integer mode, Integer perYear, int payments, float yearsToPayoff, double principal) {
+AppState Mortgage(Integer mode, Integer perYear, int payments, double yearsToPayoff, double principal) {
     AppState s;
     s.CurrencySymbol = "$";
     s.GraphSource = 4;
@@ -199,7 +199,7 @@ TEST(GraphPreparation, ASingleRowIsDrawnAsTwoPoints) {
 
 TEST(MortgageGraph, AnnualDisplayShowsThePrincipalThenTheBalanceAtTheStartOfEachYear) {
     // Rows 1..25 hold the yearly rows of a 25-year mortgage (balance after each year in column 4).
-    AppState s = Mortgage(1, 12, 25, 25.0f, 100000);
+    AppState s = Mortgage(1, 12, 25, 25.0, 100000);
     const GraphDrawing d = LoadGraph(s, 1);
     EXPECT_EQ(s.RowCount, 25);
     ASSERT_EQ(d.values.size(), 25u);
@@ -217,7 +217,7 @@ TEST(MortgageGraph, AnnualDisplayShowsThePrincipalThenTheBalanceAtTheStartOfEach
 struct AllDisplayCase {
     Integer perYear;
     int payments;
-    float years;
+    double years;
     int points;
     std::vector<int> drawnPayments; // the payment whose balance each point after the first shows
     int lastPreparedPayment;        // the one behind the undrawn row Y + 1
@@ -225,13 +225,13 @@ struct AllDisplayCase {
 
 TEST(MortgageGraph, AllDisplayStepsThroughThePaymentsAYearAtATime) {
     const AllDisplayCase cases[] = {
-        {12, 36, 3.0f, 3, {12, 24}, 36},
+        {12, 36, 3.0, 3, {12, 24}, 36},
         // Paid off in the middle of year 3: the year stops at the paid-off payment, not at older rows.
-        {12, 30, 2.5f, 3, {12, 24}, 30},
+        {12, 30, 2.5, 3, {12, 24}, 30},
         // An accelerated biweekly table of 482 rows: 18.54 years give 19 points.
         {26,
          482,
-         482.0f / 26,
+         482.0 / 26,
          19,
          {26, 52, 78, 104, 130, 156, 182, 208, 234, 260, 286, 312, 338, 364, 390, 416, 442, 468},
          482},
@@ -253,7 +253,7 @@ TEST(MortgageGraph, AllDisplayStepsThroughThePaymentsAYearAtATime) {
 }
 
 TEST(MortgageGraph, AYearStopsAtTheFirstBalanceOfOneOrLess) {
-    AppState s = Mortgage(2, 12, 36, 2.0f, 36000);
+    AppState s = Mortgage(2, 12, 36, 2.0, 36000);
     s.WorkTable(4, 15) = Money(1);
     s.WorkTable(4, 16) = Money(0);
     LoadGraph(s, 1);
@@ -261,7 +261,7 @@ TEST(MortgageGraph, AYearStopsAtTheFirstBalanceOfOneOrLess) {
 }
 
 TEST(GraphFailures, MissingOrShortTablesGiveAnEmptyGraphWithANote) {
-    AppState noSummary = Mortgage(1, 12, 25, 25.0f, 100000);
+    AppState noSummary = Mortgage(1, 12, 25, 25.0, 100000);
     noSummary.SummaryTable.Release();
     GraphDrawing d = LoadGraph(noSummary, 1);
     EXPECT_EQ(d.title, "Mortgage balance at start of each Year");
@@ -270,7 +270,7 @@ TEST(GraphFailures, MissingOrShortTablesGiveAnEmptyGraphWithANote) {
     EXPECT_EQ(d.note, UnreadableGraphNote);
 
     // A 50-year loan needs more yearly rows than the mortgage's SummaryTable has.
-    AppState longLoan = Mortgage(1, 12, 600, 50.0f, 100000);
+    AppState longLoan = Mortgage(1, 12, 600, 50.0, 100000);
     EXPECT_THROW(PrepareMortgageGraph(longLoan), RuntimeFailure);
     EXPECT_EQ(LoadGraph(longLoan, 1).note, UnreadableGraphNote);
 

@@ -49,7 +49,7 @@ protected:
         state.Mode = 1;
         state.GraphTitle = "Mortgage balance at start of each Year";
         state.PaymentsPerYear = 12;
-        state.YearsToPayoff = 25.0f;
+        state.YearsToPayoff = 25.0;
         state.InputValues.Allocate(5);
         state.InputValues(1) = Currency::FromWhole(100000);
         state.WorkTable.Allocate2(7, 2100);

@@ -59,13 +59,13 @@ TEST_F(Amortization, SummaryLabelsOfTheWorkedExamples) {
          MonthlyText,
          MonthlyText,
          300,
-         {"Normal", "0.0084375", "          12", "       25.00", "     $917.53", " $275,258.56", "        $.00"}},
+         {"Normal", "0.0084375", "          12", "       25.00", "     $917.53", " $275,258.21", "        $.00"}},
         {"biweekly accelerated",
          none,
          " Biweekly(Acc)",
          MonthlyText,
          482,
-         {"365", "0.00387476", "          26", "       18.54", "     $458.76", "", "  $54,396.20"}},
+         {"365", "0.00387476", "          26", "       18.54", "     $458.76", "", "  $54,396.46"}},
         {"semiannual compounding",
          none,
          MonthlyText,
@@ -104,7 +104,7 @@ TEST_F(Amortization, SummaryLabelsOfTheWorkedExamples) {
          MonthlyText,
          MonthlyText,
          300,
-         {"", "", "", "", "   $3,670.11", "$1,101,034.23", ""}},
+         {"", "", "", "", "   $3,670.11", "$1,101,032.80", ""}},
     };
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +135,7 @@ TEST_F(Amortization, DefaultMortgageTable) {
     const MortgageResult r = Calc();
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(FormatPattern(r.figures.monthlyRate, "0.########"), "0.0084375");
-    EXPECT_EQ(FormatPattern(r.figures.discount, "0.########"), "0.08040851");
+    EXPECT_EQ(FormatPattern(r.figures.discount, "0.########"), "0.08040885");
     EXPECT_EQ(r.column0Header, "  Payment   No.  Year");
     EXPECT_EQ(r.gridRows, 304);
     EXPECT_EQ(r.cells[0], (Row{"  Payment   No.  Year", "Interest Payment", "Principal Payment", "Remaining Balance",
@@ -145,15 +145,15 @@ TEST_F(Amortization, DefaultMortgageTable) {
     // The last row is settled: no balance left, and the principal paid is exactly the principal.
     EXPECT_EQ(r.cells[300][0], " 300      25");
     EXPECT_EQ(r.cells[300][1], "7.68");
-    EXPECT_EQ(r.cells[300][2], "910.31");
+    EXPECT_EQ(r.cells[300][2], "909.86");
     EXPECT_EQ(r.cells[300][3], ".00");
-    EXPECT_EQ(r.cells[300][4], "175,258.56");
+    EXPECT_EQ(r.cells[300][4], "175,258.21");
     EXPECT_EQ(r.cells[300][5], "100,000.00");
     EXPECT_EQ(r.cells[301], Row{});
-    EXPECT_EQ(r.cells[302], (Row{"Total:", "", "", "$.00", "$175,258.56", "$100,000.00"}));
+    EXPECT_EQ(r.cells[302], (Row{"Total:", "", "", "$.00", "$175,258.21", "$100,000.00"}));
 
     EXPECT_EQ(state.PaymentsPerYear, 12);
-    EXPECT_FLOAT_EQ(state.YearsToPayoff, 25.0F);
+    EXPECT_DOUBLE_EQ(state.YearsToPayoff, 25.0);
     EXPECT_EQ(state.CurrentIndex, 300);
     EXPECT_EQ(state.GraphTitle, "Mortgage balance at start of each Year");
     EXPECT_EQ(state.WorkTable(6, 300), Currency::FromWhole(100000));
@@ -169,7 +169,7 @@ TEST_F(Amortization, AdditionalPaymentAtTheStartOfAYear) {
     EXPECT_EQ(r.cells[13][2], "5,081.60");
     EXPECT_EQ(r.dataRows, 251);
     EXPECT_EQ(r.labels.EndMortYear, "       20.92");
-    EXPECT_EQ(r.labels.TotSavd, "  $40,193.94");
+    EXPECT_EQ(r.labels.TotSavd, "  $40,194.24");
 
     EXPECT_EQ(r.gridRows, 251 + 4 + 1 + 4);
     EXPECT_EQ(r.cells[253][0], "Total:");
@@ -342,7 +342,7 @@ TEST_F(Amortization, PaymentDates) {
 
 TEST_F(Amortization, DaysInYearOptions) {
     ApplyDaysChoice(state, 2);
-    EXPECT_EQ(state.DaysInYear, 364.0F);
+    EXPECT_EQ(state.DaysInYear, 364.0);
     EXPECT_EQ(state.BiweeklyPerYear, 26.0);
     EXPECT_EQ(state.WeeklyPerYear, 52.0);
     EXPECT_EQ(state.DaysChoice, 2);

@@ -169,7 +169,7 @@ TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
     });
     Press(w->MShowIRF);
     EXPECT_EQ(state.DaysChoice, 2);
-    EXPECT_EQ(state.DaysInYear, 364.0F);
+    EXPECT_EQ(state.DaysInYear, 364.0);
     EXPECT_EQ(state.BiweeklyPerYear, 26.0);
     EXPECT_EQ(state.WeeklyPerYear, 52.0);
     // The results are cleared after the dialog.
@@ -189,7 +189,7 @@ TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     Press(w->MShowIRF);
-    EXPECT_EQ(state.DaysInYear, 365.25F);
+    EXPECT_EQ(state.DaysInYear, 365.25);
     EXPECT_EQ(state.BiweeklyPerYear, 26.08928571);
     Press(w->MCalc);
     EXPECT_EQ(Text(w->InDays), "365.25");

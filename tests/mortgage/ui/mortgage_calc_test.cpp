@@ -82,7 +82,7 @@ TEST_F(MortgageTest, EachVariantLoadsItsCaptionTextsAndLists) {
         EXPECT_EQ(Cell(w->MGrid, 0, 5), "Cumulative Principal");
         EXPECT_EQ(Text(w->InMonthPI), "");
         EXPECT_EQ(state.Mode, 1);
-        EXPECT_EQ(state.DaysInYear, 365.0F);
+        EXPECT_EQ(state.DaysInYear, 365.0);
         Press(w->MExit);
     }
 }
@@ -137,7 +137,7 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
     EXPECT_EQ(Text(w->NumPmtsYear), "          12");
     EXPECT_EQ(Text(w->EndMortYear), "       25.00");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
-    EXPECT_EQ(Text(w->AllPayments), " $275,258.56");
+    EXPECT_EQ(Text(w->AllPayments), " $275,258.21");
     EXPECT_EQ(Text(w->TotSavd), "        $.00");
 
     struct Row {
@@ -150,9 +150,9 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
           "Cumulative Principal"}},
         {1, {"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}},
         {13, {"  13       2", "835.92", "81.60", "98,990.81", "10,918.66", "1,009.19"}},
-        {300, {" 300      25", "7.68", "910.31", ".00", "175,258.56", "100,000.00"}},
+        {300, {" 300      25", "7.68", "909.86", ".00", "175,258.21", "100,000.00"}},
         {301, {"", "", "", "", "", ""}},
-        {302, {"Total:", "", "", "$.00", "$175,258.56", "$100,000.00"}},
+        {302, {"Total:", "", "", "$.00", "$175,258.21", "$100,000.00"}},
     };
     for (const Row& r : rows) {
         for (int col = 0; col < 6; ++col) {
@@ -175,7 +175,7 @@ TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
     EXPECT_EQ(Cell(w->MGrid, 1, 3), "99,072.41");
     EXPECT_EQ(Cell(w->MGrid, 25, 0), "  25");
     EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
-    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.56");
+    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.21");
     EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
     EXPECT_EQ(Cell(w->MGrid, 26, 0), "");
     EXPECT_EQ(Cell(w->MGrid, 27, 0), "Total:");
@@ -308,7 +308,7 @@ TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
     Press(w->MCalc);
     EXPECT_EQ(Cell(w->MGrid, 13, 2), "5,081.60");
     EXPECT_EQ(Text(w->EndMortYear), "       20.92");
-    EXPECT_EQ(Text(w->TotSavd), "  $40,193.94");
+    EXPECT_EQ(Text(w->TotSavd), "  $40,194.24");
     EXPECT_EQ(Cell(w->MGrid, 255, 0), "Additional ");
     EXPECT_EQ(Cell(w->MGrid, 257, 0), "Year    2");
     EXPECT_EQ(Cell(w->MGrid, 257, 2), "5,000.00");
@@ -368,7 +368,7 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(graphs->GExit);
     EXPECT_EQ(frame->Current(), w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
-    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.56");
+    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.21");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
 
     // The graph counted years; the printout still has every payment row and the totals.
@@ -378,9 +378,9 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(w->MPrinter);
     ASSERT_EQ(seams.printed.size(), 1U);
     const std::string report = seams.printed[0].ToText();
-    EXPECT_NE(report.find("\n  300 25         7.68      910.31           .00    175,258.56     100,000.00\n"),
+    EXPECT_NE(report.find("\n  300 25         7.68      909.86           .00    175,258.21     100,000.00\n"),
               std::string::npos);
-    EXPECT_NE(report.find("\n Total:                                    $.00   $175,258.56    $100,000.00\n"),
+    EXPECT_NE(report.find("\n Total:                                    $.00   $175,258.21    $100,000.00\n"),
               std::string::npos);
 }
 
