@@ -251,8 +251,11 @@ private:
     }
 
     // A last row that overpays or leaves a few tenths is settled to a balance of exactly 0.
+    // The last payment clears the balance: an overpayment is taken back, and the few units of currency that
+    // the eight-decimal rate factor leaves after the last scheduled payment of a long loan are paid with it, so a
+    // table never ends with a debt nobody pays.
     void SettleLastRow() {
-        if (finalBalance_ >= 2 || rows_ < 1) {
+        if (rows_ < 1) {
             return;
         }
         Table<Currency>& t = s_.WorkTable;

@@ -147,7 +147,8 @@ ExactTable Model(const Loan& loan) {
         principal = paymentMicro - interest;
     }
     out.finalBalance = static_cast<long double>(balance) / static_cast<long double>(Micro);
-    if (out.finalBalance < 2 && !out.rows.empty()) {
+    // The last payment clears what is left, an overpayment or a remainder alike.
+    if (!out.rows.empty()) {
         const std::size_t k = out.rows.size() - 1;
         const std::int64_t previousBalance = k == 0 ? loan.principal * 10000 : out.rows[k - 1].balance;
         const std::int64_t previousInterest = k == 0 ? 0 : out.rows[k - 1].cumulativeInterest;
@@ -300,7 +301,7 @@ TEST_F(AmortizationExact, OrdinaryLoansPayOffToTheCent) {
     const std::int64_t percents[] = {30000, 45000, 60000, 71250, 101250, 120000};
     const std::pair<int, std::string_view> compoundings[] = {{12, MonthlyText}, {2, "   Semiannual"}};
     int loans = 0;
-    int unsettled = 0;
+    int settledRemainders = 0;
     for (const std::int64_t principal : principals) {
         for (const std::int64_t percent : percents) {
             for (int years = 1; years <= 40; ++years) {
@@ -319,22 +320,21 @@ TEST_F(AmortizationExact, OrdinaryLoansPayOffToTheCent) {
                     ASSERT_EQ(state.WorkTable(4, k).Units(), last.balance) << name;
                     ASSERT_EQ(state.WorkTable(5, k).Units(), last.cumulativeInterest) << name;
                     ASSERT_EQ(state.WorkTable(6, k).Units(), last.cumulativePrincipal) << name;
-                    if (g == 12 || model.finalBalance < 2) {
-                        ASSERT_EQ(state.WorkTable(4, k), Currency()) << name;
-                        ASSERT_EQ(state.WorkTable(6, k), Currency::FromWhole(principal)) << name;
-                    } else {
-                        // The table charges the eight-decimal factor (0.00826484 at 10.125 %), a little above the
-                        // monthly rate the payment is worked out from; a long, large loan ends 2 or more short,
-                        // and such a remainder is not settled.
+                    ASSERT_EQ(state.WorkTable(4, k), Currency()) << name;
+                    ASSERT_EQ(state.WorkTable(6, k), Currency::FromWhole(principal)) << name;
+                    // A long, large loan at semiannual compounding ends a few units short before the last row is
+                    // settled: the table charges the eight-decimal factor (0.00826484 at 10.125 %), a little above
+                    // the monthly rate the payment is worked out from. The last payment is then that much larger.
+                    if (model.finalBalance >= 2) {
                         EXPECT_LT(model.finalBalance, 10) << name;
-                        ++unsettled;
+                        ++settledRemainders;
                     }
                 }
             }
         }
     }
     EXPECT_EQ(loans, 5760);
-    RecordProperty("unsettled", unsettled);
+    EXPECT_EQ(settledRemainders, 38);
 }
 
 } // namespace
