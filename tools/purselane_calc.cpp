@@ -2,6 +2,7 @@
 
 #include "arg_reader.h"
 #include "mortgage_command.h"
+#include "retirement_command.h"
 
 #include "app/core/runtime_failure.h"
 
@@ -26,6 +27,7 @@ struct Subcommand {
 const Subcommand Subcommands[] = {
     {"mortgage", "amortization table of a mortgage or personal loan", purselane::calc::RunMortgage,
      purselane::calc::MortgageHelp},
+    {"retirement", "retirement income from a capital", purselane::calc::RunRetirement, purselane::calc::RetirementHelp},
 };
 
 std::string Usage() {
