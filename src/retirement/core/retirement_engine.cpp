@@ -145,7 +145,8 @@ private:
     void Commit() {
         Table<Currency>& t = s_.WorkTable;
         const int n = static_cast<int>(rows_.size());
-        // Checked before anything is written: the totals row must fit as well.
+        // The farthest cell first: when the table cannot hold the totals row, nothing is written.
+        t(4, n + 1) = lastValue_;
         t(1, n + 1) = Currency::FromWhole(n);
         for (const RetirementRow& row : rows_) {
             t(1, row.year) = Currency::FromWhole(row.year);
@@ -155,7 +156,6 @@ private:
         }
         t(2, n + 1) = totalInterest_;
         t(3, n + 1) = totalWithdrawn_;
-        t(4, n + 1) = lastValue_;
 
         out_.years = n;
         out_.gridRows = n + 5 <= 25 ? 25 : n + 4;
