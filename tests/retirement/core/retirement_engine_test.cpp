@@ -323,6 +323,18 @@ TEST_F(RetirementTest, FixedAmountCoveredByTheInterestRunsFiftyYears) {
     EXPECT_GT(state.WorkTable(4, 50), Money(100000));
 }
 
+TEST_F(RetirementTest, FixedAmountStopsAfterYearFiftyEvenWithLessThanAYearLeft) {
+    // 806.20 a month leaves 8,385.93 after year 50, less than a year's 9,674.40: it stays in row 50 and the totals.
+    const RetirementResult r = Fixed(100000, 10, 806.20);
+    ASSERT_TRUE(r.completed);
+    const Model m = FixedModel(1'000'000'000, 10, 8'062'000);
+    ASSERT_EQ(m.rows.size(), 50u);
+    ExpectRowsOf(r, m);
+    EXPECT_EQ(r.cells[50][3], "8,385.93");
+    EXPECT_EQ(r.cells[52][3], "$8,385.93");
+    EXPECT_EQ(state.WorkTable(4, 51), Money(8385.9287));
+}
+
 TEST_F(RetirementTest, TheGraphWindowDrawsBothChoicesFromTheTable) {
     Fixed(100000, 10, 1000);
     GraphDrawing d = LoadGraph(state, 0);
