@@ -5,6 +5,7 @@
 #include "compound_command.h"
 #include "mortgage_command.h"
 #include "plan401k_command.h"
+#include "retirement_command.h"
 
 #include "app/core/runtime_failure.h"
 
@@ -34,6 +35,7 @@ const Subcommand Subcommands[] = {
      purselane::calc::CapitalHelp},
     {"compound", "the annual compound growth of investments", purselane::calc::RunCompound,
      purselane::calc::CompoundHelp},
+    {"retirement", "retirement income from a capital", purselane::calc::RunRetirement, purselane::calc::RetirementHelp},
 };
 
 std::string Usage() {

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/core/app_state.h"
+#include "app/core/currency.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace purselane {
+
+// The retirement income window's texts, lists, load values, withdrawal choices and reset, kept once here so
+// that the window, the engine, the printout and the command line read the same texts and numbers. The window
+// moves these values between its widgets and AppState; it decides nothing itself.
+
+inline constexpr std::string_view RetireCaption = "Retirement Income Calculation";
+
+// A message box: its title and text (OK button only).
+struct RetirementMessage {
+    std::string_view title;
+    std::string_view text;
+    bool operator==(const RetirementMessage&) const = default;
+};
+
+// Calculate with 51 years or more (the entry field already stops typing past 50).
+inline constexpr RetirementMessage RetireYearsLimit{RetireCaption, "Wrong entry, 50 Years limit."};
+// A withdrawal larger than the value: a year's percentage, or twelve monthly amounts.
+inline constexpr RetirementMessage RetireSavingsMessage{RetireCaption,
+                                                        "Cannot withdraw Annually more than you have in Savings."};
+// A calculation that cannot go on (a value leaving the money range, both the value and the amount 0).
+inline constexpr RetirementMessage RetireWrongEntry{"Help", "Wrong entry, try again"};
+inline constexpr RetirementMessage RetireNoGraphData{"Advisory", "No Data to work with. Calculate."};
+inline constexpr RetirementMessage RetireNoPrintData{"Help", "No data to print. Calculate."};
+
+// The two withdrawal choices, as their Mode values.
+enum class WithdrawalChoice : Integer { Percentage = 0, FixedAmount = 2 };
+WithdrawalChoice WithdrawalChoiceOf(const AppState& state);
+
+// Captions of the controls that never change.
+inline constexpr std::string_view RetireLabel1 = " Current Value of your         Investment on Retirement";
+inline constexpr std::string_view RetireLabel2 = " Annual Interest/Growth      Rate (%).";
+inline constexpr std::string_view RetireLabel3 = " Time in Years.";
+inline constexpr std::string_view RetireLabel5 = " Withdrawal choices:";
+inline constexpr std::string_view RetireOption1 = "Percentage";
+inline constexpr std::string_view RetireOption2 = "Fixed Amount";
+inline constexpr std::string_view RetireQuickHelp = "Quick &Help";
+inline constexpr std::string_view RetireCloseHelp = "Close &Help";
+
+// The lists of the entry fields (two items of InRate end in a blank, as the list shows them).
+extern const std::array<std::string_view, 6> RetireInvestList;
+extern const std::array<std::string_view, 5> RetireRateList;
+extern const std::array<std::string_view, 5> RetireDrawnPercentList;
+extern const std::array<std::string_view, 4> RetireDrawnAmountList;
+extern const std::array<std::string_view, 5> RetireTermList;
+
+// The grid at load: 4 columns, 25 rows (row 0 the header), a header row 500 twips high, the columns widened
+// from the grid's default width by these twips; column 0 centred, 1 to 3 right-aligned, headers centred. The
+// runs of blanks make each header wrap into two lines.
+struct RetireGridLayout {
+    int cols = 4;
+    int rows = 25;
+    int headerHeight = 500;
+    std::array<int, 4> widenings{300, 1350, 1410, 1450};
+    std::array<std::string_view, 4> headers{" Year Number", "   Interest/Growth    Compounded",
+                                            "   Annual Income     Withdrawn", "       Current         Value"};
+};
+inline constexpr RetireGridLayout RetireGrid{};
+
+// What the load handling shows before the Percentage choice is set up.
+struct RetirementLoad {
+    std::string investText; // InInvest: slot 1 in its display form
+    std::string rateText;   // InRate: slot 2 in its display form
+};
+// The load handling as far as the state goes: allocates WorkTable (columns 0 to 5, rows 0 to 362),
+// InputValues (0 to 5) and ReportPages (0 to 3); HelpShown 0; slot 1 = 500,000 and slot 2 = 10. The window
+// then fills the InInvest and InRate lists and selects Option1, which runs the choice's handling (reset, then
+// SetUpWithdrawalChoice).
+RetirementLoad LoadRetirementState(AppState& state);
+// RExit: releases ReportPages, InputValues and WorkTable; Mode, RowCount and GraphSource 0.
+void LeaveRetirementState(AppState& state);
+
+// What a withdrawal choice puts on screen and back into the slots.
+struct WithdrawalChoiceSetup {
+    WithdrawalChoice choice = WithdrawalChoice::Percentage;
+    std::string_view label4;           // the caption of Label4
+    bool termShown = true;             // InTerm and Label3 shown (Percentage) or hidden (Fixed Amount)
+    std::string_view rateDrawnVariant; // the FieldRule variant of InRateDrawn: "Percentage" or "Fixed Amount"
+    std::vector<std::string_view> rateDrawnList;
+    std::vector<std::string_view> termList; // empty with Fixed Amount: the list is emptied
+    std::optional<std::string> investText;  // set when the choice puts back slot 1 (Fixed Amount)
+    std::string rateDrawnText;
+    std::string termText; // empty with Fixed Amount: the field is emptied
+};
+// The option set-up: Mode, the defaults of slot 3 and 4 (Percentage: 8 % for 20 years; slots 1 and 2 keep
+// their values) or of slots 1 and 3 (Fixed Amount: 100,000.00 and 1,000.00 a month; slot 4 keeps its value and
+// is not used), FieldDirty 0. Option1 and Option2 run, in this order: when the help text shows, the help text
+// of the newly chosen option (RetirementHelpText); ResetRetirement; this.
+WithdrawalChoiceSetup SetUpWithdrawalChoice(AppState& state, WithdrawalChoice choice);
+
+// What the window's reset does on screen.
+struct RetirementResetSteps {
+    bool clearResults = false; // empty RTextBox and every grid cell below the header; selection on (1, 0)
+    bool closeHelp = false;    // caption "Quick &Help", RPrinter and RGraphs enabled, RTextBox hidden, grid shown
+};
+// The window's reset, run by every input change, by the option buttons, by Calculate and when the help text is
+// closed. helpCaptionShown: the RHelp caption reads "Close &Help". FieldDirty 1; when HelpShown is 1 nothing
+// more (the help text stays); else the results are cleared, an open help view closes (FieldDirty 0 then),
+// HelpShown 0 and RowCount 0.
+RetirementResetSteps ResetRetirement(AppState& state, bool helpCaptionShown);
+
+// RHelp: HelpShown flips. With the help view open (helpCaptionShown) the window then runs ResetRetirement,
+// which closes it and clears the grid (true returned); otherwise it opens the view: caption "Close &Help",
+// RPrinter and RGraphs disabled, grid hidden, RTextBox shown with the focus and RetirementHelpText (false).
+bool ToggleRetirementHelp(AppState& state, bool helpCaptionShown);
+
+// Show Graph: the message when there is nothing to draw, else nullopt (the window hides itself and shows the
+// graph window, which reads GraphSource 2 or 3 and GraphTitle from the calculation).
+std::optional<RetirementMessage> RetireGraphRefusal(const AppState& state);
+
+} // namespace purselane

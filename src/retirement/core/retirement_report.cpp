@@ -1,0 +1,153 @@
+#include "retirement/core/retirement_report.h"
+
+#include "app/core/text.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace purselane {
+
+namespace {
+
+constexpr const char* MoneyPattern = "####,,###.00";
+constexpr std::string_view Heading = "Year         Interest/Growth         Annual Income         Current Value";
+const std::string Underscores(72, '_');
+
+class RetirementReport {
+public:
+    explicit RetirementReport(const AppState& state) : s_(state), out_(settings_) {
+        settings_.CurrencySymbol = state.CurrencySymbol;
+        settings_.PrinterFontChoice = state.PrinterFontChoice;
+        fixed_ = WithdrawalChoiceOf(state) == WithdrawalChoice::FixedAmount;
+    }
+
+    PrintJob Print() {
+        out_.SetupPrinterFont();
+        out_.PrintLineAt(2, s_.PrintHeaderText);
+        out_.EmptyLine();
+        out_.PrintLineAt(27, RetireCaption);
+        out_.EmptyLine();
+        out_.EmptyLine();
+        Inputs();
+        out_.EmptyLine();
+        TableHeading();
+        YearRows();
+        Totals();
+        out_.FinishPrintout();
+        return out_.TakeJob();
+    }
+
+private:
+    std::string Money(Currency value, int width) const {
+        return RightJustifyValue(s_.CurrencySymbol + FormatPattern(value, MoneyPattern), width);
+    }
+    // "###.00%" of slot / 100: the typed percentage with two decimals, without rounding it to currency first.
+    static std::string Percent(Currency percent, int width) {
+        return RightJustifyValue(FormatPattern(percent, "###.00") + "%", width);
+    }
+
+    void InputLine(std::string_view name, int column, const std::string& value) {
+        used_ = 1;
+        Cell(2, std::string(name));
+        LastCell(column, value);
+        out_.EmptyLine();
+    }
+
+    void Inputs() {
+        const Table<Currency>& in = s_.InputValues;
+        InputLine("Current Value of your Investments on Retirement", 51, Money(in(1), 14));
+        InputLine("Annual Interest/Growth Rate (%)", 52, Percent(in(2), 14));
+        if (fixed_) {
+            InputLine("Monthly Amount of Cash Withdrawn", 51, Money(in(3), 14));
+            years_ = WholeHalfEven(LeadingNumber(s_.InputDialogText));
+            counter_ = 18;
+        } else {
+            InputLine("Annual Income Withdrawn as a (%) of Current Value", 52, Percent(in(3), 14));
+            InputLine("Time in Years", 51, RightJustifyValue(FormatPattern(in(4), "###"), 14));
+            years_ = WholeHalfEven(in(4).ToDouble());
+            counter_ = 20;
+        }
+    }
+
+    void TableHeading() {
+        out_.PrintLineAt(2, Heading);
+        out_.PrintLineAt(2, Underscores);
+        out_.EmptyLine();
+    }
+
+    void YearRows() {
+        const Table<Currency>& t = s_.WorkTable;
+        for (int i = 1; i <= years_; ++i) {
+            Cell(2, RightJustifyValue(FormatPattern(t(1, i), "###"), 3));
+            Cell(17, RightJustifyValue(FormatPattern(t(2, i), MoneyPattern), 13));
+            Cell(39, RightJustifyValue(FormatPattern(t(3, i), MoneyPattern), 14));
+            LastCell(61, RightJustifyValue(FormatPattern(t(4, i), MoneyPattern), 13));
+            out_.CountLine(counter_, 6, [this] {
+                out_.EmptyLine();
+                out_.EmptyLine();
+                out_.EmptyLine();
+                TableHeading();
+            });
+        }
+    }
+
+    void Totals() {
+        const Table<Currency>& t = s_.WorkTable;
+        const int row = years_ + 1;
+        out_.PrintLineAt(2, Underscores);
+        out_.EmptyLine();
+        Cell(2, "Total:");
+        Cell(17, Money(t(2, row), 13));
+        Cell(39, Money(t(3, row), 14));
+        LastCell(61, Money(t(4, row), 13));
+    }
+
+    // Places a value at its column. A value wider than its width (it is never cut) may reach past the next
+    // column; the next one then goes on along the same line after a blank, keeping its place when its own
+    // leading blanks leave room, so that a row stays one printed line and the page count holds.
+    void Cell(int column, const std::string& text) {
+        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+        const int visibleAt = column + static_cast<int>(blanks);
+        std::string placed = text;
+        if (used_ > 1 && visibleAt <= used_) {
+            placed.assign(1, ' ');
+            placed.append(text, blanks);
+            column = used_;
+        } else if (used_ > column) {
+            placed = text.substr(static_cast<std::size_t>(used_ - column));
+            column = used_;
+        }
+        out_.PrintAt(column, placed);
+        used_ = column + TextWidth(placed);
+    }
+    void LastCell(int column, const std::string& text) {
+        Cell(column, text);
+        out_.EndLine();
+        used_ = 1;
+    }
+
+    const AppState& s_;
+    // The printout's own settings record: the font set-up writes LinesPerPage into it, not into the state.
+    AppState settings_;
+    Printout out_;
+    bool fixed_ = false;
+    int years_ = 0;
+    int counter_ = 20; // the lines above the first year row, plus 2
+    int used_ = 1;     // the next free column of the line being placed
+};
+
+} // namespace
+
+std::optional<RetirementMessage> RetirePrintRefusal(const AppState& state) {
+    if (state.RowCount == 0) {
+        return RetireNoPrintData;
+    }
+    return std::nullopt;
+}
+
+PrintJob PrintRetirementReport(const AppState& state) {
+    return RetirementReport(state).Print();
+}
+
+} // namespace purselane
