@@ -2,6 +2,8 @@
 
 #include "arg_reader.h"
 #include "mortgage_command.h"
+#include "savings_command.h"
+#include "yeardeposit_command.h"
 
 #include "app/core/runtime_failure.h"
 
@@ -26,6 +28,10 @@ struct Subcommand {
 const Subcommand Subcommands[] = {
     {"mortgage", "amortization table of a mortgage or personal loan", purselane::calc::RunMortgage,
      purselane::calc::MortgageHelp},
+    {"savings", "a savings plan year by year, or savings comparisons", purselane::calc::RunSavings,
+     purselane::calc::SavingsHelp},
+    {"yeardeposit", "deposits made during the year as the year's amount", purselane::calc::RunYearDeposit,
+     purselane::calc::YearDepositHelp},
 };
 
 std::string Usage() {
