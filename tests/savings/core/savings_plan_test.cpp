@@ -1,6 +1,7 @@
 #include "savings/core/savings_plan.h"
 
 #include "app/core/text.h"
+#include "graph/core/graph_data.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,28 @@ TEST_F(SavingsPlan, ResetStepsAndLeaving) {
     EXPECT_EQ(state.Mode, 0);
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.GraphSource, 0);
+}
+
+// Show Graph (GraphSource 1) draws what the calculation left: each year's value, or each line's final value.
+TEST_F(SavingsPlan, GraphOfBothModes) {
+    Load(1);
+    ASSERT_TRUE(Calculate({.years = 3}).completed);
+    state.GraphSource = 1;
+    const GraphDrawing plan = LoadGraph(state, 0);
+    EXPECT_EQ(plan.kind, 3);
+    EXPECT_EQ(plan.title, "Investment value at end of each Year");
+    EXPECT_EQ(plan.texts, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(plan.values, (std::vector<double>{1200, 2640, 4368}));
+
+    Load(2);
+    ASSERT_TRUE(Calculate({.years = 1}).completed);
+    ASSERT_TRUE(Calculate({.years = 2}).completed);
+    state.GraphSource = 1;
+    const GraphDrawing comparison = LoadGraph(state, 0);
+    EXPECT_EQ(comparison.kind, 6);
+    EXPECT_EQ(comparison.title, "Savings Comparisons");
+    EXPECT_EQ(comparison.texts, (std::vector<std::string>{"Row  1", "Row  2"}));
+    EXPECT_EQ(comparison.values, (std::vector<double>{1200, 2640}));
 }
 
 } // namespace
