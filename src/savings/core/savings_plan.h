@@ -18,6 +18,10 @@ inline constexpr std::string_view SavingsCaptionComparison = "Investment Growth 
 inline constexpr std::string_view SavingsGraphTitlePlan = "Investment value at end of each Year";
 inline constexpr std::string_view SavingsGraphTitleComparison = "Savings Comparisons";
 inline constexpr int SavingsLineLimit = 22;
+// Show Graph sets GraphSource 1; with RowCount 0 it shows this message, titled "Advisory", instead.
+inline constexpr Integer SavingsGraphSource = 1;
+inline constexpr std::string_view SavingsNoDataToGraph = "No Data to work with. Calculate.";
+inline constexpr std::string_view SavingsNoDataToGraphTitle = "Advisory";
 
 // The window caption for a Mode: the comparison caption for 2, the plan caption otherwise.
 std::string_view SavingsCaption(Integer mode);
