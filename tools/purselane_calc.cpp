@@ -6,6 +6,8 @@
 #include "mortgage_command.h"
 #include "plan401k_command.h"
 #include "retirement_command.h"
+#include "savings_command.h"
+#include "yeardeposit_command.h"
 
 #include "app/core/runtime_failure.h"
 
@@ -36,6 +38,10 @@ const Subcommand Subcommands[] = {
     {"compound", "the annual compound growth of investments", purselane::calc::RunCompound,
      purselane::calc::CompoundHelp},
     {"retirement", "retirement income from a capital", purselane::calc::RunRetirement, purselane::calc::RetirementHelp},
+    {"savings", "a savings plan year by year, or savings comparisons", purselane::calc::RunSavings,
+     purselane::calc::SavingsHelp},
+    {"yeardeposit", "deposits made during the year as the year's amount", purselane::calc::RunYearDeposit,
+     purselane::calc::YearDepositHelp},
 };
 
 std::string Usage() {

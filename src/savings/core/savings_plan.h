@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/core/app_state.h"
+#include "app/core/currency.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace purselane {
+
+// The savings calculator: one plan year by year (Mode 1) or comparison lines (Mode 2). The window moves values
+// between its widgets, AppState and these functions; every rule, text and number lives here.
+
+inline constexpr std::string_view SavingsCaptionPlan = "Investment Growth Calculations";
+inline constexpr std::string_view SavingsCaptionComparison = "Investment Growth Comparisons";
+inline constexpr std::string_view SavingsGraphTitlePlan = "Investment value at end of each Year";
+inline constexpr std::string_view SavingsGraphTitleComparison = "Savings Comparisons";
+inline constexpr int SavingsLineLimit = 22;
+// Show Graph sets GraphSource 1; with RowCount 0 it shows this message, titled "Advisory", instead.
+inline constexpr Integer SavingsGraphSource = 1;
+inline constexpr std::string_view SavingsNoDataToGraph = "No Data to work with. Calculate.";
+inline constexpr std::string_view SavingsNoDataToGraphTitle = "Advisory";
+
+// The window caption for a Mode: the comparison caption for 2, the plan caption otherwise.
+std::string_view SavingsCaption(Integer mode);
+
+// The six entry fields in focus order (their rules are in the field rules table under "SavingsCalc").
+inline constexpr std::array<std::string_view, 6> SavingsFields{"InLumpInv", "InInvest",     "InIncrRate",
+                                                               "InRate",    "inInflatRate", "InTerm"};
+// The list items of a field; empty for a name that is not one of the six.
+std::vector<std::string_view> SavingsListItems(std::string_view field);
+// The text a field shows at load, from its slot (InLumpInv is right-justified in 15 there, 13 after an edit).
+std::string SavingsLoadText(const AppState& state, std::string_view field);
+
+// The grid at load. Column 0 is centred and every other column right-aligned, all header cells centred,
+// the selection on cell (1, 0).
+struct SavingsGridSetup {
+    int cols = 0;
+    int rows = 0; // row 0 is the fixed header row
+    int headerHeightTwips = 0;
+    std::vector<int> widthChangeTwips; // added to the default width of columns 0, 1, ... (negative narrows)
+    std::vector<std::string_view> headers;
+};
+SavingsGridSetup SavingsGridSetupOf(Integer mode);
+
+// What the window keeps of its own between calculations: EntryCount and the grid texts of its comparison
+// lines (line k at index k - 1). 0 and none at load; lines are never removed while the window stays loaded.
+struct SavingsLines {
+    Integer EntryCount = 0;
+    std::vector<std::array<std::string, 8>> cells;
+};
+
+// The window's load handling as far as the state goes, for the Mode the menu set: allocates WorkTable
+// (5 x 101), SummaryNames (1 x 24), SummaryTable (5 x 24), InputValues (0..8) and ReportPages (0..3);
+// HelpShown, FieldDirty and RowCount 0; CurrentIndex 25; slots 1 to 8 the load values (0, 1000, 20, 25, 0, 0,
+// 0, 0). The window starts with an empty SavingsLines.
+void LoadSavingsState(AppState& state);
+// What "E&xit to Menu" clears: ReportPages, InputValues and WorkTable released; Mode, RowCount and
+// GraphSource 0.
+void LeaveSavingsState(AppState& state);
+
+// The window's reset. Sets FieldDirty 1; unless HelpShown is 1, also HelpShown 0 and RowCount 0, and
+// FieldDirty 0 again when it closes the help text. The window then does what the steps say.
+struct SavingsResetSteps {
+    bool stopped = false;   // HelpShown was 1: nothing else happens, the help text stays
+    bool emptyGrid = false; // no comparison lines: empty every cell below the header, selection on (1, 0)
+    bool closeHelp = false; // "Quick &Help" again, enable To Printer and Show Graph, hide the text, show the grid
+};
+// helpCaptionShown: the SHelp caption reads "Close &Help". The help text box is emptied unless stopped.
+SavingsResetSteps ResetSavings(AppState& state, const SavingsLines& lines, bool helpCaptionShown);
+
+struct SavingsMessage {
+    std::string title;
+    std::string text;
+    bool operator==(const SavingsMessage&) const = default;
+};
+
+// The plan's figures: the totals row of WorkTable.
+struct SavingsTotals {
+    int years = 0; // M: the years computed, at least 1
+    Currency invested;
+    Currency growth; // final value - total invested
+    Currency value;
+};
+
+struct SavingsResult {
+    bool completed = false;
+    std::vector<SavingsMessage> messages; // shown in order, each with an OK button
+    // The whole grid as it stands after the calculation: set Rows to gridRows and copy every cell (index =
+    // grid row; row 0 the header texts). In single plan mode the years, an empty row and "Total:"; in
+    // comparison mode every line so far. A calculation that stopped gives the grid emptied or with its
+    // lines as before.
+    int gridRows = 0;
+    std::vector<std::vector<std::string>> cells;
+    SavingsTotals totals; // of a completed calculation
+    int line = 0;         // comparison mode: the number k of the line added
+};
+
+// The calculation ("&Calculate"). The window first runs its reset (after setting HelpShown 0) and shows the
+// hourglass; afterwards it shows the messages, copies the grid and leaves the selection on cell (1, 0).
+// Reads InputValues slots 1 to 6, Mode and CurrencySymbol. On success writes WorkTable rows 1 to M + 1,
+// RowCount and GraphTitle, and in comparison mode SummaryTable column 5, SummaryNames column 0 and
+// ReportPages entry 1 or 2 of line k, and adds the line to `lines`. All or nothing: a run-time failure
+// ("Wrong entry, try again") or a stop leaves every table, `lines` and EntryCount as they were and RowCount 0
+// (22 after "Limit is 22 entries").
+SavingsResult CalculateSavings(AppState& state, SavingsLines& lines);
+
+} // namespace purselane

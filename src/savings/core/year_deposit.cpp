@@ -1,0 +1,109 @@
+#include "savings/core/year_deposit.h"
+
+#include "app/core/field_rules.h"
+#include "app/core/runtime_failure.h"
+#include "app/core/text.h"
+
+#include <limits>
+
+namespace purselane {
+
+namespace {
+
+// A typed percentage's ten-thousandths are millionths of one.
+constexpr __int128 PercentUnitsPerOne = 1000000;
+
+__int128 CheckedProduct(__int128 a, __int128 b) {
+    __int128 product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) {
+        throw RuntimeFailure("Overflow");
+    }
+    return product;
+}
+
+// The quotient rounded to the nearest, a tie to the even quotient (positive denominator).
+__int128 DivideHalfEven(__int128 numerator, __int128 denominator) {
+    __int128 quotient = numerator / denominator;
+    __int128 remainder = numerator % denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        quotient -= 1;
+    }
+    const __int128 twice = remainder * 2;
+    if (twice > denominator || (twice == denominator && (quotient % 2) != 0)) {
+        quotient += 1;
+    }
+    return quotient;
+}
+
+// floor(x / d) for a positive d.
+__int128 FloorDivide(__int128 x, __int128 d) {
+    __int128 q = x / d;
+    if (x % d != 0 && x < 0) {
+        q -= 1;
+    }
+    return q;
+}
+
+Currency FromUnitsChecked(__int128 units) {
+    if (units > std::numeric_limits<std::int64_t>::max() || units < std::numeric_limits<std::int64_t>::min()) {
+        throw RuntimeFailure("Overflow");
+    }
+    return Currency::FromUnits(static_cast<std::int64_t>(units));
+}
+
+} // namespace
+
+std::string_view InvestedCaption(Invested invested) {
+    switch (invested) {
+    case Invested::Quarterly:
+        return "Quarterly";
+    case Invested::Semiannually:
+        return "Semiannually";
+    case Invested::Monthly:
+        break;
+    }
+    return "Monthly";
+}
+
+Currency YearAmountOf(Currency deposit, Currency ratePercent, Invested invested) {
+    const __int128 k = static_cast<int>(invested);
+    const __int128 d = deposit.Units();
+    // The interest D x rate x (k + 1) / 2 in ten-thousandths, rounded once; k x D is already whole currency.
+    const __int128 interest =
+        DivideHalfEven(CheckedProduct(CheckedProduct(d, ratePercent.Units()), k + 1), 2 * PercentUnitsPerOne);
+    const Currency amount = FromUnitsChecked(CheckedProduct(d, k) + interest);
+    // Half up to whole cents: floor(amount x 100 + 0.5) / 100.
+    const __int128 cents = FloorDivide(static_cast<__int128>(amount.Units()) + 50, 100);
+    return FromUnitsChecked(cents * 100);
+}
+
+YearDepositResult ComputeYearDeposit(const AppState& state, Invested invested) {
+    YearDepositResult result;
+    const Currency rate = state.InputValues(7);
+    if (rate == Currency()) {
+        return result;
+    }
+    try {
+        result.YearAmount = YearAmountOf(state.InputValues(8), rate, invested);
+    } catch (const RuntimeFailure&) {
+        result.errorTitle = "Help";
+        result.errorText = "Wrong entry, try again";
+        return result;
+    }
+    result.computed = true;
+    result.ResultAnt = RightJustifyValue(state.CurrencySymbol + FormatPattern(result.YearAmount, "####,,###.00"), 13);
+    return result;
+}
+
+std::string InsertYearAmount(AppState& state, Currency yearAmount) {
+    state.InputValues(2) = yearAmount;
+    return FieldDisplayText(FieldRuleFor("SavingsCalc", "InInvest"), yearAmount, state.CurrencySymbol);
+}
+
+void LeaveYearDeposit(AppState& state) {
+    state.InputValues(8) = Currency();
+    state.InputValues(7) = Currency();
+}
+
+} // namespace purselane
