@@ -123,6 +123,27 @@ void Printout::PrintLineAt(int column, std::string_view text) {
     EndLine();
 }
 
+void Printout::PrintCell(int column, std::string_view text) {
+    const int used = lineOpen_ ? currentColumn_ : 1;
+    const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+    const int visibleAt = column + static_cast<int>(blanks);
+    std::string placed(text);
+    if (used > 1 && visibleAt <= used) {
+        placed.assign(1, ' ');
+        placed.append(text.substr(blanks));
+        column = used;
+    } else if (used > column) {
+        placed = std::string(text.substr(static_cast<std::size_t>(used - column)));
+        column = used;
+    }
+    PrintAt(column, placed);
+}
+
+void Printout::PrintLastCell(int column, std::string_view text) {
+    PrintCell(column, text);
+    EndLine();
+}
+
 void Printout::EmptyLine() {
     if (lineOpen_) {
         EndLine();

@@ -48,6 +48,12 @@ public:
     void PrintAt(int column, std::string_view text);
     // The same, then ends the line.
     void PrintLineAt(int column, std::string_view text);
+    // Places a value of a table row at its column. A value wider than its width (it is never cut) may reach
+    // past the next column; the next one then goes on along the same line after a blank, keeping its place
+    // when its own leading blanks leave room, so that a row stays one printed line and the page count holds.
+    void PrintCell(int column, std::string_view text);
+    // The same for the last value of the row, then ends the line.
+    void PrintLastCell(int column, std::string_view text);
     // An empty line; a line still open is ended first, so the empty line is always seen.
     void EmptyLine();
     // Ends the current line (an empty line when nothing was placed on it).

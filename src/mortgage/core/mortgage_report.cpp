@@ -78,30 +78,6 @@ public:
     }
 
 private:
-    // Places a value at its column. A value wider than its width (it is never cut) may reach past the next
-    // column; the next one then goes on along the same line after a blank, keeping its place when its own
-    // leading blanks leave room, so that a row stays one printed line and the page count holds.
-    void Cell(int column, const std::string& text) {
-        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
-        const int visibleAt = column + static_cast<int>(blanks);
-        std::string placed = text;
-        if (used_ > 1 && visibleAt <= used_) {
-            placed.assign(1, ' ');
-            placed.append(text, blanks);
-            column = used_;
-        } else if (used_ > column) {
-            placed = text.substr(static_cast<std::size_t>(used_ - column));
-            column = used_;
-        }
-        out_.PrintAt(column, placed);
-        used_ = column + TextWidth(placed);
-    }
-    void LastCell(int column, const std::string& text) {
-        Cell(column, text);
-        out_.EndLine();
-        used_ = 1;
-    }
-
     void TitleAndInputs() {
         out_.PrintLineAt(32, texts_.title);
         out_.PrintLineAt(2, Rule);
@@ -111,11 +87,11 @@ private:
         }
         out_.EmptyLine();
         const std::string& symbol = s_.CurrencySymbol;
-        Cell(2, RightJustifyValue(symbol + FormatPattern(s_.InputValues(1), "###,,###.00"), 11));
-        Cell(15, RightJustifyValue(FormatPattern(s_.InputValues(2), "###.000"), 8) + "%");
-        Cell(29, RightJustifyValue(FormatPattern(LeadingNumber(in_.termText), "###"), 4));
-        Cell(40, RightJustify(in_.choice.compounding, 16));
-        LastCell(61, RightJustify(in_.choice.frequency, 16));
+        out_.PrintCell(2, RightJustifyValue(symbol + FormatPattern(s_.InputValues(1), "###,,###.00"), 11));
+        out_.PrintCell(15, RightJustifyValue(FormatPattern(s_.InputValues(2), "###.000"), 8) + "%");
+        out_.PrintCell(29, RightJustifyValue(FormatPattern(LeadingNumber(in_.termText), "###"), 4));
+        out_.PrintCell(40, RightJustify(in_.choice.compounding, 16));
+        out_.PrintLastCell(61, RightJustify(in_.choice.frequency, 16));
     }
 
     void Summary() {
@@ -127,13 +103,13 @@ private:
         out_.EmptyLine();
         const MortgageFigures& f = in_.figures;
         const std::string& symbol = s_.CurrencySymbol;
-        Cell(2, in_.daysText);
-        Cell(9, RightJustifyValue(FormatPattern(f.periodRate, "0.########"), 10));
-        Cell(19, RightJustifyValue(FormatPattern(static_cast<double>(f.paymentsPerYear), "###.00"), 7));
-        Cell(31, RightJustifyValue(FormatPattern(f.toFinalPayment, "###.00"), 6));
-        Cell(40, RightJustifyValue(symbol + FormatPattern(f.payment, "##,,###.00"), 10));
-        Cell(53, RightJustifyValue(symbol + FormatPattern(f.totalPaid, "###,,###.00"), 12));
-        LastCell(65, RightJustifyValue(symbol + FormatPattern(f.savings, "####,,###.00"), 12));
+        out_.PrintCell(2, in_.daysText);
+        out_.PrintCell(9, RightJustifyValue(FormatPattern(f.periodRate, "0.########"), 10));
+        out_.PrintCell(19, RightJustifyValue(FormatPattern(static_cast<double>(f.paymentsPerYear), "###.00"), 7));
+        out_.PrintCell(31, RightJustifyValue(FormatPattern(f.toFinalPayment, "###.00"), 6));
+        out_.PrintCell(40, RightJustifyValue(symbol + FormatPattern(f.payment, "##,,###.00"), 10));
+        out_.PrintCell(53, RightJustifyValue(symbol + FormatPattern(f.totalPaid, "###,,###.00"), 12));
+        out_.PrintLastCell(65, RightJustifyValue(symbol + FormatPattern(f.savings, "####,,###.00"), 12));
     }
 
     void TableHeading() {
@@ -156,18 +132,18 @@ private:
         const int rows = annual_ ? WholeHalfEven(s_.YearsToPayoff + 0.49) : s_.CurrentIndex;
         for (int i = 1; i <= rows; ++i) {
             if (showDates_) {
-                Cell(2, FormatShortDate(static_cast<DateNumber>(t(7, i).ToDouble()), in_.dateForm));
+                out_.PrintCell(2, FormatShortDate(static_cast<DateNumber>(t(7, i).ToDouble()), in_.dateForm));
             } else if (annual_) {
-                Cell(2, RightJustifyValue(FormatPattern(t(1, i), "####"), 5));
+                out_.PrintCell(2, RightJustifyValue(FormatPattern(t(1, i), "####"), 5));
             } else {
-                Cell(2, RightJustifyValue(FormatPattern(t(1, i), "####"), 4) +
-                            RightJustifyValue(FormatPattern(t(0, i), "###"), 3));
+                out_.PrintCell(2, RightJustifyValue(FormatPattern(t(1, i), "####"), 4) +
+                                      RightJustifyValue(FormatPattern(t(0, i), "###"), 3));
             }
-            Cell(13, RightJustifyValue(FormatPattern(t(2, i), MoneyPattern), 9));
-            Cell(25, RightJustifyValue(FormatPattern(t(3, i), MoneyPattern), 9));
-            Cell(36, RightJustifyValue(FormatPattern(t(4, i), MoneyPattern), 12));
-            Cell(50, RightJustifyValue(FormatPattern(t(5, i), MoneyPattern), 12));
-            LastCell(65, RightJustifyValue(FormatPattern(t(6, i), MoneyPattern), 12));
+            out_.PrintCell(13, RightJustifyValue(FormatPattern(t(2, i), MoneyPattern), 9));
+            out_.PrintCell(25, RightJustifyValue(FormatPattern(t(3, i), MoneyPattern), 9));
+            out_.PrintCell(36, RightJustifyValue(FormatPattern(t(4, i), MoneyPattern), 12));
+            out_.PrintCell(50, RightJustifyValue(FormatPattern(t(5, i), MoneyPattern), 12));
+            out_.PrintLastCell(65, RightJustifyValue(FormatPattern(t(6, i), MoneyPattern), 12));
             out_.CountLine(counter_, 7, [this] {
                 out_.EmptyLine();
                 PageHeading();
@@ -181,10 +157,10 @@ private:
         const std::string& symbol = s_.CurrencySymbol;
         out_.PrintLineAt(2, Rule);
         out_.EmptyLine();
-        Cell(2, "Total:");
-        Cell(36, Money(symbol, t(4, last), 12));
-        Cell(50, Money(symbol, t(5, last), 12));
-        LastCell(65, Money(symbol, t(6, last), 12));
+        out_.PrintCell(2, "Total:");
+        out_.PrintCell(36, Money(symbol, t(4, last), 12));
+        out_.PrintCell(50, Money(symbol, t(5, last), 12));
+        out_.PrintLastCell(65, Money(symbol, t(6, last), 12));
     }
 
     void AdditionalPayments() {
@@ -207,7 +183,6 @@ private:
     bool showDates_ = false;
     std::string_view tableHeading2_;
     int counter_ = 24; // the lines above the first table row
-    int used_ = 1;     // the next free column of the line being placed
 };
 
 } // namespace

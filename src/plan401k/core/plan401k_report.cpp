@@ -102,30 +102,6 @@ public:
     }
 
 private:
-    // Places a value at its column. A value wider than its width (it is never cut) may reach past the next
-    // column; the next one then goes on along the same line after a blank, keeping its place when its own
-    // leading blanks leave room, so that a row stays one printed line and the page count holds.
-    void Cell(int column, const std::string& text) {
-        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
-        const int visibleAt = column + static_cast<int>(blanks);
-        std::string placed = text;
-        if (used_ > 1 && visibleAt <= used_) {
-            placed.assign(1, ' ');
-            placed.append(text, blanks);
-            column = used_;
-        } else if (used_ > column) {
-            placed = text.substr(static_cast<std::size_t>(used_ - column));
-            column = used_;
-        }
-        out_.PrintAt(column, placed);
-        used_ = column + TextWidth(placed);
-    }
-    void LastCell(int column, const std::string& text) {
-        Cell(column, text);
-        out_.EndLine();
-        used_ = 1;
-    }
-
     std::string InputValue(const InputLine& line) const {
         const Currency value = s_.InputValues(line.slot);
         if (line.slot <= 2) {
@@ -140,8 +116,8 @@ private:
 
     void Inputs() {
         for (const InputLine& line : InputLines) {
-            Cell(2, std::string(line.label));
-            LastCell(line.column, InputValue(line));
+            out_.PrintCell(2, std::string(line.label));
+            out_.PrintLastCell(line.column, InputValue(line));
             out_.EmptyLine();
         }
         out_.EmptyLine();
@@ -155,7 +131,7 @@ private:
     void StartingBalance() {
         const Currency balance = s_.WorkTable(4, 0);
         if (balance > Currency::FromWhole(1)) {
-            LastCell(61, RightJustifyValue(FormatPattern(balance, Money), 13));
+            out_.PrintLastCell(61, RightJustifyValue(FormatPattern(balance, Money), 13));
             counter_ = CounterWithBalance;
         } else {
             counter_ = CounterWithoutBalance;
@@ -165,11 +141,11 @@ private:
     void Years(int rows) {
         const Table<Currency>& t = s_.WorkTable;
         for (int i = 1; i <= rows; ++i) {
-            Cell(2, RightJustifyValue(FormatPattern(t(1, i), "###"), 3));
-            Cell(11, RightJustifyValue(FormatPattern(t(0, i), Money), 12));
-            Cell(24, RightJustifyValue(FormatPattern(t(2, i), Money), 14));
-            Cell(44, RightJustifyValue(FormatPattern(t(3, i), Money), 13));
-            LastCell(61, RightJustifyValue(FormatPattern(t(4, i), Money), 13));
+            out_.PrintCell(2, RightJustifyValue(FormatPattern(t(1, i), "###"), 3));
+            out_.PrintCell(11, RightJustifyValue(FormatPattern(t(0, i), Money), 12));
+            out_.PrintCell(24, RightJustifyValue(FormatPattern(t(2, i), Money), 14));
+            out_.PrintCell(44, RightJustifyValue(FormatPattern(t(3, i), Money), 13));
+            out_.PrintLastCell(61, RightJustifyValue(FormatPattern(t(4, i), Money), 13));
             out_.CountLine(counter_, CounterOnNewPage, [this] {
                 out_.EmptyLine();
                 out_.EmptyLine();
@@ -186,10 +162,10 @@ private:
         const std::string& symbol = s_.CurrencySymbol;
         out_.PrintLineAt(2, Underline);
         out_.EmptyLine();
-        Cell(2, "Total:");
-        Cell(24, RightJustifyValue(symbol + FormatPattern(t(2, row), Money), 14));
-        Cell(44, RightJustifyValue(symbol + FormatPattern(t(3, row), Money), 13));
-        LastCell(61, RightJustifyValue(symbol + FormatPattern(t(4, row), Money), 13));
+        out_.PrintCell(2, "Total:");
+        out_.PrintCell(24, RightJustifyValue(symbol + FormatPattern(t(2, row), Money), 14));
+        out_.PrintCell(44, RightJustifyValue(symbol + FormatPattern(t(3, row), Money), 13));
+        out_.PrintLastCell(61, RightJustifyValue(symbol + FormatPattern(t(4, row), Money), 13));
     }
 
     const AppState& s_;
@@ -197,7 +173,6 @@ private:
     AppState printer_;
     Printout out_;
     int counter_ = CounterWithBalance;
-    int used_ = 1; // the next free column of the line being placed
 };
 
 } // namespace

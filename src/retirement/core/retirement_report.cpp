@@ -48,9 +48,8 @@ private:
     }
 
     void InputLine(std::string_view name, int column, const std::string& value) {
-        used_ = 1;
-        Cell(2, std::string(name));
-        LastCell(column, value);
+        out_.PrintCell(2, std::string(name));
+        out_.PrintLastCell(column, value);
         out_.EmptyLine();
     }
 
@@ -79,10 +78,10 @@ private:
     void YearRows() {
         const Table<Currency>& t = s_.WorkTable;
         for (int i = 1; i <= years_; ++i) {
-            Cell(2, RightJustifyValue(FormatPattern(t(1, i), "###"), 3));
-            Cell(17, RightJustifyValue(FormatPattern(t(2, i), MoneyPattern), 13));
-            Cell(39, RightJustifyValue(FormatPattern(t(3, i), MoneyPattern), 14));
-            LastCell(61, RightJustifyValue(FormatPattern(t(4, i), MoneyPattern), 13));
+            out_.PrintCell(2, RightJustifyValue(FormatPattern(t(1, i), "###"), 3));
+            out_.PrintCell(17, RightJustifyValue(FormatPattern(t(2, i), MoneyPattern), 13));
+            out_.PrintCell(39, RightJustifyValue(FormatPattern(t(3, i), MoneyPattern), 14));
+            out_.PrintLastCell(61, RightJustifyValue(FormatPattern(t(4, i), MoneyPattern), 13));
             out_.CountLine(counter_, 6, [this] {
                 out_.EmptyLine();
                 out_.EmptyLine();
@@ -97,34 +96,10 @@ private:
         const int row = years_ + 1;
         out_.PrintLineAt(2, Underscores);
         out_.EmptyLine();
-        Cell(2, "Total:");
-        Cell(17, Money(t(2, row), 13));
-        Cell(39, Money(t(3, row), 14));
-        LastCell(61, Money(t(4, row), 13));
-    }
-
-    // Places a value at its column. A value wider than its width (it is never cut) may reach past the next
-    // column; the next one then goes on along the same line after a blank, keeping its place when its own
-    // leading blanks leave room, so that a row stays one printed line and the page count holds.
-    void Cell(int column, const std::string& text) {
-        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
-        const int visibleAt = column + static_cast<int>(blanks);
-        std::string placed = text;
-        if (used_ > 1 && visibleAt <= used_) {
-            placed.assign(1, ' ');
-            placed.append(text, blanks);
-            column = used_;
-        } else if (used_ > column) {
-            placed = text.substr(static_cast<std::size_t>(used_ - column));
-            column = used_;
-        }
-        out_.PrintAt(column, placed);
-        used_ = column + TextWidth(placed);
-    }
-    void LastCell(int column, const std::string& text) {
-        Cell(column, text);
-        out_.EndLine();
-        used_ = 1;
+        out_.PrintCell(2, "Total:");
+        out_.PrintCell(17, Money(t(2, row), 13));
+        out_.PrintCell(39, Money(t(3, row), 14));
+        out_.PrintLastCell(61, Money(t(4, row), 13));
     }
 
     const AppState& s_;
@@ -134,7 +109,6 @@ private:
     bool fixed_ = false;
     int years_ = 0;
     int counter_ = 20; // the lines above the first year row, plus 2
-    int used_ = 1;     // the next free column of the line being placed
 };
 
 } // namespace

@@ -106,7 +106,7 @@ private:
 
     void Input(std::string_view label, const std::string& value) {
         out_.PrintAt(2, label);
-        LastCell(52, value);
+        out_.PrintLastCell(52, value);
         out_.EmptyLine();
     }
 
@@ -118,50 +118,25 @@ private:
 
     void YearLine(int j) {
         const Table<Currency>& t = s_.WorkTable;
-        Cell(2, RightJustifyValue(FormatPattern(t(1, j), "###"), 3));
-        Cell(17, RightJustifyValue(FormatPattern(t(2, j), MoneyPattern), 14));
-        Cell(39, RightJustifyValue(FormatPattern(t(3, j), MoneyPattern), 13));
-        LastCell(61, RightJustifyValue(FormatPattern(t(4, j), MoneyPattern), 13));
+        out_.PrintCell(2, RightJustifyValue(FormatPattern(t(1, j), "###"), 3));
+        out_.PrintCell(17, RightJustifyValue(FormatPattern(t(2, j), MoneyPattern), 14));
+        out_.PrintCell(39, RightJustifyValue(FormatPattern(t(3, j), MoneyPattern), 13));
+        out_.PrintLastCell(61, RightJustifyValue(FormatPattern(t(4, j), MoneyPattern), 13));
     }
 
     void Totals(int row) {
         const Table<Currency>& t = s_.WorkTable;
         const std::string& symbol = s_.CurrencySymbol;
-        Cell(2, "Total:");
-        Cell(17, RightJustifyValue(symbol + FormatPattern(t(2, row), MoneyPattern), 14));
-        Cell(39, RightJustifyValue(symbol + FormatPattern(t(3, row), MoneyPattern), 13));
-        LastCell(61, RightJustifyValue(symbol + FormatPattern(t(4, row), MoneyPattern), 13));
-    }
-
-    // Places a value at its column. A value wider than its width (it is never cut) may reach past the next
-    // column; the next one then goes on along the same line after a blank, keeping its place when its own
-    // leading blanks leave room, so that a row stays one printed line and the page count holds.
-    void Cell(int column, const std::string& text) {
-        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
-        const int visibleAt = column + static_cast<int>(blanks);
-        std::string placed = text;
-        if (used_ > 1 && visibleAt <= used_) {
-            placed.assign(1, ' ');
-            placed.append(text, blanks);
-            column = used_;
-        } else if (used_ > column) {
-            placed = text.substr(static_cast<std::size_t>(used_ - column));
-            column = used_;
-        }
-        out_.PrintAt(column, placed);
-        used_ = column + TextWidth(placed);
-    }
-    void LastCell(int column, const std::string& text) {
-        Cell(column, text);
-        out_.EndLine();
-        used_ = 1;
+        out_.PrintCell(2, "Total:");
+        out_.PrintCell(17, RightJustifyValue(symbol + FormatPattern(t(2, row), MoneyPattern), 14));
+        out_.PrintCell(39, RightJustifyValue(symbol + FormatPattern(t(3, row), MoneyPattern), 13));
+        out_.PrintLastCell(61, RightJustifyValue(symbol + FormatPattern(t(4, row), MoneyPattern), 13));
     }
 
     const AppState& s_;
     // The printer's own settings for this job: the font choice in, the page length out.
     AppState printer_;
     Printout out_;
-    int used_ = 1; // the next free column of the line being placed
 };
 
 } // namespace
