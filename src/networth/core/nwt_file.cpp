@@ -322,10 +322,11 @@ std::optional<NwtContents> ParseNwt(std::string_view bytes) {
 
 bool ReadStatementFile(AppState& state, const std::string& path) {
     const std::optional<std::string> bytes = ReadBytes(path);
-    if (!bytes) {
-        return false;
-    }
-    std::optional<NwtContents> contents = ParseNwt(*bytes);
+    return bytes && ReadStatementBytes(state, *bytes);
+}
+
+bool ReadStatementBytes(AppState& state, std::string_view bytes) {
+    std::optional<NwtContents> contents = ParseNwt(bytes);
     if (!contents) {
         return false;
     }

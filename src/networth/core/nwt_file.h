@@ -49,6 +49,8 @@ std::optional<NwtContents> ParseNwt(std::string_view bytes);
 std::optional<NetMessage> OpenStatement(AppState& state);
 // The same for a path, for the command line and tests: true when the statement was replaced.
 bool ReadStatementFile(AppState& state, const std::string& path);
+// The same for the bytes of a file.
+bool ReadStatementBytes(AppState& state, std::string_view bytes);
 
 // Saving, step 2: true (and the message "No Records to Save", "Help") when both line counts are 0; the
 // window then skips the dialog and the write.
