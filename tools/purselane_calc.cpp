@@ -2,6 +2,7 @@
 
 #include "arg_reader.h"
 #include "mortgage_command.h"
+#include "networth_command.h"
 
 #include "app/core/runtime_failure.h"
 
@@ -26,6 +27,8 @@ struct Subcommand {
 const Subcommand Subcommands[] = {
     {"mortgage", "amortization table of a mortgage or personal loan", purselane::calc::RunMortgage,
      purselane::calc::MortgageHelp},
+    {"networth", "net worth statement read from a .nwt file", purselane::calc::RunNetWorth,
+     purselane::calc::NetWorthHelp},
 };
 
 std::string Usage() {
