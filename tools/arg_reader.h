@@ -26,6 +26,9 @@ public:
     std::string Value();
     // An option read as a flag must not have been given a value ("--loan=1").
     void NoValue();
+    // The next argument as a plain value, such as a file name; a UsageError naming `what` when there is none
+    // or the next argument is an option.
+    std::string Positional(std::string_view what);
 
 private:
     std::vector<std::string> args_;

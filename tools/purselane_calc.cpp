@@ -8,6 +8,7 @@
 #include "retirement_command.h"
 #include "savings_command.h"
 #include "yeardeposit_command.h"
+#include "networth_command.h"
 
 #include "app/core/runtime_failure.h"
 
@@ -42,6 +43,8 @@ const Subcommand Subcommands[] = {
      purselane::calc::SavingsHelp},
     {"yeardeposit", "deposits made during the year as the year's amount", purselane::calc::RunYearDeposit,
      purselane::calc::YearDepositHelp},
+    {"networth", "net worth statement read from a .nwt file", purselane::calc::RunNetWorth,
+     purselane::calc::NetWorthHelp},
 };
 
 std::string Usage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/cell_value.h"
 #include "app/core/currency.h"
 #include "app/core/dates.h"
 #include "app/core/table.h"
@@ -64,6 +65,17 @@ struct AppState {
     // Held as a date; shown and printed in the short date form with a four-digit year.
     DateNumber FirstPaymentDate = 0;
     Integer ShowDates = 0;
+
+    // Net worth statement: columns 0 (description) and 1 (amount), rows 0 to 31; lines in rows 1 to 30.
+    Table<CellValue> AssetLines;
+    Table<CellValue> LiabilityLines;
+    Integer AssetLineCount = 0;
+    Integer LiabilityLineCount = 0;
+    Integer NetWorthChanged = 0;
+    // The totals of the last tidy-up, shown by the window and printed.
+    Currency TotalAssets;
+    Currency TotalLiabilities;
+    Currency NetWorthValue;
 };
 
 } // namespace purselane

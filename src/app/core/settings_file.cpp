@@ -1,7 +1,8 @@
 #include "app/core/settings_file.h"
 
+#include "app/core/safe_write.h"
+
 #include <charconv>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -175,32 +176,7 @@ bool ReadSettings(const std::string& path, AppState& state) {
 }
 
 bool WriteSettings(const std::string& path, const AppState& state) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".new";
-    const std::string line = SettingsLine(state);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            return false;
-        }
-        file.write(line.data(), static_cast<std::streamsize>(line.size()));
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return !SafeWriteFile(path, SettingsLine(state));
 }
 
 } // namespace purselane

@@ -16,7 +16,7 @@ std::string SettingsLine(const AppState& state);
 // the main menu shows the name: the file was read whole and UserName is not empty.
 bool ReadSettings(const std::string& path, AppState& state);
 
-// Writes the settings line to a temporary file beside path and renames it over path, so a failure never
+// Writes the settings line through SafeWriteFile, so a failure never
 // leaves half a line or loses the old file. Returns false on failure; the caller says nothing to the user.
 bool WriteSettings(const std::string& path, const AppState& state);
 

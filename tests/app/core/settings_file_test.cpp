@@ -134,12 +134,22 @@ TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {
     AppState state;
     state.CurrencySymbol = "$";
 
-    // The temporary file cannot be made where a folder of its name stands.
-    fs::create_directory(path_ + ".new");
-    EXPECT_FALSE(WriteSettings(path_, state));
-    EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
+    // A read-only folder refuses the temporary file (a superuser writes there all the same).
+    if (geteuid() != 0) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(WriteSettings(path_, state));
+        fs::permissions(folder_, fs::perms::owner_all);
+        EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
+    }
+    // A folder standing where the file should be cannot be replaced by it.
+    fs::create_directories(folder_ / "Folder.psl" / "inside");
+    EXPECT_FALSE(WriteSettings((folder_ / "Folder.psl").string(), state));
+    EXPECT_TRUE(fs::is_directory(folder_ / "Folder.psl" / "inside"));
 
     EXPECT_FALSE(WriteSettings((folder_ / "missing" / "Personal.psl").string(), state));
+    EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
+    // Nothing is left beside the files: the old one and the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
 TEST_F(SettingsFile, TextsNeverBreakTheLine) {

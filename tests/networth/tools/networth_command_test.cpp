@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Outcome RunCalc(const std::vector<std::string>& args) {
+    const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    std::string outPath = folder + "/purselane-networth-out-XXXXXX";
+    std::string errPath = folder + "/purselane-networth-err-XXXXXX";
+    const int outFd = mkstemp(outPath.data());
+    const int errFd = mkstemp(errPath.data());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    Outcome outcome;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    outcome.out = ReadAll(outPath);
+    outcome.err = ReadAll(errPath);
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+    return outcome;
+}
+
+const std::string Example = PURSELANE_TEST_DATA "/networth/example.nwt";
+
+TEST(NetWorthCommand, PrintsTheStatementAsThePrinterDoes) {
+    const Outcome o = RunCalc({"networth", Example, "--header", "Our home", "--currency", "€"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out.substr(0, 13), "\n\n Our home\n\n");
+    EXPECT_NE(o.out.find("\n House                       200,000.00  Mortgage                    120,000.00\n"
+                         " Car                          15,000.00\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\n Total Assets               €215,000.00  Total Liabilities          €120,000.00\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\n                             Net Worth =     €95,000.00\n"), std::string::npos) << o.out;
+}
+
+TEST(NetWorthCommand, LinesAndTotalsAsCsvAndJson) {
+    const Outcome csv = RunCalc({"networth", PURSELANE_TEST_DATA "/networth/gaps.nwt", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "Side,Line,Description,Amount\r\n"
+                       "Assets,1,House,200000.00\r\n"
+                       "Assets,2,Car,15000.00\r\n"
+                       "Assets,3,Savings,0.75\r\n"
+                       "Liabilities,1,Mortgage,120000.00\r\n"
+                       "Liabilities,2,Car loan,8000.50\r\n"
+                       "Assets,,Total Assets,215000.75\r\n"
+                       "Liabilities,,Total Liabilities,128000.50\r\n"
+                       ",,Net Worth,87000.25\r\n");
+
+    const Outcome json = RunCalc({"networth", PURSELANE_TEST_DATA "/networth/code-page.nwt", "--format=json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out, "{\n"
+                        "  \"assets\": [\n"
+                        "    {\"line\": 1, \"description\": \"Öl tank\", \"subTotal\": false, \"amount\": 0.50},\n"
+                        "    {\"line\": 2, \"description\": \"Sub Total\", \"subTotal\": true, \"amount\": 0.50}\n"
+                        "  ],\n"
+                        "  \"liabilities\": [\n"
+                        "    {\"line\": 1, \"description\": \"Crédit €\", \"subTotal\": false, \"amount\": -0.25}\n"
+                        "  ],\n"
+                        "  \"totalAssets\": 0.50,\n"
+                        "  \"totalLiabilities\": -0.25,\n"
+                        "  \"netWorth\": 0.75\n"
+                        "}\n");
+}
+
+TEST(NetWorthCommand, TheSamplePrints) {
+    const Outcome o = RunCalc({"networth", PURSELANE_BINARY_DIR "/samples/NetSampl.NWT"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("NET WORTH STATEMENT"), std::string::npos);
+    EXPECT_NE(o.out.find(" Sub Total"), std::string::npos);
+}
+
+TEST(NetWorthCommand, AFileThatCannotBeReadGivesTheLoadingMessage) {
+    for (const std::string file :
+         {PURSELANE_TEST_DATA "/networth/twenty-lines.nwt", PURSELANE_TEST_DATA "/networth/missing.nwt"}) {
+        const Outcome o = RunCalc({"networth", file});
+        EXPECT_EQ(o.status, 2) << file;
+        EXPECT_EQ(o.out, "") << file;
+        EXPECT_EQ(o.err, "purselane-calc: File not found or wrong format. Check Filename and/or Directory.\n") << file;
+    }
+    const Outcome noFile = RunCalc({"networth", "--format", "csv"});
+    EXPECT_EQ(noFile.status, 2);
+    EXPECT_EQ(noFile.out, "");
+    EXPECT_EQ(noFile.err, "purselane-calc: FILE (a .nwt file) expected\n");
+    const Outcome unknown = RunCalc({"networth", Example, "--rate", "5"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "purselane-calc: unknown option: --rate\n");
+}
+
+} // namespace
