@@ -49,7 +49,8 @@ const Subcommand Subcommands[] = {
 
 std::string Usage() {
     std::string text = "Usage: purselane-calc SUBCOMMAND [options]\n"
-                       "       purselane-calc SUBCOMMAND --help\n\nSubcommands:\n";
+                       "       purselane-calc SUBCOMMAND --help\n"
+                       "       purselane-calc --version\n\nSubcommands:\n";
     for (const Subcommand& s : Subcommands) {
         text += "  " + std::string(s.name) + std::string(12 - s.name.size(), ' ') + std::string(s.summary) + "\n";
     }
@@ -61,8 +62,32 @@ std::string Usage() {
     return text;
 }
 
+// A message quotes what the user typed; a control character in it is written as an escape, so the
+// message always stays one line.
+std::string OneLine(const std::string& message) {
+    std::string out;
+    for (char ch : message) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (ch == '\n') {
+            out += "\\n";
+        } else if (ch == '\r') {
+            out += "\\r";
+        } else if (ch == '\t') {
+            out += "\\t";
+        } else if (code < 32 || code == 127) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[code >> 4];
+            out += hex[code & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "purselane-calc: %s\n", message.c_str());
+    std::fprintf(stderr, "purselane-calc: %s\n", OneLine(message).c_str());
     return 2;
 }
 
@@ -83,6 +108,9 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "--help" || args[0] == "-h") {
         return Write(Usage());
+    }
+    if (args[0] == "--version") {
+        return Write(std::string("purselane-calc ") + PURSELANE_VERSION + "\n");
     }
     for (const Subcommand& s : Subcommands) {
         if (args[0] != s.name) {

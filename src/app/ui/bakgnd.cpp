@@ -5,10 +5,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+// A resource in a static library is registered by hand; it must be done outside any namespace.
+static void InitIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace purselane {
 
@@ -16,31 +26,64 @@ namespace {
 
 const QString FrameCaption = QStringLiteral("Purselane Win95");
 
-// The program's icon, drawn rather than shipped as a file: a gold coin with a "P" on the windows' blue.
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Palette::Blue);
-        painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-        const QRectF coin(size * 0.12, size * 0.12, size * 0.76, size * 0.76);
-        painter.setBrush(QColor(255, 204, 0));
-        painter.setPen(QPen(QColor(153, 102, 0), size / 16.0 + 0.5));
-        painter.drawEllipse(coin);
-        QFont font(QStringLiteral("MS Serif"));
-        font.setBold(true);
-        font.setPixelSize(static_cast<int>(size * 0.55));
-        painter.setFont(font);
-        painter.setPen(QColor(153, 102, 0));
-        painter.drawText(coin, Qt::AlignCenter, QStringLiteral("P"));
-        painter.end();
-        icon.addPixmap(pixmap);
+// The program's icon, a gold coin with a "P" on the windows' blue, as images compiled into the program. An
+// image is read only when the desktop first asks for that size, so the icon costs nothing at start-up.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    return icon;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const int side = Nearest(std::max(size.width(), size.height()));
+        QPixmap& image = loaded_[side];
+        if (image.isNull()) {
+            image.load(QStringLiteral(":/icons/purselane-%1.png").arg(side));
+        }
+        QPixmap result =
+            image.size() == size ? image : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled) {
+            return QIcon(result).pixmap(size, QIcon::Disabled, state);
+        }
+        return result;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : Sides) {
+            sizes << QSize(side, side);
+        }
+        return sizes;
+    }
+
+    QString key() const override { return QStringLiteral("purselane"); }
+
+private:
+    static constexpr int Sides[] = {16, 24, 32, 48, 64, 128, 256};
+
+    // The smallest image at least as large as asked for, so scaling only ever shrinks.
+    static int Nearest(int wanted) {
+        for (int side : Sides) {
+            if (side >= wanted) {
+                return side;
+            }
+        }
+        return Sides[std::size(Sides) - 1];
+    }
+
+    std::map<int, QPixmap> loaded_;
+};
+
+QIcon ProgramIcon() {
+    InitIconResources();
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace

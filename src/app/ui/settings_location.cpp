@@ -1,5 +1,6 @@
 #include "app/ui/settings_location.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,18 +11,39 @@ namespace {
 const QString SettingsFileName = QStringLiteral("Personal.psl");
 }
 
-QString SettingsPathIn(const QString& programFolder, const QString& configFolder) {
-    const QFileInfo folder(programFolder);
-    const QString chosen = folder.isDir() && folder.isWritable() ? programFolder : configFolder;
-    return QDir(chosen).filePath(SettingsFileName);
+QString SettingsFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(SettingsFileName);
 }
 
-QString SettingsFilePath() {
-    return SettingsPathIn(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+QString StartingSettingsPath() { return QDir(QCoreApplication::applicationDirPath()).filePath(SettingsFileName); }
+
+QString SettingsReadPath(const QString& userPath, const QString& startingPath) {
+    if (QFileInfo(userPath).exists() || startingPath.isEmpty() || !QFileInfo(startingPath).isFile()) {
+        return userPath;
+    }
+    return startingPath;
 }
 
 bool MakeSettingsFolder(const QString& settingsPath) {
     return QDir().mkpath(QFileInfo(settingsPath).absolutePath());
+}
+
+} // namespace purselane
+
+namespace purselane {
+
+QString ProgramDataFolderIn(const QString& programFolder, const QString& name) {
+    const QString beside = QDir(programFolder).filePath(name);
+    if (QFileInfo(beside).isDir()) {
+        return beside;
+    }
+    const QString installed =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(PURSELANE_DATA_FROM_BIN "/") + name));
+    return QFileInfo(installed).isDir() ? installed : beside;
+}
+
+QString ProgramDataFolder(const QString& name) {
+    return ProgramDataFolderIn(QCoreApplication::applicationDirPath(), name);
 }
 
 } // namespace purselane

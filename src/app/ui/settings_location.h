@@ -4,12 +4,26 @@
 
 namespace purselane {
 
-// "Personal.psl" in programFolder when that folder can be written, otherwise in configFolder.
-QString SettingsPathIn(const QString& programFolder, const QString& configFolder);
-// The settings file of this run: the program's folder (the current folder after start-up) when it can be
-// written, otherwise the user's configuration folder for the program. Read and written at the same place.
+// The user's own settings file: "Personal.psl" in the user's configuration folder for the program. Every user
+// of the machine has one of their own; it is the only settings file the program writes.
 QString SettingsFilePath();
+// "Personal.psl" beside the program: read only as the starting values for a user who has no file yet, and
+// never written.
+QString StartingSettingsPath();
+// The file start-up reads: the user's own once it exists, otherwise the starting values beside the program
+// when there are any, otherwise the user's own (which then gives the defaults).
+QString SettingsReadPath(const QString& userPath, const QString& startingPath);
 // Creates the folder of the settings file when it does not exist yet; false when that fails.
 bool MakeSettingsFolder(const QString& settingsPath);
+
+} // namespace purselane
+
+namespace purselane {
+
+// A folder of the program's own files ("docs", "samples"): beside the program in a build tree, or in the
+// installed data folder (share/purselane beside bin/). The first that exists; the one beside the program
+// when neither does.
+QString ProgramDataFolder(const QString& name);
+QString ProgramDataFolderIn(const QString& programFolder, const QString& name);
 
 } // namespace purselane

@@ -38,8 +38,8 @@ private:
 
 } // namespace
 
-MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPath) {
-    const bool showName = ReadSettings(S(settingsPath), context.state);
+MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPath, const QString& startingPath) {
+    const bool showName = ReadSettings(S(SettingsReadPath(settingsPath, startingPath)), context.state);
     frame.show();
     context.state.FirstPaymentDate = context.seams.Today();
     auto* menu = qobject_cast<MenuMain*>(context.host.Show(QStringLiteral("MenuMain")));
@@ -54,9 +54,9 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Purselane"));
     InstallFontSubstitutes();
-    // The settings file and the help documents lie beside the program; a failure here is ignored.
+    // The program's folder is the current folder, as the file dialogs expect; a failure here is ignored.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    const QString docsFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("docs"));
+    const QString docsFolder = ProgramDataFolder(QStringLiteral("docs"));
 
     AppState state;
     Bakgnd frame;
@@ -67,7 +67,7 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
     frame.SetContext(context);
     RegisterWindows(frame);
 
-    MenuMain* menu = StartUp(context, frame, SettingsFilePath());
+    MenuMain* menu = StartUp(context, frame, SettingsFilePath(), StartingSettingsPath());
     QuitWhenPainted quitter;
     if (quitWhenShown && menu != nullptr) {
         menu->installEventFilter(&quitter);

@@ -72,11 +72,32 @@ TEST_F(StartUpTest, ADamagedFileKeepsTheSymbolAndHidesTheName) {
     EXPECT_EQ(state.LinesPerPage, 53);
 }
 
-TEST_F(StartUpTest, TheFileLivesInTheProgramFolderWhenItCanBeWritten) {
-    const QString config = folder.filePath(QStringLiteral("config"));
-    EXPECT_EQ(SettingsPathIn(folder.path(), config), QDir(folder.path()).filePath(QStringLiteral("Personal.psl")));
-    EXPECT_EQ(SettingsPathIn(folder.filePath(QStringLiteral("missing")), config),
-              QDir(config).filePath(QStringLiteral("Personal.psl")));
+// Each user reads and writes a file of their own; one beside the program only gives a new user their
+// starting values and is never written.
+TEST_F(StartUpTest, EachUserHasTheirOwnSettingsAndTheProgramFolderOnlySeedsThem) {
+    QTemporaryDir programFolder;
+    const QString starting = QDir(programFolder.path()).filePath(QStringLiteral("Personal.psl"));
+    {
+        QFile file(starting);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"DM\",2,\"Shared\"\r\n");
+    }
+    // A first user without a file starts from the values beside the program.
+    MenuMain* menu = StartUp(*context, *frame, SettingsPath(), starting);
+    EXPECT_EQ(state.UserName, "Shared");
+    EXPECT_EQ(menu->SettingsPath(), SettingsPath());
+    // Once a user has a file, theirs is read, not the one beside the program.
+    WriteSettingsBytes("\"$\",0,\"Anna\"\r\n");
+    EXPECT_EQ(SettingsReadPath(SettingsPath(), starting), SettingsPath());
+    // A second user, with a configuration folder of their own, still starts from the shared values.
+    QTemporaryDir secondUser;
+    const QString second = QDir(secondUser.path()).filePath(QStringLiteral("Personal.psl"));
+    EXPECT_EQ(SettingsReadPath(second, starting), starting);
+    EXPECT_EQ(SettingsReadPath(second, QString()), second);
+}
+
+TEST_F(StartUpTest, TheSettingsFolderIsMadeWhenTheFileIsFirstSaved) {
+    const QString config = folder.filePath(QStringLiteral("config/Purselane"));
     EXPECT_TRUE(MakeSettingsFolder(QDir(config).filePath(QStringLiteral("Personal.psl"))));
     EXPECT_TRUE(QFileInfo(config).isDir());
 }

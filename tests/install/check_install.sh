@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop and a user find there.
+set -euo pipefail
+build="$1"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail=0
+expect() {
+    if [ ! -e "$prefix/$1" ]; then
+        echo "missing after install: $1"
+        fail=1
+    fi
+}
+expect bin/purselane
+expect bin/purselane-calc
+expect share/purselane/docs/how-to-use.md
+expect share/purselane/docs/building-wealth.md
+expect share/applications/purselane.desktop
+expect share/metainfo/purselane.metainfo.xml
+for size in 16 24 32 48 64 128 256; do
+    expect "share/icons/hicolor/${size}x${size}/apps/purselane.png"
+done
+expect share/purselane/samples/NetSampl.NWT
+expect share/man/man1/purselane-calc.1
+
+# The installed programs answer without a display, and the program finds its documents in share/.
+version="$("$prefix/bin/purselane" --version)"
+[ "$version" = "purselane $(sed -n 's/^project(Purselane VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] \
+    || { echo "unexpected version line: $version"; fail=1; }
+"$prefix/bin/purselane-calc" --version | grep -q '^purselane-calc ' || { echo "purselane-calc --version"; fail=1; }
+docs="$("$prefix/bin/purselane" --help | sed -n 's/^Help documents: //p')"
+[ "$docs" = "$prefix/share/purselane/docs" ] || { echo "documents looked for in: $docs"; fail=1; }
+grep -q '^Exec=purselane$' "$prefix/share/applications/purselane.desktop" || { echo "desktop entry Exec"; fail=1; }
+if [ "$fail" -eq 0 ]; then
+    echo "install layout: every file in place"
+fi
+exit "$fail"
