@@ -1,5 +1,6 @@
 #include "app/ui/startup.h"
+#include "windows.h"
 
 int main(int argc, char** argv) {
-    return purselane::RunProgram(argc, argv, false);
+    return purselane::RunProgram(argc, argv, purselane::RegisterWindows, false);
 }

@@ -53,7 +53,8 @@ Pattern ParsePattern(std::string_view text) {
 Decimal FromUnits(__int128 units, int places) {
     Decimal d;
     d.negative = units < 0;
-    unsigned __int128 magnitude = d.negative ? static_cast<unsigned __int128>(-units) : static_cast<unsigned __int128>(units);
+    unsigned __int128 magnitude =
+        d.negative ? static_cast<unsigned __int128>(-units) : static_cast<unsigned __int128>(units);
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
@@ -250,7 +251,9 @@ int FilterWholeNumberKey(int code) {
     return 0;
 }
 
-int FilterDecimalKey(int code) { return code == '.' ? code : FilterWholeNumberKey(code); }
+int FilterDecimalKey(int code) {
+    return code == '.' ? code : FilterWholeNumberKey(code);
+}
 
 std::string FileNumberText(double value) {
     if (!std::isfinite(value)) {
@@ -274,6 +277,14 @@ std::string FileNumberText(double value) {
 std::string SignPlaceText(double value) {
     const std::string text = FileNumberText(value);
     return text.front() == '-' ? text : " " + text;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace purselane

@@ -23,6 +23,9 @@ std::string RightJustifyValue(std::string_view text, int width);
 // Number of characters (code points) of a UTF-8 text.
 int TextWidth(std::string_view text);
 
+// The text without the blanks and tabs at its two ends: currency symbols, names, file fields and titles.
+std::string_view TrimBlanks(std::string_view text);
+
 // The number a text spells from its start: blanks anywhere are ignored; an optional sign, then digits with at
 // most one "."; reading stops at the first character that cannot continue the number. 0 when there is none.
 double LeadingNumber(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
+#include "app/core/window_names.h"
 
 namespace purselane {
 
@@ -117,7 +118,7 @@ int GraphPointCount(Integer rowCount) {
 }
 
 void PrepareMortgageGraph(AppState& state) {
-    const int years = WholeHalfEven(static_cast<double>(state.YearsToPayoff) + 0.49);
+    const int years = WholeHalfEven(state.YearsToPayoff + 0.49);
     const int perYear = state.PaymentsPerYear;
     const Currency paidOff = Currency::FromWhole(1);
     for (int i = 1; i <= years; ++i) {
@@ -220,22 +221,22 @@ GraphDrawing LoadGraph(AppState& state, int printStyle) {
 std::string OpenerWindow(Integer graphSource) {
     switch (graphSource) {
     case 0:
-        return "FundTable";
+        return WindowName::FundTable;
     case 1:
-        return "SavingsCalc";
+        return WindowName::SavingsCalc;
     case 2:
     case 3:
-        return "RetireCalc";
+        return WindowName::RetireCalc;
     case 4:
-        return "MortgageCalc";
+        return WindowName::MortgageCalc;
     case 5:
-        return "CapitalReqdCalc";
+        return WindowName::CapitalReqdCalc;
     case 6:
-        return "FindCompoundCalc";
+        return WindowName::FindCompoundCalc;
     case 7:
-        return "Plan401KCalc";
+        return WindowName::Plan401KCalc;
     default:
-        return "MenuMain";
+        return WindowName::MenuMain;
     }
 }
 

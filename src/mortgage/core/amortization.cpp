@@ -43,8 +43,8 @@ double PeriodsPerYear(PeriodSource source, const AppState& state) {
 }
 
 // The whole number of yearly rows of a table of so many years: the partial last year counts.
-int YearRows(float yearsToPayoff) {
-    return WholeHalfEven(static_cast<double>(yearsToPayoff) + 0.49);
+int YearRows(double yearsToPayoff) {
+    return WholeHalfEven(yearsToPayoff + 0.49);
 }
 
 class Calculation {
@@ -125,8 +125,7 @@ private:
         if (!out_.figures.daysApply) {
             out_.labels.InDays = "Normal";
         } else {
-            out_.labels.InDays =
-                FormatPattern(static_cast<double>(s_.DaysInYear), s_.DaysInYear == 365.25F ? "###.##" : "###");
+            out_.labels.InDays = FormatPattern(s_.DaysInYear, s_.DaysInYear == 365.25 ? "###.##" : "###");
         }
         out_.figures.periodRate = p_;
         out_.labels.PeriodicR = FormatPattern(p_, "0.########");
@@ -263,7 +262,7 @@ private:
     }
 
     void YearsToFinalPayment() {
-        s_.YearsToPayoff = static_cast<float>(static_cast<double>(rows_) / paymentsPerYear_);
+        s_.YearsToPayoff = static_cast<double>(rows_) / paymentsPerYear_;
         const double toFinal = static_cast<double>(rows_) / paymentsPerYear_ * (loan_ ? 12.0 : 1.0);
         out_.figures.toFinalPayment = toFinal;
         out_.labels.EndMortYear = RightJustifyValue(FormatPattern(toFinal, "###.00"), 12);
@@ -327,8 +326,7 @@ private:
         }
         if (annual_) {
             // A table shorter than half a year still has its one yearly row to graph and print.
-            s_.RowCount =
-                static_cast<Integer>(std::max(WholeHalfEven(static_cast<double>(s_.YearsToPayoff)), k > 0 ? 1 : 0));
+            s_.RowCount = static_cast<Integer>(std::max(WholeHalfEven(s_.YearsToPayoff), k > 0 ? 1 : 0));
         } else {
             s_.RowCount = static_cast<Integer>(k + 1);
         }

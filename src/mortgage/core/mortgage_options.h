@@ -44,7 +44,7 @@ inline constexpr std::string_view SemimonthlyText = "  Semimonthly";
 // year (the days divided by 14 and by 7, to eight decimals).
 struct DaysInYearOption {
     std::string_view caption;
-    float days;
+    double days;
     double biweeklyPerYear;
     double weeklyPerYear;
 };

@@ -153,7 +153,7 @@ private:
     // The table rows; returns the last one printed.
     int Rows() {
         const Table<Currency>& t = s_.WorkTable;
-        const int rows = annual_ ? WholeHalfEven(static_cast<double>(s_.YearsToPayoff) + 0.49) : s_.CurrentIndex;
+        const int rows = annual_ ? WholeHalfEven(s_.YearsToPayoff + 0.49) : s_.CurrentIndex;
         for (int i = 1; i <= rows; ++i) {
             if (showDates_) {
                 Cell(2, FormatShortDate(static_cast<DateNumber>(t(7, i).ToDouble()), in_.dateForm));
