@@ -78,8 +78,6 @@ public:
 private:
     void Start() {
         s_.AnnualTable.Allocate2(7, 45);
-        s_.HelpShown = 0;
-        s_.FieldDirty = 0;
         s_.RowCount = 0;
         s_.ExtraAppliedCount = 0;
         s_.ReportPages(1).clear();
@@ -105,8 +103,9 @@ private:
         dateOffset_ = -dateStep_;
         g_ = compounding->periodsPerYear;
 
-        if (!loan_ && years_ >= 41) {
-            out_.messages.push_back({std::string(WindowCaptionMortgage), "Wrong entry, 40 Years limit."});
+        const FieldRule& term = TermRule(LoanKindCode::Mortgage);
+        if (!loan_ && years_ >= term.limit + 1) {
+            out_.messages.push_back({std::string(WindowCaptionMortgage), std::string(term.limitMessage)});
             out_.messages.push_back({"Help", "Wrong entry, try again"});
             return false;
         }
