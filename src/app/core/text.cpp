@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace purselane {
 
@@ -26,11 +27,20 @@ struct Pattern {
     int maxFraction = 0;
 };
 
+// A pattern is written in the program's source, so a character it does not know is a programming fault: it
+// fails loudly, in the tests first, instead of printing a figure in some other form.
+[[noreturn]] void RefusePattern(std::string_view text, char ch) {
+    throw std::logic_error("FormatPattern: '" + std::string(1, ch) + "' in pattern \"" + std::string(text) + "\"");
+}
+
 Pattern ParsePattern(std::string_view text) {
     Pattern p;
     bool afterPoint = false;
     for (char ch : text) {
         if (ch == '.') {
+            if (afterPoint) {
+                RefusePattern(text, ch);
+            }
             afterPoint = true;
         } else if (ch == ',' && !afterPoint) {
             p.grouped = true;
@@ -45,6 +55,8 @@ Pattern ParsePattern(std::string_view text) {
             } else if (ch == '0') {
                 p.minWhole += 1;
             }
+        } else {
+            RefusePattern(text, ch);
         }
     }
     return p;

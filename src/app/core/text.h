@@ -10,7 +10,8 @@ namespace purselane {
 // Display patterns: "#" a digit shown only when needed, "0" a digit always shown, a "," between digit
 // places groups thousands with "," (doubled commas mean the same), "." the decimal point, a trailing "%"
 // multiplies by 100 and writes "%". Rounded to the places shown, a half away from zero. "###" shows 0 as
-// an empty text. Doubles are read to 15 significant digits first, as they would be written.
+// an empty text. Doubles are read to 15 significant digits first, as they would be written. Any other
+// character in a pattern, or a second ".", throws std::logic_error.
 std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatPattern(Currency value, std::string_view pattern);
 
