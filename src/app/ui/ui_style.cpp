@@ -1,5 +1,7 @@
 #include "app/ui/ui_style.h"
 
+#include "app/ui/key_events.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -99,7 +101,7 @@ bool FocusingButton::event(QEvent* event) {
 }
 
 void FocusingButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = IsEnter(event);
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
