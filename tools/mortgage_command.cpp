@@ -3,6 +3,7 @@
 #include "output_writers.h"
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_texts.h"
 #include "app/core/dates.h"
 #include "app/core/text.h"
 #include "mortgage/core/amortization.h"
@@ -112,20 +113,20 @@ void PrepareState(AppState& state, const MortgageOptions& o) {
 // Column 0 of the grid as plain values: the payment and year numbers of the All display go in two columns.
 std::vector<std::string> FirstColumns(const AppState& state, int row) {
     const Table<Currency>& t = state.WorkTable;
-    if (state.ShowDates == 1) {
+    if (state.ShowDates == Flag::On) {
         return {FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble()))};
     }
-    if (state.Mode != 2) {
+    if (state.Mode != ModeCode::AllDisplay) {
         return {FormatPattern(t(1, row), "0")};
     }
     return {FormatPattern(t(1, row), "0"), FormatPattern(t(0, row), "0")};
 }
 
 std::vector<std::string> FirstTitles(const AppState& state) {
-    if (state.Mode != 2) {
+    if (state.Mode != ModeCode::AllDisplay) {
         return {"Payment Year"};
     }
-    if (state.ShowDates == 1) {
+    if (state.ShowDates == Flag::On) {
         return {"Payment Date"};
     }
     return {"Payment No.", "Year"};
@@ -158,10 +159,10 @@ std::string Csv(const AppState& state, const MortgageResult& result) {
 
 std::string Json(const AppState& state, const MortgageResult& result) {
     const MortgageFigures& f = result.figures;
-    const bool loan = state.LoanKind == 2;
+    const bool loan = state.LoanKind == LoanKindCode::Loan;
     std::string out = "{\n";
     out += "  \"kind\": " + JsonString(loan ? "loan" : "mortgage") + ",\n";
-    out += "  \"display\": " + JsonString(state.Mode == 2 ? "all" : "annual") + ",\n";
+    out += "  \"display\": " + JsonString(state.Mode == ModeCode::AllDisplay ? "all" : "annual") + ",\n";
     out += "  \"summary\": {\n";
     out += "    \"daysInYear\": " + (f.daysApply ? JsonNumber(result.labels.InDays) : std::string("null")) + ",\n";
     out += "    \"interestRateFactor\": " + JsonNumber(FormatPattern(f.periodRate, "0.########")) + ",\n";
@@ -174,11 +175,11 @@ std::string Json(const AppState& state, const MortgageResult& result) {
     out += "  },\n";
     out += "  \"rows\": [";
     const Table<Currency>& t = state.WorkTable;
-    const bool all = state.Mode == 2;
+    const bool all = state.Mode == ModeCode::AllDisplay;
     for (int row = 1; row <= result.dataRows; ++row) {
         out += row > 1 ? ",\n    {" : "\n    {";
         out += std::string(all ? "\"payment\": " : "\"year\": ") + FormatPattern(t(1, row), "0");
-        if (state.ShowDates == 1) {
+        if (state.ShowDates == Flag::On) {
             out += ", \"date\": " + JsonString(FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble())));
         } else if (all) {
             out += ", \"year\": " + FormatPattern(t(0, row), "0");
@@ -212,7 +213,8 @@ void RunMortgage(ArgReader& args, std::string& out) {
     const MortgageResult result = CalculateMortgage(state, choice, IsoForm, GridTexts::Skip);
     if (!result.completed) {
         // The window shows its messages in turn; the command line reports the one that ends the calculation.
-        throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
+        throw UsageError(result.messages.empty() ? std::string(CalculatorText::WrongEntry)
+                                                 : result.messages.back().text);
     }
     switch (o.common.format) {
     case Format::Report: {

@@ -1,5 +1,6 @@
 #include "app/ui/entry_field.h"
 
+#include "app/core/calculator_texts.h"
 #include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/ui/app_context.h"
@@ -271,7 +272,7 @@ void EntryField::Store() {
         SetEditorText(Q(FieldDisplayText(*rule_, *value, state.CurrencySymbol)));
     } catch (const RuntimeFailure&) {
         // A number too large for the program reads as an empty field.
-        context_.seams.Message(QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"), MessageButtons::Ok,
+        context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle), MessageButtons::Ok,
                                MessageIcon::None);
         try {
             if (storeHook_) {

@@ -9,7 +9,8 @@ namespace purselane {
 namespace {
 
 bool IsComparison(const AppState& state) {
-    return state.GraphSource == 6 || (state.GraphSource == 1 && state.Mode == 2);
+    return state.GraphSource == GraphSourceCode::CompoundGrowth ||
+           (state.GraphSource == GraphSourceCode::Savings && state.Mode == ModeCode::SavingsComparison);
 }
 
 // WorkTable column 5 = column 4 for the rows of the result.
@@ -220,20 +221,20 @@ GraphDrawing LoadGraph(AppState& state, int printStyle) {
 
 std::string OpenerWindow(Integer graphSource) {
     switch (graphSource) {
-    case 0:
+    case GraphSourceCode::FundTable:
         return WindowName::FundTable;
-    case 1:
+    case GraphSourceCode::Savings:
         return WindowName::SavingsCalc;
-    case 2:
-    case 3:
+    case GraphSourceCode::RetirePercentage:
+    case GraphSourceCode::RetireFixed:
         return WindowName::RetireCalc;
-    case 4:
+    case GraphSourceCode::Mortgage:
         return WindowName::MortgageCalc;
-    case 5:
+    case GraphSourceCode::CapitalRequired:
         return WindowName::CapitalReqdCalc;
-    case 6:
+    case GraphSourceCode::CompoundGrowth:
         return WindowName::FindCompoundCalc;
-    case 7:
+    case GraphSourceCode::Plan401K:
         return WindowName::Plan401KCalc;
     default:
         return WindowName::MenuMain;

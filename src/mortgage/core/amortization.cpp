@@ -1,5 +1,6 @@
 #include "mortgage/core/amortization.h"
 
+#include "app/core/calculator_texts.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "mortgage/core/mortgage_options.h"
@@ -106,7 +107,7 @@ private:
         const FieldRule& term = TermRule(LoanKindCode::Mortgage);
         if (!loan_ && years_ >= term.limit + 1) {
             out_.messages.push_back({std::string(WindowCaptionMortgage), std::string(term.limitMessage)});
-            out_.messages.push_back({"Help", "Wrong entry, try again"});
+            out_.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
             return false;
         }
         return true;
@@ -445,7 +446,7 @@ MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, 
         result.dataRows = 0;
         result.totalsRow = 0;
         result.applied.clear();
-        result.messages.push_back({"Help", "Wrong entry, try again"});
+        result.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
         state.RowCount = 0;
         state.ExtraAppliedCount = 0;
         if (state.ReportPages.IsAllocated() && state.ReportPages.Upper() >= 1) {

@@ -126,7 +126,7 @@ const FieldRule& TermRule(int loanKind) {
 }
 
 std::string TermFieldText(int loanKind, Currency years) {
-    if (loanKind == 2) {
+    if (loanKind == LoanKindCode::Loan) {
         return LoanMonthsText(years);
     }
     return RightJustifyValue(FormatPattern(years, "###"), 16);

@@ -107,6 +107,9 @@ void EraseExtraPayments(AppState& state);
 // The additional payments dialog's messages (title "Help").
 inline constexpr std::string_view NoSuchYearMessage = " Year number does not exist.";
 inline constexpr std::string_view NeedYearMessage = " Must have a valid year number.";
+// The first payment date dialog's message for a text that is no date.
+inline constexpr std::string_view NotADateMessage = "Not a valid date, try again. ";
+inline constexpr std::string_view NotADateTitle = "Entry error";
 
 // The whole years the additional payments dialog offers for the term in slot 3 (a half to the even).
 int ExtraPaymentYearsOf(const AppState& state);

@@ -5,6 +5,7 @@
 #include "app/ui/app_context.h"
 #include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
+#include "mortgage/core/mortgage_options.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -63,7 +64,7 @@ void MortDateInput::LeaveDate() {
         state.FirstPaymentDate = *date;
         ShowFirstPaymentDate();
     } else {
-        context_.seams.Message(QStringLiteral("Not a valid date, try again. "), QStringLiteral("Entry error"));
+        context_.seams.Message(Q(NotADateMessage), Q(NotADateTitle));
         ShowFirstPaymentDate();
         InDate->setFocus(Qt::OtherFocusReason);
     }
