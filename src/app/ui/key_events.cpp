@@ -11,7 +11,8 @@ bool IsEnter(const QKeyEvent* event) {
 }
 
 bool IsTypingKey(const QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
+    // Delete types no text on every platform (character 127 on some): it is matched by its key.
+    if (event->matches(QKeySequence::Paste) || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         return true;
     }
     const QString text = event->text();
