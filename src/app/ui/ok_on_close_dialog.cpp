@@ -2,6 +2,8 @@
 
 #include "app/ui/ui_style.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPushButton>
 
 namespace purselane {
@@ -10,10 +12,17 @@ void CommitFocusedField(QWidget* takeFocus) {
     if (takeFocus == nullptr) {
         return;
     }
-    QWidget* focused = takeFocus->window()->focusWidget();
-    if (focused != nullptr && focused != takeFocus) {
-        takeFocus->setFocus(Qt::OtherFocusReason);
+    QWidget* window = takeFocus->window();
+    QWidget* focused = window->focusWidget();
+    if (focused == nullptr || focused == takeFocus) {
+        return;
     }
+    // In a window that is not active, moving the focus sends no focus events: the field is told it is left.
+    if (!window->isActiveWindow()) {
+        QFocusEvent leaving(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(focused, &leaving);
+    }
+    takeFocus->setFocus(Qt::OtherFocusReason);
 }
 
 OkOnCloseDialog::OkOnCloseDialog(AppContext& context, const char* name, const QString& caption, int left, int top,
