@@ -5,9 +5,9 @@
 #include "app/ui/grid.h"
 #include "app/ui/seams.h"
 #include "app/ui/ui_style.h"
-#include "app/ui/windows.h"
 #include "mortgage/core/mortgage_options.h"
 #include "mortgage/ui/mortgage_calc.h"
+#include "windows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void BM_CalculateLargestTableInTheWindow(benchmark::State& state) {
     appState.LoanKind = 1;
     QuietSeams seams;
     Bakgnd frame;
-    AppContext context{appState, seams, frame, QString()};
+    AppContext context{appState, seams, frame};
     frame.SetContext(context);
     RegisterWindows(frame);
     auto* window = qobject_cast<MortgageCalc*>(frame.Show(QStringLiteral("MortgageCalc")));

@@ -1,5 +1,6 @@
 #include "app/ui/settings_location.h"
 #include "app/ui/startup.h"
+#include "windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    return purselane::RunProgram(argc, argv, false);
+    return purselane::RunProgram(argc, argv, purselane::RegisterWindows, false);
 }

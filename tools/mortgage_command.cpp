@@ -3,9 +3,11 @@
 #include "output_writers.h"
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_texts.h"
 #include "app/core/dates.h"
 #include "app/core/text.h"
 #include "mortgage/core/amortization.h"
+#include "mortgage/core/mortgage_inputs.h"
 #include "mortgage/core/mortgage_options.h"
 #include "mortgage/core/mortgage_report.h"
 
@@ -19,47 +21,57 @@ namespace purselane::calc {
 namespace {
 
 struct MortgageOptions {
-    bool loan = false;
-    std::optional<double> principal;
-    std::optional<double> rate;
-    std::optional<int> term;
-    std::size_t compounding = 0;
-    std::size_t frequency = 0;
-    int daysChoice = 1;
-    std::map<int, double> extras; // year -> amount; a later --extra for the same year replaces it
-    bool all = false;
-    std::optional<DateNumber> firstDate;
+    MortgageEntries entries; // a later --extra for the same year replaces the earlier one
     CommonOptions common;
 };
 
-// The option words, in the order of the window's lists.
-const std::vector<std::string_view> CompoundingWords{"monthly", "bimonthly", "quarterly", "semiannual", "annual"};
-const std::vector<std::string_view> FrequencyWords{"monthly", "semimonthly",  "2weeks",
-                                                   "1week",   "biweekly-acc", "weekly-acc"};
-const std::vector<std::string_view> DaysWords{"365.25", "365", "364", "363", "362", "361", "360"};
+// The option words: the window's list texts, each written as one word.
+std::vector<std::string> WordsOf(const auto& choices) {
+    std::vector<std::string> words;
+    for (const auto& choice : choices) {
+        words.push_back(OptionWord(choice.text));
+    }
+    return words;
+}
+
+// The list text of the choice named by the option's word.
+std::string ChoiceText(std::string_view option, std::string_view word, const auto& choices) {
+    const std::vector<std::string> words = WordsOf(choices);
+    const std::vector<std::string_view> views(words.begin(), words.end());
+    return std::string(choices[ParseChoice(option, word, views)].text);
+}
+
+int DaysChoiceOf(std::string_view option, std::string_view word) {
+    std::vector<std::string_view> captions;
+    for (const DaysInYearOption& days : DaysInYearOptions) {
+        captions.push_back(days.caption);
+    }
+    return static_cast<int>(ParseChoice(option, word, captions));
+}
 
 // Dates in the report, the CSV and the JSON: ISO order with a four-digit year.
 const ShortDateForm IsoForm{ShortDateForm::Order::YearMonthDay, '-', true, true};
 
 MortgageOptions ReadOptions(ArgReader& args) {
     MortgageOptions o;
+    MortgageEntries& e = o.entries;
     while (!args.Done()) {
         const std::string option = args.NextOption();
         if (option == "--loan") {
             args.NoValue();
-            o.loan = true;
+            e.loanKind = LoanKindCode::Loan;
         } else if (option == "--principal") {
-            o.principal = ParseDecimal(option, args.Value());
+            e.principal = CheckedCurrency("--principal", ParseDecimal(option, args.Value()));
         } else if (option == "--rate") {
-            o.rate = ParseDecimal(option, args.Value());
+            e.rate = CheckedCurrency("--rate", ParseDecimal(option, args.Value()));
         } else if (option == "--term") {
-            o.term = ParseWhole(option, args.Value());
+            e.term = ParseWhole(option, args.Value());
         } else if (option == "--compounding") {
-            o.compounding = ParseChoice(option, args.Value(), CompoundingWords);
+            e.choice.compounding = ChoiceText(option, args.Value(), CompoundingChoices);
         } else if (option == "--frequency") {
-            o.frequency = ParseChoice(option, args.Value(), FrequencyWords);
+            e.choice.frequency = ChoiceText(option, args.Value(), FrequencyChoices);
         } else if (option == "--days") {
-            o.daysChoice = static_cast<int>(ParseChoice(option, args.Value(), DaysWords));
+            e.daysChoice = DaysChoiceOf(option, args.Value());
         } else if (option == "--extra") {
             const std::string value = args.Value();
             const std::size_t equals = value.find('=');
@@ -67,13 +79,13 @@ MortgageOptions ReadOptions(ArgReader& args) {
                 throw UsageError("--extra: YEAR=AMOUNT expected, not " + value);
             }
             const int year = ParseWhole(option, value.substr(0, equals));
-            o.extras[year] = ParseDecimal(option, value.substr(equals + 1));
+            e.extras[year] = CheckedCurrency("--extra", ParseDecimal(option, value.substr(equals + 1)));
         } else if (option == "--display") {
-            o.all = ParseChoice(option, args.Value(), {"annual", "all"}) == 1;
+            e.all = ParseChoice(option, args.Value(), {"annual", "all"}) == 1;
         } else if (option == "--dates") {
             const std::string value = args.Value();
-            o.firstDate = ParseIsoDate(value);
-            if (!o.firstDate) {
+            e.firstDate = ParseIsoDate(value);
+            if (!e.firstDate) {
                 throw UsageError("--dates: Not a valid date: " + value + " (YYYY-MM-DD expected)");
             }
         } else if (!ReadCommonOption(args, option, o.common)) {
@@ -83,60 +95,38 @@ MortgageOptions ReadOptions(ArgReader& args) {
     return o;
 }
 
-// The state as the window leaves it after its load handling and the user's entries.
+// The settings the report reads, then the state as the window leaves it after these entries.
 void PrepareState(AppState& state, const MortgageOptions& o) {
     state.CurrencySymbol = o.common.currency;
     state.PrinterFontChoice = static_cast<Integer>(o.common.font);
     state.PrintHeaderText = o.common.header;
-    state.LoanKind = o.loan ? 2 : 1;
-    LoadMortgageState(state);
-    const MortgageVariant& variant = VariantOf(state.LoanKind);
-    if (o.principal) {
-        state.InputValues(1) = CheckedCurrency("--principal", *o.principal);
-    }
-    if (o.rate) {
-        state.InputValues(2) = CheckedCurrency("--rate", *o.rate);
-    }
-    if (o.term) {
-        if (*o.term > variant.termLimit) {
-            throw UsageError(std::string(variant.termLimitMessage));
+    try {
+        EnterMortgage(state, o.entries);
+    } catch (const MortgageEntryError& error) {
+        if (error.Year() != 0) {
+            throw UsageError("--extra " + std::to_string(error.Year()) + ": " + error.what());
         }
-        state.InputValues(3) = o.loan ? LoanYearsFromMonths(*o.term) : Currency::FromWhole(*o.term);
+        throw UsageError(error.what());
     }
-    ApplyDaysChoice(state, o.daysChoice);
-    state.Mode = o.all ? 2 : 1;
-    if (o.firstDate) {
-        state.ShowDates = 1;
-        state.FirstPaymentDate = *o.firstDate;
-    }
-    state.ExtraPaymentYears = static_cast<Integer>(ExtraPaymentYearsOf(state));
-    for (const auto& [year, amount] : o.extras) {
-        if (year < 1 || year > state.ExtraPaymentYears) {
-            throw UsageError("--extra " + std::to_string(year) + ": Year number does not exist.");
-        }
-        state.ExtraPayments(1, year) = Currency::FromWhole(year);
-        state.ExtraPayments(2, year) = CheckedCurrency("--extra", amount);
-    }
-    CountExtraPayments(state);
 }
 
 // Column 0 of the grid as plain values: the payment and year numbers of the All display go in two columns.
 std::vector<std::string> FirstColumns(const AppState& state, int row) {
     const Table<Currency>& t = state.WorkTable;
-    if (state.ShowDates == 1) {
+    if (state.ShowDates == Flag::On) {
         return {FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble()))};
     }
-    if (state.Mode != 2) {
+    if (state.Mode != ModeCode::AllDisplay) {
         return {FormatPattern(t(1, row), "0")};
     }
     return {FormatPattern(t(1, row), "0"), FormatPattern(t(0, row), "0")};
 }
 
 std::vector<std::string> FirstTitles(const AppState& state) {
-    if (state.Mode != 2) {
+    if (state.Mode != ModeCode::AllDisplay) {
         return {"Payment Year"};
     }
-    if (state.ShowDates == 1) {
+    if (state.ShowDates == Flag::On) {
         return {"Payment Date"};
     }
     return {"Payment No.", "Year"};
@@ -169,10 +159,10 @@ std::string Csv(const AppState& state, const MortgageResult& result) {
 
 std::string Json(const AppState& state, const MortgageResult& result) {
     const MortgageFigures& f = result.figures;
-    const bool loan = state.LoanKind == 2;
+    const bool loan = state.LoanKind == LoanKindCode::Loan;
     std::string out = "{\n";
     out += "  \"kind\": " + JsonString(loan ? "loan" : "mortgage") + ",\n";
-    out += "  \"display\": " + JsonString(state.Mode == 2 ? "all" : "annual") + ",\n";
+    out += "  \"display\": " + JsonString(state.Mode == ModeCode::AllDisplay ? "all" : "annual") + ",\n";
     out += "  \"summary\": {\n";
     out += "    \"daysInYear\": " + (f.daysApply ? JsonNumber(result.labels.InDays) : std::string("null")) + ",\n";
     out += "    \"interestRateFactor\": " + JsonNumber(FormatPattern(f.periodRate, "0.########")) + ",\n";
@@ -185,11 +175,11 @@ std::string Json(const AppState& state, const MortgageResult& result) {
     out += "  },\n";
     out += "  \"rows\": [";
     const Table<Currency>& t = state.WorkTable;
-    const bool all = state.Mode == 2;
+    const bool all = state.Mode == ModeCode::AllDisplay;
     for (int row = 1; row <= result.dataRows; ++row) {
         out += row > 1 ? ",\n    {" : "\n    {";
         out += std::string(all ? "\"payment\": " : "\"year\": ") + FormatPattern(t(1, row), "0");
-        if (state.ShowDates == 1) {
+        if (state.ShowDates == Flag::On) {
             out += ", \"date\": " + JsonString(FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble())));
         } else if (all) {
             out += ", \"year\": " + FormatPattern(t(0, row), "0");
@@ -219,12 +209,12 @@ void RunMortgage(ArgReader& args, std::string& out) {
     const MortgageOptions o = ReadOptions(args);
     AppState state;
     PrepareState(state, o);
-    const MortgageChoice choice{std::string(CompoundingChoices[o.compounding].text),
-                                std::string(FrequencyChoices[o.frequency].text)};
+    const MortgageChoice& choice = o.entries.choice;
     const MortgageResult result = CalculateMortgage(state, choice, IsoForm, GridTexts::Skip);
     if (!result.completed) {
         // The window shows its messages in turn; the command line reports the one that ends the calculation.
-        throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
+        throw UsageError(result.messages.empty() ? std::string(CalculatorText::WrongEntry)
+                                                 : result.messages.back().text);
     }
     switch (o.common.format) {
     case Format::Report: {

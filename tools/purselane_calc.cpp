@@ -10,6 +10,7 @@
 #include "yeardeposit_command.h"
 #include "networth_command.h"
 
+#include "app/core/calculator_texts.h"
 #include "app/core/runtime_failure.h"
 
 #include <cstdio>
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
         } catch (const purselane::calc::UsageError& e) {
             return Fail(e.what());
         } catch (const purselane::RuntimeFailure&) {
-            return Fail("Wrong entry, try again");
+            return Fail(std::string(purselane::CalculatorText::WrongEntry));
         } catch (const std::exception& e) {
             return Fail(e.what());
         }

@@ -1,6 +1,6 @@
 #include "support/ui_test.h"
 
-#include "app/ui/windows.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,8 +9,7 @@
 namespace purselane::testing {
 
 UiTest::UiTest() : frame(std::make_unique<Bakgnd>()) {
-    context = std::make_unique<AppContext>(
-        AppContext{state, seams, *frame, QStringLiteral(PURSELANE_SOURCE_DIR "/docs")});
+    context = std::make_unique<AppContext>(AppContext{state, seams, *frame});
     frame->SetContext(*context);
     state.CurrencySymbol = "$";
     state.LinesPerPage = 53;

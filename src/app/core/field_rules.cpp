@@ -2,6 +2,7 @@
 
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
+#include "app/core/window_names.h"
 
 #include <array>
 #include <stdexcept>
@@ -28,51 +29,51 @@ constexpr FieldRule Row(std::string_view window, std::string_view field, std::st
 // clang-format off
 constexpr std::array Rules{
     // window, field, variant, slot, filter, successor, pattern, width, kind, control, limit, message
-    Row("MortgageCalc", "InPrincipal", "", 1, Decimal, "InRate", Money2, 16, Money, TextBox),
-    Row("MortgageCalc", "InRate", "", 2, Decimal, "InTerm", "###.000", 14, Rate, EditableList),
-    Row("MortgageCalc", "InTerm", "Mortgage", 3, Whole, "Comperiod", Years, 16, Count, EditableList,
+    Row(WindowName::MortgageCalc, "InPrincipal", "", 1, Decimal, "InRate", Money2, 16, Money, TextBox),
+    Row(WindowName::MortgageCalc, "InRate", "", 2, Decimal, "InTerm", "###.000", 14, Rate, EditableList),
+    Row(WindowName::MortgageCalc, "InTerm", "Mortgage", 3, Whole, "Comperiod", Years, 16, Count, EditableList,
         40, "Wrong entry, 40 Years limit."),
-    Row("MortgageCalc", "InTerm", "Loan", 3, Whole, "Comperiod", Years, 16, Count, EditableList,
+    Row(WindowName::MortgageCalc, "InTerm", "Loan", 3, Whole, "Comperiod", Years, 16, Count, EditableList,
         480, "Wrong entry, 480 Month limit."),
-    Row("MortgageCalc", "Comperiod", "", 0, None, "FreqPmt", "", 0, Count, FixedChoice),
-    Row("MortgageCalc", "FreqPmt", "", 0, None, "MCalc", "", 0, Count, FixedChoice),
+    Row(WindowName::MortgageCalc, "Comperiod", "", 0, None, "FreqPmt", "", 0, Count, FixedChoice),
+    Row(WindowName::MortgageCalc, "FreqPmt", "", 0, None, "MCalc", "", 0, Count, FixedChoice),
 
-    Row("SavingsCalc", "InLumpInv", "", 1, Decimal, "InInvest", "###,,###.00", 13, Money, EditableList),
-    Row("SavingsCalc", "InInvest", "", 2, Decimal, "InIncrRate", Money2, 13, Money, EditableList),
-    Row("SavingsCalc", "InIncrRate", "", 6, DecimalMinus, "InRate", Rate2, 14, Rate, EditableList),
-    Row("SavingsCalc", "InRate", "", 3, Decimal, "inInflatRate", Rate2, 14, Rate, EditableList),
-    Row("SavingsCalc", "inInflatRate", "", 5, DecimalMinus, "InTerm", Rate2, 14, Rate, EditableList),
-    Row("SavingsCalc", "InTerm", "", 4, Whole, "SCalc", Years, 17, Count, EditableList,
+    Row(WindowName::SavingsCalc, "InLumpInv", "", 1, Decimal, "InInvest", "###,,###.00", 13, Money, EditableList),
+    Row(WindowName::SavingsCalc, "InInvest", "", 2, Decimal, "InIncrRate", Money2, 13, Money, EditableList),
+    Row(WindowName::SavingsCalc, "InIncrRate", "", 6, DecimalMinus, "InRate", Rate2, 14, Rate, EditableList),
+    Row(WindowName::SavingsCalc, "InRate", "", 3, Decimal, "inInflatRate", Rate2, 14, Rate, EditableList),
+    Row(WindowName::SavingsCalc, "inInflatRate", "", 5, DecimalMinus, "InTerm", Rate2, 14, Rate, EditableList),
+    Row(WindowName::SavingsCalc, "InTerm", "", 4, Whole, "SCalc", Years, 17, Count, EditableList,
         50, "Wrong entry, 50 year limit."),
 
-    Row("YearSaveCalc", "inDeposit", "", 8, Decimal, "inRate", Money2, 13, Money, TextBox),
-    Row("YearSaveCalc", "inRate", "", 7, Decimal, "YCalc", Rate2, 15, Rate, TextBox),
+    Row(WindowName::YearSaveCalc, "inDeposit", "", 8, Decimal, "inRate", Money2, 13, Money, TextBox),
+    Row(WindowName::YearSaveCalc, "inRate", "", 7, Decimal, "YCalc", Rate2, 15, Rate, TextBox),
 
-    Row("RetireCalc", "InInvest", "", 1, Decimal, "InRate", Money2, 13, Money, EditableList),
-    Row("RetireCalc", "InRate", "", 2, Decimal, "InRateDrawn", Rate2, 14, Rate, EditableList),
-    Row("RetireCalc", "InRateDrawn", "Percentage", 3, Decimal, "InTerm", Rate2, 14, Rate, EditableList),
-    Row("RetireCalc", "InRateDrawn", "Fixed Amount", 3, Decimal, "RCalc", Money2, 13, Money, EditableList),
-    Row("RetireCalc", "InTerm", "", 4, Whole, "RCalc", Years, 17, Count, EditableList,
+    Row(WindowName::RetireCalc, "InInvest", "", 1, Decimal, "InRate", Money2, 13, Money, EditableList),
+    Row(WindowName::RetireCalc, "InRate", "", 2, Decimal, "InRateDrawn", Rate2, 14, Rate, EditableList),
+    Row(WindowName::RetireCalc, "InRateDrawn", "Percentage", 3, Decimal, "InTerm", Rate2, 14, Rate, EditableList),
+    Row(WindowName::RetireCalc, "InRateDrawn", "Fixed Amount", 3, Decimal, "RCalc", Money2, 13, Money, EditableList),
+    Row(WindowName::RetireCalc, "InTerm", "", 4, Whole, "RCalc", Years, 17, Count, EditableList,
         50, "Wrong entry, 50 year limit."),
 
-    Row("Plan401KCalc", "InCurrBal", "", 1, Decimal, "InCurrSal", Money2, 13, Money, TextBox),
-    Row("Plan401KCalc", "InCurrSal", "", 2, Decimal, "InCntrbRate", Money2, 13, Money, TextBox),
-    Row("Plan401KCalc", "InCntrbRate", "", 3, Decimal, "InCompRate", Rate2, 14, Rate, TextBox),
-    Row("Plan401KCalc", "InCompRate", "", 4, Decimal, "InAnnSalRaise", Rate2, 14, Rate, TextBox),
-    Row("Plan401KCalc", "InAnnSalRaise", "", 5, Decimal, "InRetnRate", Rate2, 14, Rate, TextBox),
-    Row("Plan401KCalc", "InRetnRate", "", 6, Decimal, "InInflRate", Rate2, 14, Rate, TextBox),
-    Row("Plan401KCalc", "InInflRate", "", 7, Decimal, "InNumYears", Rate2, 14, Rate, TextBox),
-    Row("Plan401KCalc", "InNumYears", "", 8, Decimal, "KCalc", Years, 15, Count, TextBox,
+    Row(WindowName::Plan401KCalc, "InCurrBal", "", 1, Decimal, "InCurrSal", Money2, 13, Money, TextBox),
+    Row(WindowName::Plan401KCalc, "InCurrSal", "", 2, Decimal, "InCntrbRate", Money2, 13, Money, TextBox),
+    Row(WindowName::Plan401KCalc, "InCntrbRate", "", 3, Decimal, "InCompRate", Rate2, 14, Rate, TextBox),
+    Row(WindowName::Plan401KCalc, "InCompRate", "", 4, Decimal, "InAnnSalRaise", Rate2, 14, Rate, TextBox),
+    Row(WindowName::Plan401KCalc, "InAnnSalRaise", "", 5, Decimal, "InRetnRate", Rate2, 14, Rate, TextBox),
+    Row(WindowName::Plan401KCalc, "InRetnRate", "", 6, Decimal, "InInflRate", Rate2, 14, Rate, TextBox),
+    Row(WindowName::Plan401KCalc, "InInflRate", "", 7, Decimal, "InNumYears", Rate2, 14, Rate, TextBox),
+    Row(WindowName::Plan401KCalc, "InNumYears", "", 8, Decimal, "KCalc", Years, 15, Count, TextBox,
         50, "Wrong entry, 50 year limit."),
 
-    Row("CapitalReqdCalc", "InLumpInv", "", 1, Decimal, "InRate", Money2, 13, Money, EditableList),
-    Row("CapitalReqdCalc", "InRate", "", 2, Decimal, "InTerm", Rate2, 14, Rate, EditableList),
-    Row("CapitalReqdCalc", "InTerm", "", 3, Whole, "CCalc", Years, 17, Count, EditableList,
+    Row(WindowName::CapitalReqdCalc, "InLumpInv", "", 1, Decimal, "InRate", Money2, 13, Money, EditableList),
+    Row(WindowName::CapitalReqdCalc, "InRate", "", 2, Decimal, "InTerm", Rate2, 14, Rate, EditableList),
+    Row(WindowName::CapitalReqdCalc, "InTerm", "", 3, Whole, "CCalc", Years, 17, Count, EditableList,
         50, "Wrong entry, 50 year limit."),
 
-    Row("FindCompoundCalc", "InCost", "", 1, Decimal, "InValNow", Money2, 16, Money, TextBox),
-    Row("FindCompoundCalc", "InValNow", "", 2, Decimal, "InTerm", Money2, 16, Money, TextBox),
-    Row("FindCompoundCalc", "InTerm", "", 3, Whole, "NamInv", "#,,###", 19, Count, TextBox,
+    Row(WindowName::FindCompoundCalc, "InCost", "", 1, Decimal, "InValNow", Money2, 16, Money, TextBox),
+    Row(WindowName::FindCompoundCalc, "InValNow", "", 2, Decimal, "InTerm", Money2, 16, Money, TextBox),
+    Row(WindowName::FindCompoundCalc, "InTerm", "", 3, Whole, "NamInv", "#,,###", 19, Count, TextBox,
         50, "Wrong entry, 50 year limit."),
 };
 // clang-format on

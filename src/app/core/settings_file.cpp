@@ -1,6 +1,7 @@
 #include "app/core/settings_file.h"
 
 #include "app/core/safe_write.h"
+#include "app/core/text.h"
 
 #include <charconv>
 #include <fstream>
@@ -43,7 +44,7 @@ public:
         }
         const std::size_t comma = line_.find(',', pos_);
         const std::size_t end = comma == std::string_view::npos ? line_.size() : comma;
-        field = std::string(Trimmed(line_.substr(pos_, end - pos_)));
+        field = std::string(TrimBlanks(line_.substr(pos_, end - pos_)));
         FinishAt(comma);
         return field;
     }
@@ -60,14 +61,6 @@ private:
         } else {
             pos_ = comma + 1;
         }
-    }
-    static std::string_view Trimmed(std::string_view text) {
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos) {
-            return {};
-        }
-        const std::size_t last = text.find_last_not_of(" \t");
-        return text.substr(first, last - first + 1);
     }
 
     std::string_view line_;

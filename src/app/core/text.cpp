@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace purselane {
 
@@ -26,11 +27,20 @@ struct Pattern {
     int maxFraction = 0;
 };
 
+// A pattern is written in the program's source, so a character it does not know is a programming fault: it
+// fails loudly, in the tests first, instead of printing a figure in some other form.
+[[noreturn]] void RefusePattern(std::string_view text, char ch) {
+    throw std::logic_error("FormatPattern: '" + std::string(1, ch) + "' in pattern \"" + std::string(text) + "\"");
+}
+
 Pattern ParsePattern(std::string_view text) {
     Pattern p;
     bool afterPoint = false;
     for (char ch : text) {
         if (ch == '.') {
+            if (afterPoint) {
+                RefusePattern(text, ch);
+            }
             afterPoint = true;
         } else if (ch == ',' && !afterPoint) {
             p.grouped = true;
@@ -45,6 +55,8 @@ Pattern ParsePattern(std::string_view text) {
             } else if (ch == '0') {
                 p.minWhole += 1;
             }
+        } else {
+            RefusePattern(text, ch);
         }
     }
     return p;
@@ -53,7 +65,8 @@ Pattern ParsePattern(std::string_view text) {
 Decimal FromUnits(__int128 units, int places) {
     Decimal d;
     d.negative = units < 0;
-    unsigned __int128 magnitude = d.negative ? static_cast<unsigned __int128>(-units) : static_cast<unsigned __int128>(units);
+    unsigned __int128 magnitude =
+        d.negative ? static_cast<unsigned __int128>(-units) : static_cast<unsigned __int128>(units);
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
@@ -250,7 +263,9 @@ int FilterWholeNumberKey(int code) {
     return 0;
 }
 
-int FilterDecimalKey(int code) { return code == '.' ? code : FilterWholeNumberKey(code); }
+int FilterDecimalKey(int code) {
+    return code == '.' ? code : FilterWholeNumberKey(code);
+}
 
 std::string FileNumberText(double value) {
     if (!std::isfinite(value)) {
@@ -274,6 +289,14 @@ std::string FileNumberText(double value) {
 std::string SignPlaceText(double value) {
     const std::string text = FileNumberText(value);
     return text.front() == '-' ? text : " " + text;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace purselane

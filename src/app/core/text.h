@@ -10,7 +10,8 @@ namespace purselane {
 // Display patterns: "#" a digit shown only when needed, "0" a digit always shown, a "," between digit
 // places groups thousands with "," (doubled commas mean the same), "." the decimal point, a trailing "%"
 // multiplies by 100 and writes "%". Rounded to the places shown, a half away from zero. "###" shows 0 as
-// an empty text. Doubles are read to 15 significant digits first, as they would be written.
+// an empty text. Doubles are read to 15 significant digits first, as they would be written. Any other
+// character in a pattern, or a second ".", throws std::logic_error.
 std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatPattern(Currency value, std::string_view pattern);
 
@@ -22,6 +23,9 @@ std::string RightJustify(std::string_view text, int width);
 std::string RightJustifyValue(std::string_view text, int width);
 // Number of characters (code points) of a UTF-8 text.
 int TextWidth(std::string_view text);
+
+// The text without the blanks and tabs at its two ends: currency symbols, names, file fields and titles.
+std::string_view TrimBlanks(std::string_view text);
 
 // The number a text spells from its start: blanks anywhere are ignored; an optional sign, then digits with at
 // most one "."; reading stops at the first character that cannot continue the number. 0 when there is none.

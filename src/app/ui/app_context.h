@@ -4,8 +4,6 @@
 #include "app/ui/seams.h"
 #include "app/ui/window_host.h"
 
-#include <QString>
-
 namespace purselane {
 
 // What every window receives: the application state, the seams and the window protocol.
@@ -13,8 +11,6 @@ struct AppContext {
     AppState& state;
     Seams& seams;
     WindowHost& host;
-    // The folder of the help documents.
-    QString docsFolder;
 };
 
 } // namespace purselane

@@ -3,7 +3,7 @@
 #include "app/core/settings_file.h"
 #include "app/core/text.h"
 #include "app/ui/app_context.h"
-#include "app/ui/menu_main.h"
+#include "app/ui/key_events.h"
 #include "app/ui/settings_location.h"
 #include "app/ui/ui_style.h"
 
@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,35 +34,8 @@ QValidator* NoQuoteValidator(QObject* parent) {
     return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), parent);
 }
 
-bool IsEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
 bool IsDoubleQuote(const QKeyEvent* event) {
     return event->text() == QLatin1String("\"");
-}
-
-// A key that types or deletes a character (or pastes), as opposed to one that moves or leaves.
-bool IsTypingKey(const QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
-        return true;
-    }
-    const QString text = event->text();
-    return !text.isEmpty() && (text.at(0) >= QLatin1Char(' ') || text.at(0) == QLatin1Char('\b')) &&
-           text.at(0) != QChar(127);
-}
-
-// Focus lost to another program or to a context menu is not leaving the field.
-bool IsLeaving(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
-std::string WithoutOuterBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
@@ -96,25 +68,19 @@ ChangeFnt::ChangeFnt(AppContext& context, QString settingsPath, QWidget* parent)
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("  Change Currency Symbol."), Palette::Cyan, 210, 2370, 2955, 285,
                        true, Qt::AlignLeft | Qt::AlignVCenter);
-    InCurrency = new QLineEdit(this);
-    InCurrency->setObjectName(QStringLiteral("InCurrency"));
-    PlaceTwips(InCurrency, 3180, 2370, 330, 285);
+    InCurrency = MakeTextBox(this, "InCurrency", 3180, 2370, 330, 285);
     InCurrency->setAlignment(Qt::AlignCenter);
     InCurrency->setMaxLength(CurrencyLength);
     InCurrency->setValidator(NoQuoteValidator(InCurrency));
     InCurrency->setText(Q(context_.state.CurrencySymbol));
-    SetColours(InCurrency, Palette::Yellow);
     InCurrency->installEventFilter(this);
 
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Type in your name"), Palette::Cyan, 210, 2820, 3300, 645, true,
                        Qt::AlignHCenter | Qt::AlignTop);
-    InMyName = new QLineEdit(this);
-    InMyName->setObjectName(QStringLiteral("InMyName"));
-    PlaceTwips(InMyName, 300, 3120, 3120, 285);
+    InMyName = MakeTextBox(this, "InMyName", 300, 3120, 3120, 285);
     InMyName->setMaxLength(NameLength);
     InMyName->setValidator(NoQuoteValidator(InMyName));
     InMyName->setText(Q(context_.state.UserName));
-    SetColours(InMyName, Palette::Yellow);
     InMyName->installEventFilter(this);
 
     Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 4440, 3750, 420);
@@ -135,14 +101,14 @@ bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
             context_.state.FieldDirty = 1;
         } else if (event->type() == QEvent::KeyPress) {
             return CurrencyKey(static_cast<QKeyEvent*>(event));
-        } else if (event->type() == QEvent::FocusOut && IsLeaving(static_cast<QFocusEvent*>(event))) {
+        } else if (event->type() == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
             LeaveCurrency();
         }
     } else if (watched == InMyName) {
         if (event->type() == QEvent::KeyPress) {
             return NameKey(static_cast<QKeyEvent*>(event));
         }
-        if (event->type() == QEvent::FocusOut && IsLeaving(static_cast<QFocusEvent*>(event))) {
+        if (event->type() == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
             LeaveMyName();
         }
     }
@@ -194,13 +160,10 @@ void ChangeFnt::ExitToMenu() {
         LeaveMyName();
     }
     AppState& state = context_.state;
-    state.CurrencySymbol = WithoutOuterBlanks(S(InCurrency->text()));
+    state.CurrencySymbol = std::string(TrimBlanks(S(InCurrency->text())));
     // A failure to write is silent: the settings still hold for the rest of the run.
     if (MakeSettingsFolder(settingsPath_)) {
         WriteSettings(S(settingsPath_), state);
-    }
-    if (auto* menu = qobject_cast<MenuMain*>(context_.host.Find(QStringLiteral("MenuMain")))) {
-        menu->ShowUserName(!state.UserName.empty());
     }
     accept();
 }

@@ -3,6 +3,7 @@
 #include "app/core/field_rules.h"
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
+#include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 
 #include <QKeyEvent>
@@ -20,7 +21,7 @@ ChoiceList::ChoiceList(const FieldRule& rule, AppContext& context, Reset reset, 
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsEnter(event)) {
         FocusByName(this, successor_);
         event->accept();
         return;

@@ -1,8 +1,10 @@
 #include "app/ui/entry_field.h"
 
+#include "app/core/calculator_texts.h"
 #include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/ui/app_context.h"
+#include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/window_host.h"
 
@@ -160,12 +162,9 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             return HandleKey(static_cast<QKeyEvent*>(event));
         }
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // The list's own drop-down and a switch to another program leave the focus where it is.
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                Leave();
-            }
+        // The list's own drop-down and a switch to another program leave the focus where it is.
+        if (event->type() == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
+            Leave();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -173,7 +172,7 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
 
 bool EntryField::HandleKey(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsEnter(event)) {
         FocusByName(this, successor_);
         return true;
     }
@@ -273,7 +272,7 @@ void EntryField::Store() {
         SetEditorText(Q(FieldDisplayText(*rule_, *value, state.CurrencySymbol)));
     } catch (const RuntimeFailure&) {
         // A number too large for the program reads as an empty field.
-        context_.seams.Message(QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"), MessageButtons::Ok,
+        context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle), MessageButtons::Ok,
                                MessageIcon::None);
         try {
             if (storeHook_) {

@@ -1,5 +1,6 @@
 #include "app/ui/menu_main.h"
 
+#include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/change_fnt.h"
 #include "app/ui/settings_location.h"
@@ -46,25 +47,24 @@ MenuMain::MenuMain(AppContext& context, QWidget* parent)
     Label3 = MakeLabel(this, "Label3", QString(), Palette::Silver, 690, 1050, 8205, 4785);
     Label4 = MakeLabel(this, "Label4", QString(), Palette::Cyan, 780, 1140, 8055, 4605, false);
 
-    Savings = AddOpener("Savings", QStringLiteral("Planning your &Savings"), 1005, 1300, QStringLiteral("SavingsCalc"),
+    Savings = AddOpener("Savings", QStringLiteral("Planning your &Savings"), 1005, 1300, WindowName::SavingsCalc,
                         &MenuMain::SetSingleSavings);
-    Plan401K = AddOpener("Plan401K", QStringLiteral("Planning your &401(k)"), 1000, 1850,
-                         QStringLiteral("Plan401KCalc"), nullptr);
+    Plan401K =
+        AddOpener("Plan401K", QStringLiteral("Planning your &401(k)"), 1000, 1850, WindowName::Plan401KCalc, nullptr);
     Retirement = AddOpener("Retirement", QStringLiteral("Planning your &Retirement"), 1005, 2400,
-                           QStringLiteral("RetireCalc"), nullptr);
-    SavingComp = AddOpener("SavingComp", QStringLiteral("Sa&vings Comparisons"), 1000, 2950,
-                           QStringLiteral("SavingsCalc"), &MenuMain::SetSavingsComparison);
+                           WindowName::RetireCalc, nullptr);
+    SavingComp = AddOpener("SavingComp", QStringLiteral("Sa&vings Comparisons"), 1000, 2950, WindowName::SavingsCalc,
+                           &MenuMain::SetSavingsComparison);
     HowMuch = AddOpener("HowMuch", QStringLiteral("Amount of &Capital Required"), 1000, 3500,
-                        QStringLiteral("CapitalReqdCalc"), nullptr);
-    LoanPmt = AddOpener("LoanPmt", QStringLiteral("&Payment on a Loan"), 1000, 4050, QStringLiteral("MortgageCalc"),
+                        WindowName::CapitalReqdCalc, nullptr);
+    LoanPmt = AddOpener("LoanPmt", QStringLiteral("&Payment on a Loan"), 1000, 4050, WindowName::MortgageCalc,
                         &MenuMain::SetLoan);
-    Canadian = AddOpener("Canadian", QStringLiteral("&Mortgages"), 1005, 4600, QStringLiteral("MortgageCalc"),
+    Canadian = AddOpener("Canadian", QStringLiteral("&Mortgages"), 1005, 4600, WindowName::MortgageCalc,
                          &MenuMain::SetMortgage);
-    Manager =
-        AddOpener("Manager", QStringLiteral("&Investment Manager"), 5150, 1300, QStringLiteral("FundMenu"), nullptr);
-    NetWorth = AddOpener("NetWorth", QStringLiteral("&Net Worth"), 5150, 1850, QStringLiteral("NetWorthCalc"), nullptr);
+    Manager = AddOpener("Manager", QStringLiteral("&Investment Manager"), 5150, 1300, WindowName::FundMenu, nullptr);
+    NetWorth = AddOpener("NetWorth", QStringLiteral("&Net Worth"), 5150, 1850, WindowName::NetWorthCalc, nullptr);
     Compound = AddOpener("Compound", QStringLiteral("&Find Annual Compound Growth"), 5150, 2400,
-                         QStringLiteral("FindCompoundCalc"), nullptr);
+                         WindowName::FindCompoundCalc, nullptr);
 
     Getrich = MakeButton(this, "Getrich", QStringLiteral("How to &Get Rich and Stay Rich"), 5150, 2950, ButtonWidth,
                          ButtonHeight, 9.75);
@@ -135,19 +135,17 @@ void MenuMain::ShowUserName(bool shown) {
 }
 
 void MenuMain::OpenWindow(const QString& window) {
-    context_.host.Hide(QStringLiteral("MenuMain"));
-    if (context_.host.Show(window) == nullptr) {
-        context_.host.Show(QStringLiteral("MenuMain"));
-    }
+    SwitchWindow(context_.host, WindowName::MenuMain, window);
 }
 
 void MenuMain::OpenSettings() {
-    context_.host.Hide(QStringLiteral("MenuMain"));
+    context_.host.Hide(WindowName::MenuMain);
     {
         ChangeFnt dialog(context_, settingsPath_, context_.host.Frame());
         context_.seams.RunModal(dialog);
     }
-    context_.host.Show(QStringLiteral("MenuMain"));
+    ShowUserName(!context_.state.UserName.empty());
+    context_.host.Show(WindowName::MenuMain);
 }
 
 void MenuMain::ShowAbout() {
@@ -160,16 +158,16 @@ void MenuMain::ExitRequested() {
 }
 
 void MenuMain::SetSingleSavings() {
-    context_.state.Mode = 1;
+    context_.state.Mode = ModeCode::SingleSavings;
 }
 void MenuMain::SetSavingsComparison() {
-    context_.state.Mode = 2;
+    context_.state.Mode = ModeCode::SavingsComparison;
 }
 void MenuMain::SetLoan() {
-    context_.state.LoanKind = 2;
+    context_.state.LoanKind = LoanKindCode::Loan;
 }
 void MenuMain::SetMortgage() {
-    context_.state.LoanKind = 1;
+    context_.state.LoanKind = LoanKindCode::Mortgage;
 }
 
 } // namespace purselane

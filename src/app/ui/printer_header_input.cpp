@@ -1,6 +1,7 @@
 #include "app/ui/printer_header_input.h"
 
 #include "app/core/app_state.h"
+#include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 
 #include <QKeyEvent>
@@ -62,7 +63,7 @@ PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDial
 bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == InFName && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (IsEnter(key)) {
             Acept->setFocus(Qt::TabFocusReason);
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
+#include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ void QuickHelpBox::SetText(const QString& text) {
 
 void QuickHelpBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsEnter(event)) {
         FocusByName(this, firstField_);
         event->accept();
         return;

@@ -1,13 +1,13 @@
 #include "app/ui/startup.h"
 
 #include "app/core/settings_file.h"
+#include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/bakgnd.h"
 #include "app/ui/desktop_seams.h"
 #include "app/ui/menu_main.h"
 #include "app/ui/settings_location.h"
 #include "app/ui/ui_style.h"
-#include "app/ui/windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +42,7 @@ MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPat
     const bool showName = ReadSettings(S(SettingsReadPath(settingsPath, startingPath)), context.state);
     frame.show();
     context.state.FirstPaymentDate = context.seams.Today();
-    auto* menu = qobject_cast<MenuMain*>(context.host.Show(QStringLiteral("MenuMain")));
+    auto* menu = qobject_cast<MenuMain*>(context.host.Show(WindowName::MenuMain));
     if (menu != nullptr) {
         menu->SetSettingsPath(settingsPath);
         menu->ShowUserName(showName);
@@ -50,7 +50,7 @@ MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPat
     return menu;
 }
 
-int RunProgram(int argc, char** argv, bool quitWhenShown) {
+int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows, bool quitWhenShown) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Purselane"));
     InstallFontSubstitutes();
@@ -63,9 +63,9 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
     // The help viewer and the dialogs show the program's icon too.
     QApplication::setWindowIcon(frame.windowIcon());
     DesktopSeams seams(&frame, docsFolder);
-    AppContext context{state, seams, frame, docsFolder};
+    AppContext context{state, seams, frame};
     frame.SetContext(context);
-    RegisterWindows(frame);
+    registerWindows(frame);
 
     MenuMain* menu = StartUp(context, frame, SettingsFilePath(), StartingSettingsPath());
     QuitWhenPainted quitter;

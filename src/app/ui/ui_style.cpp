@@ -1,10 +1,13 @@
 #include "app/ui/ui_style.h"
 
+#include "app/ui/key_events.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -61,6 +64,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(SansFont(8.25));
+    SetColours(box, Palette::Yellow);
+    PlaceTwips(box, left, top, width, height);
+    return box;
+}
+
 void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int left, int top, int width, int height) {
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(caption);
@@ -73,9 +85,13 @@ void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int 
     dialog->setFont(SansFont(8.25));
 }
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 bool FocusingButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut && isEnabled() && isVisible()) {
@@ -85,7 +101,7 @@ bool FocusingButton::event(QEvent* event) {
 }
 
 void FocusingButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = IsEnter(event);
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;

@@ -10,6 +10,7 @@
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace purselane {
@@ -42,6 +43,8 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text = 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
                   int top, int width, int height, bool bordered = true,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// A yellow text box that takes input, named name, in the dialog font, at a twips place.
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height);
 // A button pressed through its access key first takes the focus, as a click does, so the field being
 // edited runs its leave handling and a typed value is committed before the button acts. Enter presses the
 // button that has the focus, as Space does.

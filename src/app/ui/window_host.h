@@ -16,8 +16,8 @@ class Page : public QWidget {
 public:
     using QWidget::QWidget;
     // Closing the program's window from the desktop goes through the same questions as the page's own exit
-    // button; the main menu ends the program.
-    virtual void ExitRequested() {}
+    // button; the main menu ends the program. Every page says what its close does.
+    virtual void ExitRequested() = 0;
 };
 
 // The window protocol: show creates a page on first use and brings it to the front, hide keeps it,
@@ -40,5 +40,15 @@ public:
     // Ends the program at once.
     virtual void Quit() = 0;
 };
+
+// How SwitchWindow leaves the window it comes from.
+enum class LeaveAs {
+    Hide,   // kept with its contents, shown again later (the menu, a calculator opening the graph window)
+    Unload, // deleted: its next show starts afresh (a window closing)
+};
+
+// Leaves `from` and shows `to`. When `to` cannot be shown (it is not part of the program), a hidden `from`
+// comes back, an unloaded one gives way to the main menu, so the frame never stands empty.
+Page* SwitchWindow(WindowHost& host, const QString& from, const QString& to, LeaveAs leave = LeaveAs::Hide);
 
 } // namespace purselane

@@ -2,13 +2,15 @@
 
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
+#include "app/core/window_names.h"
 
 namespace purselane {
 
 namespace {
 
 bool IsComparison(const AppState& state) {
-    return state.GraphSource == 6 || (state.GraphSource == 1 && state.Mode == 2);
+    return state.GraphSource == GraphSourceCode::CompoundGrowth ||
+           (state.GraphSource == GraphSourceCode::Savings && state.Mode == ModeCode::SavingsComparison);
 }
 
 // WorkTable column 5 = column 4 for the rows of the result.
@@ -219,23 +221,23 @@ GraphDrawing LoadGraph(AppState& state, int printStyle) {
 
 std::string OpenerWindow(Integer graphSource) {
     switch (graphSource) {
-    case 0:
-        return "FundTable";
-    case 1:
-        return "SavingsCalc";
-    case 2:
-    case 3:
-        return "RetireCalc";
-    case 4:
-        return "MortgageCalc";
-    case 5:
-        return "CapitalReqdCalc";
-    case 6:
-        return "FindCompoundCalc";
-    case 7:
-        return "Plan401KCalc";
+    case GraphSourceCode::FundTable:
+        return WindowName::FundTable;
+    case GraphSourceCode::Savings:
+        return WindowName::SavingsCalc;
+    case GraphSourceCode::RetirePercentage:
+    case GraphSourceCode::RetireFixed:
+        return WindowName::RetireCalc;
+    case GraphSourceCode::Mortgage:
+        return WindowName::MortgageCalc;
+    case GraphSourceCode::CapitalRequired:
+        return WindowName::CapitalReqdCalc;
+    case GraphSourceCode::CompoundGrowth:
+        return WindowName::FindCompoundCalc;
+    case GraphSourceCode::Plan401K:
+        return WindowName::Plan401KCalc;
     default:
-        return "MenuMain";
+        return WindowName::MenuMain;
     }
 }
 

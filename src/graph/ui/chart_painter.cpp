@@ -1,5 +1,6 @@
 #include "graph/ui/chart_painter.h"
 
+#include "app/core/text.h"
 #include "app/ui/ui_style.h"
 #include "graph/core/chart_scale.h"
 
@@ -102,7 +103,7 @@ QFont ChartFont(double pixels, bool bold = false, bool italic = false) {
 }
 
 QString Trimmed(const std::string& text) {
-    return Q(text).trimmed();
+    return Q(TrimBlanks(text));
 }
 
 void DrawHatch(QPainter& p, const QPainterPath& shape, const Fill& fill, double u) {

@@ -1,5 +1,6 @@
 #include "graph/ui/graphs_all.h"
 
+#include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/ui_style.h"
 #include "graph/ui/chart_painter.h"
@@ -16,7 +17,6 @@
 namespace purselane {
 
 namespace {
-const QString WindowName = QStringLiteral("GraphsAll");
 const QString PrinterTitle = QStringLiteral("Printer");
 constexpr double ButtonPoints = 9.75;
 } // namespace
@@ -114,11 +114,7 @@ bool GraphsAll::ScreenColour() const {
 void GraphsAll::Exit() {
     // The host outlives this page: the unload deletes it once the click has been handled.
     WindowHost& host = context_.host;
-    const QString opener = Q(OpenerWindow(context_.state.GraphSource));
-    host.Unload(WindowName);
-    if (host.Show(opener) == nullptr) {
-        host.Show(QStringLiteral("MenuMain"));
-    }
+    SwitchWindow(host, WindowName::GraphsAll, Q(OpenerWindow(context_.state.GraphSource)), LeaveAs::Unload);
 }
 
 void GraphsAll::Print() {

@@ -1,6 +1,7 @@
 #include "mortgage/core/amortization.h"
 
 #include "app/core/rate.h"
+#include "app/core/calculator_texts.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "mortgage/core/mortgage_options.h"
@@ -79,8 +80,6 @@ public:
 private:
     void Start() {
         s_.AnnualTable.Allocate2(7, 45);
-        s_.HelpShown = 0;
-        s_.FieldDirty = 0;
         s_.RowCount = 0;
         s_.ExtraAppliedCount = 0;
         s_.ReportPages(1).clear();
@@ -105,9 +104,10 @@ private:
         dateOffset_ = -dateStep_;
         g_ = compounding->periodsPerYear;
 
-        if (!loan_ && years_ >= 41) {
-            out_.messages.push_back({std::string(WindowCaptionMortgage), "Wrong entry, 40 Years limit."});
-            out_.messages.push_back({"Help", "Wrong entry, try again"});
+        const FieldRule& term = TermRule(LoanKindCode::Mortgage);
+        if (!loan_ && years_ >= term.limit + 1) {
+            out_.messages.push_back({std::string(WindowCaptionMortgage), std::string(term.limitMessage)});
+            out_.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
             return false;
         }
         return true;
@@ -455,7 +455,7 @@ MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, 
         result.dataRows = 0;
         result.totalsRow = 0;
         result.applied.clear();
-        result.messages.push_back({"Help", "Wrong entry, try again"});
+        result.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
         state.RowCount = 0;
         state.ExtraAppliedCount = 0;
         if (state.ReportPages.IsAllocated() && state.ReportPages.Upper() >= 1) {

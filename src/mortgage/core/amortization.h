@@ -16,15 +16,11 @@ namespace purselane {
 // years), LoanKind, Mode (1 Annual, 2 All), ShowDates, FirstPaymentDate, BiweeklyPerYear, WeeklyPerYear,
 // DaysInYear, ExtraPayments and ExtraPaymentCount, CurrencySymbol. It writes WorkTable, AnnualTable (allocated
 // afresh), PaymentsPerYear, YearsToPayoff, RowCount, CurrentIndex, GraphTitle, ExtraAppliedCount, ReportPages
-// entry 1, FieldDirty 0 and HelpShown 0. WorkTable, ExtraPayments, InputValues and ReportPages must be
-// allocated (LoadMortgageState).
+// entry 1. WorkTable, ExtraPayments, InputValues and ReportPages must be allocated (LoadMortgageState).
 //
-// The window, before the call: sets HelpShown to 0, runs its reset (which clears the labels and the grid and
-// closes a Quick Help text) and shows the hourglass. After it: shows the result's messages in order; when
-// the calculation completed, sets the grid's Rows to gridRows, writes the header of column 0 and every
-// non-empty cell of `cells` (row 0 holds the six header texts), places the seven labels, leaves the
-// selection on cell (1, 0); then restores the pointer. A calculation that stopped leaves the grid empty and
-// RowCount 0; labels it had already worked out are in `labels` (the others are empty).
+// When the calculation completed, `cells` holds every grid row (row 0 the six header texts) and gridRows the
+// grid's Rows. A calculation that stopped leaves RowCount 0 and its messages in order; labels it had already
+// worked out are in `labels` (the others are empty).
 
 // The texts of the Comperiod and FreqPmt lists, leading blanks included.
 struct MortgageChoice {

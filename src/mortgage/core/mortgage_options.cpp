@@ -2,6 +2,7 @@
 
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
+#include "app/core/window_names.h"
 
 namespace purselane {
 
@@ -55,9 +56,7 @@ const std::array<MortgageVariant, 2> Variants{{
      "            25",
      {"25", "30", "40"},
      "  Payment   No.  Year",
-     "Mortgage balance at start of each Year",
-     "Wrong entry, 40 Years limit.",
-     40},
+     "Mortgage balance at start of each Year"},
     {"Personal Loan Tables",
      Currency::FromWhole(20000),
      "20,000.00",
@@ -72,9 +71,7 @@ const std::array<MortgageVariant, 2> Variants{{
      "            48",
      {"24", "36", "48", "60"},
      " Year Number",
-     "Personal Loan balance at start of each Year",
-     "Wrong entry, 480 Month limit.",
-     480},
+     "Personal Loan balance at start of each Year"},
 }};
 
 } // namespace
@@ -124,8 +121,12 @@ std::string LoanMonthsText(Currency years) {
     return RightJustifyValue(FormatPattern(years.ToDouble() * 12.0, "###"), 16);
 }
 
+const FieldRule& TermRule(int loanKind) {
+    return FieldRuleFor(WindowName::MortgageCalc, "InTerm", loanKind == LoanKindCode::Loan ? "Loan" : "Mortgage");
+}
+
 std::string TermFieldText(int loanKind, Currency years) {
-    if (loanKind == 2) {
+    if (loanKind == LoanKindCode::Loan) {
         return LoanMonthsText(years);
     }
     return RightJustifyValue(FormatPattern(years, "###"), 16);
@@ -138,10 +139,8 @@ void LoadMortgageState(AppState& state) {
     state.ExtraPayments.Allocate2(2, 45);
     state.InputValues.Allocate(5);
     state.ReportPages.Allocate(3);
-    state.HelpShown = 0;
-    state.FieldDirty = 0;
     state.CurrentIndex = 26;
-    state.Mode = 1;
+    state.Mode = ModeCode::AnnualDisplay;
     state.RowCount = 0;
     state.ShowDates = 0;
     ApplyDaysChoice(state, 1);
@@ -152,8 +151,7 @@ void LoadMortgageState(AppState& state) {
 }
 
 void LeaveMortgageState(AppState& state) {
-    state.Mode = 0;
-    state.FieldDirty = 0;
+    state.Mode = ModeCode::Neutral;
     state.ReportPages.Release();
     state.InputValues.Release();
     state.ExtraPayments.Release();
@@ -165,6 +163,15 @@ void LeaveMortgageState(AppState& state) {
     state.ExtraAppliedCount = 0;
     state.CurrentIndex = 0;
     state.ExtraPaymentCount = 0;
+}
+
+bool SetExtraPayment(AppState& state, int year, Currency amount) {
+    if (year < 1 || year > state.ExtraPaymentYears) {
+        return false;
+    }
+    state.ExtraPayments(1, year) = Currency::FromWhole(year);
+    state.ExtraPayments(2, year) = amount;
+    return true;
 }
 
 int ExtraPaymentYearsOf(const AppState& state) {

@@ -2,6 +2,7 @@
 
 #include "app/core/app_state.h"
 #include "app/core/currency.h"
+#include "app/core/field_rules.h"
 
 #include <array>
 #include <optional>
@@ -66,8 +67,6 @@ struct MortgageVariant {
     std::vector<std::string_view> termList;
     std::string_view column0Header; // header of grid column 0 at load
     std::string_view graphTitle;
-    std::string_view termLimitMessage; // shown when the term field goes over its limit
-    int termLimit;                     // 40 years, or 480 months
 };
 const MortgageVariant& VariantOf(int loanKind);
 std::string PrincipalLoadText(const MortgageVariant& variant, std::string_view currencySymbol);
@@ -81,13 +80,16 @@ inline constexpr std::string_view WindowCaptionMortgage = "Mortgage Tables";
 // held as 4.1667 years), shown again as 12 x years in the form "###" (50).
 Currency LoanYearsFromMonths(double months);
 std::string LoanMonthsText(Currency years);
+// The term field's rule of a variant: its limit (40 years, or 480 months) and the message when the term goes
+// over it are kept there once, for the field, the engine and the command line.
+const FieldRule& TermRule(int loanKind);
 // The term field's text after it was left, for either variant: "###" right-justified in 16.
 std::string TermFieldText(int loanKind, Currency years);
 
 // The window's load handling as far as the state goes: allocates WorkTable (7 x 2100), AnnualTable (7 x 45),
-// SummaryTable (6 x 45), ExtraPayments (2 x 45), InputValues (0..5) and ReportPages (0..3); HelpShown and
-// FieldDirty 0, CurrentIndex 26, Mode 1 (Annual), ShowDates 0, 365 days, and slots 1 to 3 from the variant
-// of LoanKind. FirstPaymentDate is left as it is.
+// SummaryTable (6 x 45), ExtraPayments (2 x 45), InputValues (0..5) and ReportPages (0..3); CurrentIndex 26,
+// Mode 1 (Annual), ShowDates 0, 365 days, and slots 1 to 3 from the variant of LoanKind. FirstPaymentDate is
+// left as it is. The window's own flags (HelpShown, FieldDirty) are the window's to set.
 void LoadMortgageState(AppState& state);
 // What leaving the window clears and releases.
 void LeaveMortgageState(AppState& state);
@@ -96,8 +98,19 @@ void LeaveMortgageState(AppState& state);
 // additional payments dialog counts them when it closes with OK. Every year of the table counts, also one past
 // a term typed shorter since: its amount is kept and applies again once the term reaches it.
 void CountExtraPayments(AppState& state);
+// The additional payment at the start of a year of the table (ExtraPayments row year: the year number and the
+// amount). False, and nothing written, for a year the additional payments dialog does not offer (outside 1 to
+// ExtraPaymentYears).
+bool SetExtraPayment(AppState& state, int year, Currency amount);
 // "Erase all": every year's amount 0, ExtraPaymentCount 0, so no amount the dialog does not show stays behind.
 void EraseExtraPayments(AppState& state);
+// The additional payments dialog's messages (title "Help").
+inline constexpr std::string_view NoSuchYearMessage = " Year number does not exist.";
+inline constexpr std::string_view NeedYearMessage = " Must have a valid year number.";
+// The first payment date dialog's message for a text that is no date.
+inline constexpr std::string_view NotADateMessage = "Not a valid date, try again. ";
+inline constexpr std::string_view NotADateTitle = "Entry error";
+
 // The whole years the additional payments dialog offers for the term in slot 3 (a half to the even).
 int ExtraPaymentYearsOf(const AppState& state);
 

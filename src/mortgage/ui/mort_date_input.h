@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/ui/ok_on_close_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ struct AppContext;
 // The first payment date dialog. It shows FirstPaymentDate in the short date form and keeps every date
 // typed that exists; a text that is no date brings a message and the last valid date back. Escape and a
 // close from the desktop leave as "&OK" does, after the date typed has been read.
-class MortDateInput : public QDialog {
+class MortDateInput : public OkOnCloseDialog {
     Q_OBJECT
 public:
     explicit MortDateInput(AppContext& context, QWidget* parent = nullptr);
@@ -22,9 +22,6 @@ public:
     QLineEdit* InDate;
     QPushButton* OkExit;
 
-public slots:
-    void reject() override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -32,9 +29,6 @@ private:
     bool DateKey(QKeyEvent* event);
     void LeaveDate();
     void ShowFirstPaymentDate();
-    void Exit();
-
-    AppContext& context_;
 };
 
 } // namespace purselane

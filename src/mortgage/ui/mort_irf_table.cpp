@@ -1,5 +1,6 @@
 #include "mortgage/ui/mort_irf_table.h"
 
+#include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/ui_style.h"
 #include "mortgage/core/mortgage_options.h"
@@ -22,9 +23,9 @@ constexpr std::array<OptionPlace, 7> OptionPlaces{
 
 } // namespace
 
-MortIRFTable::MortIRFTable(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-    SetUpDialog(this, "MortIRFTable", QStringLiteral("Accelerated payments"), 3195, 2010, 3405, 3270);
-    SetColours(this, Palette::Silver);
+MortIRFTable::MortIRFTable(AppContext& context, QWidget* parent)
+    : OkOnCloseDialog(context, WindowName::MortIRFTable, QStringLiteral("Accelerated payments"), 3195, 2010, 3405, 3270,
+                      parent) {
 
     Frame1 = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -49,21 +50,13 @@ MortIRFTable::MortIRFTable(AppContext& context, QWidget* parent) : QDialog(paren
     }
 
     ExitMort = MakeButton(this, "ExitMort", QStringLiteral("E&xit"), 1080, 2820, 1245, 375);
-    connect(ExitMort, &QPushButton::clicked, this, &MortIRFTable::Exit);
+    SetOkButton(ExitMort);
 }
 
 void MortIRFTable::Choose(int index) {
     // The days and both period counts follow the choice at once, so no way out of the dialog can leave
     // DaysChoice and the counts apart.
     ApplyDaysChoice(context_.state, index);
-}
-
-void MortIRFTable::Exit() {
-    accept();
-}
-
-void MortIRFTable::reject() {
-    Exit();
 }
 
 } // namespace purselane

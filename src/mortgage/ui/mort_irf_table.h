@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/ui/ok_on_close_dialog.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ struct AppContext;
 // The days-in-year dialog: the days that turn 2-week and 1-week payments into periods a year. It opens on
 // DaysChoice and leaves DaysChoice, DaysInYear, BiweeklyPerYear and WeeklyPerYear set from the option chosen.
 // Escape and a close from the desktop leave as "E&xit" does, so the choice is never half applied.
-class MortIRFTable : public QDialog {
+class MortIRFTable : public OkOnCloseDialog {
     Q_OBJECT
 public:
     explicit MortIRFTable(AppContext& context, QWidget* parent = nullptr);
@@ -24,14 +24,8 @@ public:
     std::array<QRadioButton*, 7> IRFactor{};
     QPushButton* ExitMort;
 
-public slots:
-    void reject() override;
-
 private:
     void Choose(int index);
-    void Exit();
-
-    AppContext& context_;
 };
 
 } // namespace purselane

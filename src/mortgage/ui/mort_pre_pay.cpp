@@ -1,8 +1,10 @@
 #include "mortgage/ui/mort_pre_pay.h"
 
 #include "app/core/text.h"
+#include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/grid.h"
+#include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 #include "mortgage/core/mortgage_options.h"
 
@@ -21,15 +23,6 @@ namespace purselane {
 namespace {
 
 constexpr int MinimumRows = 20;
-
-bool IsEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-// Focus lost to another program or to a menu is not leaving the field.
-bool IsLeaving(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
 
 // A typed character goes through the filter; keys that type nothing (arrows, Delete, Tab, Escape) and shortcuts
 // such as paste pass, and the field's validator holds what they bring in to the same characters.
@@ -51,22 +44,18 @@ bool Refused(const QKeyEvent* event, int (*filter)(int)) {
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& allowed, int maxLength, Qt::Alignment alignment,
                    int left, int top, int width, int height) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(SansFont(8.25));
-    SetColours(box, Palette::Yellow);
+    QLineEdit* box = MakeTextBox(parent, name, left, top, width, height);
     box->setAlignment(alignment);
     box->setMaxLength(maxLength);
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), box));
-    PlaceTwips(box, left, top, width, height);
     return box;
 }
 
 } // namespace
 
-MortPrePay::MortPrePay(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-    SetUpDialog(this, "MortPrePay", QStringLiteral("Additional Payments"), 3675, 675, 2295, 5580);
-    SetColours(this, Palette::Silver);
+MortPrePay::MortPrePay(AppContext& context, QWidget* parent)
+    : OkOnCloseDialog(context, WindowName::MortPrePay, QStringLiteral("Additional Payments"), 3675, 675, 2295, 5580,
+                      parent) {
 
     InYear = MakeBox(this, "InYear", QStringLiteral("[0-9]*"), 2, Qt::AlignCenter, 120, 30, 780, 330);
     InPayment =
@@ -81,7 +70,7 @@ MortPrePay::MortPrePay(AppContext& context, QWidget* parent) : QDialog(parent), 
     Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5160, 2295, 420);
     UsePrePay = MakeButton(this, "UsePrePay", QStringLiteral("&OK"), 90, 5220, 705, 315, 9.75);
     DoNotUse = MakeButton(this, "DoNotUse", QStringLiteral("&Erase all"), 1110, 5220, 1125, 315, 9.75);
-    connect(UsePrePay, &QPushButton::clicked, this, &MortPrePay::Accept);
+    SetOkButton(UsePrePay);
     connect(DoNotUse, &QPushButton::clicked, this, &MortPrePay::EraseAll);
 
     AppState& state = context_.state;
@@ -132,7 +121,7 @@ bool MortPrePay::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             return year ? YearKey(key) : PaymentKey(key);
         }
-        if (event->type() == QEvent::FocusOut && IsLeaving(static_cast<QFocusEvent*>(event))) {
+        if (event->type() == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
             if (year) {
                 LeaveYear();
             } else {
@@ -140,7 +129,7 @@ bool MortPrePay::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return OkOnCloseDialog::eventFilter(watched, event);
 }
 
 bool MortPrePay::YearKey(QKeyEvent* event) {
@@ -170,7 +159,7 @@ bool MortPrePay::PaymentKey(QKeyEvent* event) {
 void MortPrePay::LeaveYear() {
     const double year = LeadingNumber(S(InYear->text()));
     if (year > context_.state.ExtraPaymentYears || year < 0) {
-        context_.seams.Message(QStringLiteral(" Year number does not exist."), QStringLiteral("Help"));
+        context_.seams.Message(Q(NoSuchYearMessage), QStringLiteral("Help"));
         InYear->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -182,26 +171,19 @@ void MortPrePay::LeavePayment() {
         return;
     }
     if (LeadingNumber(S(InYear->text())) <= 0) {
-        context_.seams.Message(QStringLiteral(" Must have a valid year number."), QStringLiteral("Help"));
+        context_.seams.Message(Q(NeedYearMessage), QStringLiteral("Help"));
         InPayment->clear();
         InYear->setFocus(Qt::OtherFocusReason);
         return;
     }
     const double amount = LeadingNumber(S(InPayment->text()));
     PGrid->SetCellText(currentYear_, 1, Q(FormatPattern(amount, "##,,###.00")));
-    context_.state.ExtraPayments(2, currentYear_) = Currency::FromDouble(amount);
+    SetExtraPayment(context_.state, currentYear_, Currency::FromDouble(amount));
     InYear->clear();
     InPayment->clear();
 }
 
-void MortPrePay::LeaveFocusedField() {
-    // Moving the focus runs the leave handling of the field being typed in.
-    if (InYear->hasFocus() || InPayment->hasFocus()) {
-        UsePrePay->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void MortPrePay::Accept() {
+void MortPrePay::Ok() {
     CountExtraPayments(context_.state);
     accept();
 }
@@ -209,11 +191,6 @@ void MortPrePay::Accept() {
 void MortPrePay::EraseAll() {
     EraseExtraPayments(context_.state);
     accept();
-}
-
-void MortPrePay::reject() {
-    LeaveFocusedField();
-    Accept();
 }
 
 } // namespace purselane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/ui/ok_on_close_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class Grid;
 // as it is typed; "&OK" counts the years with an amount (ExtraPaymentCount), "&Erase all" sets every amount
 // back to 0. Escape and a close from the desktop leave as "&OK" does, after the field being typed has been
 // read, so no amount typed is lost and the count always matches the amounts.
-class MortPrePay : public QDialog {
+class MortPrePay : public OkOnCloseDialog {
     Q_OBJECT
 public:
     explicit MortPrePay(AppContext& context, QWidget* parent = nullptr);
@@ -28,9 +28,6 @@ public:
     QPushButton* UsePrePay;
     QPushButton* DoNotUse;
 
-public slots:
-    void reject() override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,11 +38,10 @@ private:
     bool PaymentKey(QKeyEvent* event);
     void LeaveYear();
     void LeavePayment();
-    void LeaveFocusedField();
-    void Accept();
+    // "&OK" counts the years with an amount.
+    void Ok() override;
     void EraseAll();
 
-    AppContext& context_;
     int currentYear_ = 0;
 };
 

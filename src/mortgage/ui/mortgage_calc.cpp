@@ -1,14 +1,14 @@
 #include "mortgage/ui/mortgage_calc.h"
 
-#include "app/core/field_rules.h"
-#include "app/core/runtime_failure.h"
+#include "app/core/calculator_texts.h"
+#include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/choice_list.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
 #include "app/ui/quick_help_box.h"
-#include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
+#include "mortgage/core/mortgage_help.h"
 #include "mortgage/core/mortgage_options.h"
 #include "mortgage/core/mortgage_report.h"
 #include "mortgage/ui/mort_date_input.h"
@@ -22,19 +22,39 @@
 #include <QStringList>
 
 #include <array>
-#include <span>
 
 namespace purselane {
 
 namespace {
 
-const QString WindowName = QStringLiteral("MortgageCalc");
-const QString QuickHelpCaption = QStringLiteral("Quick &Help");
-const QString CloseHelpCaption = QStringLiteral("Close &Help");
 const QString ViewDatesCaption = QStringLiteral("&View payment date");
 const QString ViewNumbersCaption = QStringLiteral("&View payment No.");
-const QString HelpTitle = QStringLiteral("Help");
-const QString WrongEntry = QStringLiteral("Wrong entry, try again");
+
+// The grid with the Quick Help box over it, and the bar of buttons under them.
+CalculatorLayout Layout() {
+    CalculatorLayout layout;
+    layout.window = WindowName::MortgageCalc;
+    layout.gridName = "MGrid";
+    layout.helpBoxName = "MTextBox";
+    layout.firstField = "InPrincipal";
+    layout.gridPlace = {1935, 780, 7530, 5115};
+    layout.barName = "Label7";
+    layout.barPlace = {1935, 5940, 7525, 420};
+    layout.exit = {"MExit", Q(CalculatorText::ExitCaption), {2025, 6000, 1485, 330}, 9.75};
+    layout.printer = {"MPrinter", Q(CalculatorText::PrinterCaption), {3660, 6000, 1245, 330}};
+    layout.graphs = {"MGraphs", Q(CalculatorText::GraphsCaption), {5070, 6000, 1440, 330}};
+    layout.help = {"MHelp", Q(CalculatorText::QuickHelpCaption), {6660, 6000, 1395, 330}};
+    layout.calculate = {"MCalc", Q(CalculatorText::CalculateCaption), {8220, 6000, 1155, 330}};
+    layout.graphSource = GraphSourceCode::Mortgage;
+    return layout;
+}
+
+// The mortgage window's message for printing without results has a leading blank.
+CalculatorMessages Messages() {
+    CalculatorMessages messages;
+    messages.noPrintData = QStringLiteral(" No data to Print. Calculate.");
+    return messages;
+}
 
 // The grid's columns are widened from the control's default width by these twips.
 constexpr std::array<int, 6> ColumnWidening{520, 550, 650, 700, 700, 700};
@@ -46,73 +66,6 @@ QStringList ToList(const auto& texts) {
     }
     return list;
 }
-
-// The lines of Quick Help, as the user reads them beside the fields they explain.
-const char* const MortgageHelpLines[] = {
-    "To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. Results shown "
-    "in white cells.  Read 'How to Use Programs' for details.",
-    "",
-    "100,000.00",
-    "",
-    "",
-    "       6.125",
-    "",
-    "",
-    "",
-    "           25",
-    "",
-    "",
-    "Click down arrow to select different compound interest periods.",
-    "American = Monthly.  Canadian = Semi-Annual.",
-    "",
-    "Click down arrow to select different payment frequencies.",
-    "Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. Mortgage "
-    "retired earlier.",
-    "",
-    "Click 'View Payment Date' to show dates, toggles to 'View Payment No.' for numbers.",
-    "",
-    "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all changes, 'Erase all' sets "
-    "all cells to 0. Effects all calculations unless Amortization changed or 'Erase all'. Amounts added at start of "
-    "that year to Principal Payment.",
-    "",
-    "Click 'Days in Year' to change the way interest is computed. Does not apply to Monthly payments. Read 'How to "
-    "use Program' for explanation.",
-    "",
-    "Show payments. Click option to show All payments or just the Annual totals.",
-    "",
-};
-
-const char* const LoanHelpLines[] = {
-    "                          How to use for Car, Consumer or Personal loans.",
-    "",
-    "10,000.00",
-    "",
-    "",
-    "",
-    "      6.125",
-    "",
-    "",
-    "",
-    "          60",
-    "",
-    "",
-    "",
-    "Monthly.   Almost all Loans are based on monthly compounding.",
-    "",
-    "",
-    "Monthly.   Normally all Loans are based on one payment each month during the",
-    "               payback period.",
-    "",
-    "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for",
-    "        numbers.",
-    "",
-    "Normally financial institutions do not allow Additional Payments. Use if allowed.",
-    "",
-    "When using accelerated payments, change the Days in Year. Use if allowed.",
-    "",
-    "Show Payments. Click option to show All payments or just the Annual totals.",
-    "",
-};
 
 // A cyan label that names a result or an input.
 QLabel* NameLabel(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
@@ -129,18 +82,28 @@ QLabel* ResultLabel(QWidget* parent, const char* name, int left, int top, int wi
 
 } // namespace
 
-MortgageCalc::MortgageCalc(AppContext& context, QWidget* parent) : Page(parent), context_(context) {
+MortgageCalc::MortgageCalc(AppContext& context, QWidget* parent)
+    : CalculatorPage(context, Layout(), parent, Messages()) {
     SetColours(this, Palette::Blue);
     setFont(SansFont(8.25));
     MakeResults();
-    MakeInputs();
+    MakeEntryFields();
     MakeOptions();
-    MakeButtons();
+    MakeGridAndButtons();
+    MGrid = CalcGrid();
+    MTextBox = HelpBox();
+    MExit = ExitButton();
+    MPrinter = PrinterButton();
+    MGraphs = GraphsButton();
+    MHelp = HelpButton();
+    MCalc = CalculateButton();
 
     // Loading, in order: the arrays and counters, the grid, the Annual display, the days in the year, the
     // variant, the two fixed lists.
     AppState& state = context_.state;
     LoadMortgageState(state);
+    state.HelpShown = Flag::Off;
+    state.FieldDirty = Flag::Off;
     SetUpGrid();
     Option2->setChecked(true);
     SetUpVariant();
@@ -152,7 +115,7 @@ MortgageCalc::MortgageCalc(AppContext& context, QWidget* parent) : Page(parent),
     }
     Comperiod->setCurrentIndex(0);
     FreqPmt->setCurrentIndex(0);
-    state.FieldDirty = 0;
+    state.FieldDirty = Flag::Off;
     InPrincipal->setFocus();
 }
 
@@ -174,34 +137,33 @@ void MortgageCalc::MakeResults() {
     TotSavd = ResultLabel(this, "TotSavd", 8100, 450, 1320, 240);
 }
 
-void MortgageCalc::MakeInputs() {
-    const auto reset = [this] { Reset(); };
-    const bool loan = context_.state.LoanKind == 2;
-
+void MortgageCalc::MakeEntryFields() {
+    const bool loan = context_.state.LoanKind == LoanKindCode::Loan;
     Label1 = NameLabel(this, "Label1", "", 0, 780, 1905, 750);
-    InPrincipal = new EntryField(FieldRuleFor("MortgageCalc", "InPrincipal"), context_, reset, this);
-    PlaceTwips(InPrincipal, 135, 1230, 1680, 300);
-
     Label2 = NameLabel(this, "Label2", "", 0, 1530, 1905, 765);
-    InRate = new EntryField(FieldRuleFor("MortgageCalc", "InRate"), context_, reset, this);
-    PlaceTwips(InRate, 120, 1950, 1680, 315);
-
     Label3 = NameLabel(this, "Label3", "", 0, 2280, 1905, 780);
-    InTerm = new EntryField(FieldRuleFor("MortgageCalc", "InTerm", loan ? "Loan" : "Mortgage"), context_, reset, this);
-    PlaceTwips(InTerm, 135, 2730, 1680, 315);
+    Label6 = NameLabel(this, "Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
+    Label10 = NameLabel(this, "Label10", " Frequency and type   of each payment.", 0, 3840, 1905, 780);
+
+    const std::array<EntryPlace, 5> inputs{{
+        {"InPrincipal", {135, 1230, 1680, 300}},
+        {"InRate", {120, 1950, 1680, 315}},
+        {"InTerm", {135, 2730, 1680, 315}, loan ? "Loan" : "Mortgage"},
+        {"Comperiod", {135, 3510, 1680, 315}},
+        {"FreqPmt", {120, 4290, 1680, 315}},
+    }};
+    MakeInputs(inputs);
+    InPrincipal = Field("InPrincipal");
+    InRate = Field("InRate");
+    InTerm = Field("InTerm");
+    Comperiod = Choice("Comperiod");
+    FreqPmt = Choice("FreqPmt");
+
     // A new term makes the additional payments typed for the old one meaningless.
     InTerm->SetBeforePick([this] { DiscardExtraPayments(); });
     if (loan) {
         InTerm->SetStoreHook([this](double months) { return StoreLoanMonths(months); });
     }
-
-    Label6 = NameLabel(this, "Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
-    Comperiod = new ChoiceList(FieldRuleFor("MortgageCalc", "Comperiod"), context_, reset, this);
-    PlaceTwips(Comperiod, 135, 3510, 1680, 315);
-
-    Label10 = NameLabel(this, "Label10", " Frequency and type   of each payment.", 0, 3840, 1905, 780);
-    FreqPmt = new ChoiceList(FieldRuleFor("MortgageCalc", "FreqPmt"), context_, reset, this);
-    PlaceTwips(FreqPmt, 120, 4290, 1680, 315);
 }
 
 void MortgageCalc::MakeOptions() {
@@ -227,36 +189,14 @@ void MortgageCalc::MakeOptions() {
     connect(MShowIRF, &QPushButton::clicked, this, &MortgageCalc::DaysInYear);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
-            ChooseDisplay(2);
+            ChooseDisplay(ModeCode::AllDisplay);
         }
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
-            ChooseDisplay(1);
+            ChooseDisplay(ModeCode::AnnualDisplay);
         }
     });
-}
-
-void MortgageCalc::MakeButtons() {
-    MGrid = new Grid(this);
-    MGrid->setObjectName(QStringLiteral("MGrid"));
-    PlaceTwips(MGrid, 1935, 780, 7530, 5115);
-    MTextBox = new QuickHelpBox(QStringLiteral("MTextBox"), QStringLiteral("InPrincipal"), context_, this);
-    PlaceTwips(MTextBox, 1935, 780, 7530, 5115);
-    MTextBox->hide();
-
-    Label7 = MakeLabel(this, "Label7", QString(), Palette::Silver, 1935, 5940, 7525, 420);
-    MExit = MakeButton(this, "MExit", QStringLiteral("E&xit to Menu"), 2025, 6000, 1485, 330, 9.75);
-    MPrinter = MakeButton(this, "MPrinter", QStringLiteral("To &Printer"), 3660, 6000, 1245, 330);
-    MGraphs = MakeButton(this, "MGraphs", QStringLiteral("&Show Graph"), 5070, 6000, 1440, 330);
-    MHelp = MakeButton(this, "MHelp", QuickHelpCaption, 6660, 6000, 1395, 330);
-    MCalc = MakeButton(this, "MCalc", QStringLiteral("&Calculate"), 8220, 6000, 1155, 330);
-
-    connect(MExit, &QPushButton::clicked, this, &MortgageCalc::Exit);
-    connect(MPrinter, &QPushButton::clicked, this, &MortgageCalc::Print);
-    connect(MGraphs, &QPushButton::clicked, this, &MortgageCalc::ShowGraph);
-    connect(MHelp, &QPushButton::clicked, this, &MortgageCalc::QuickHelp);
-    connect(MCalc, &QPushButton::clicked, this, &MortgageCalc::Calculate);
 }
 
 void MortgageCalc::SetUpGrid() {
@@ -292,34 +232,16 @@ void MortgageCalc::SetUpVariant() {
     InTerm->SetText(Q(variant.termText));
 }
 
-void MortgageCalc::Reset() {
-    AppState& state = context_.state;
+void MortgageCalc::ClearResults() {
     for (QLabel* label : {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, TotSavd, AllPayments}) {
         label->clear();
     }
-    state.FieldDirty = 1;
-    // A help text on screen stays, and so do the results under it, until the help is closed.
-    if (state.HelpShown == 1) {
-        return;
-    }
-    MTextBox->SetText(QString());
-    MGrid->ClearDataArea();
-    if (MHelp->text() == CloseHelpCaption) {
-        MHelp->setText(QuickHelpCaption);
-        MPrinter->setEnabled(true);
-        MGraphs->setEnabled(true);
-        MTextBox->hide();
-        MGrid->show();
-        state.FieldDirty = 0;
-    }
-    state.HelpShown = 0;
-    state.RowCount = 0;
 }
 
-void MortgageCalc::ChooseDisplay(int mode) {
-    context_.state.Mode = static_cast<Integer>(mode);
+void MortgageCalc::ChooseDisplay(Integer mode) {
+    context_.state.Mode = mode;
     Reset();
-    context_.state.FieldDirty = 0;
+    context_.state.FieldDirty = Flag::Off;
 }
 
 void MortgageCalc::DiscardExtraPayments() {
@@ -334,14 +256,19 @@ QString MortgageCalc::StoreLoanMonths(double months) {
     return Q(LoanMonthsText(years));
 }
 
+MortgageChoice MortgageCalc::CurrentChoice() const {
+    return {S(Comperiod->currentText()), S(FreqPmt->currentText())};
+}
+
 void MortgageCalc::Calculate() {
     AppState& state = context_.state;
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     Reset();
     {
         WaitCursor wait;
-        const MortgageChoice choice{S(Comperiod->currentText()), S(FreqPmt->currentText())};
-        MortgageResult result = CalculateMortgage(state, choice, context_.seams.DateForm());
+        MortgageResult result = CalculateMortgage(state, CurrentChoice(), context_.seams.DateForm());
+        // The calculation leaves the fields as it found them: none is being edited.
+        state.FieldDirty = Flag::Off;
         ShowResult(result);
         // The cell texts are on screen; the printout needs only the figures and labels.
         result.cells.clear();
@@ -388,19 +315,19 @@ void MortgageCalc::ToggleDates() {
     Reset();
     if (MDateNumber->text() == ViewDatesCaption) {
         MDateNumber->setText(ViewNumbersCaption);
-        state.ShowDates = 1;
+        state.ShowDates = Flag::On;
         MortDateInput dialog(context_, context_.host.Frame());
         context_.seams.RunModal(dialog);
     } else {
         MDateNumber->setText(ViewDatesCaption);
-        state.ShowDates = 0;
+        state.ShowDates = Flag::Off;
     }
-    state.FieldDirty = 0;
+    state.FieldDirty = Flag::Off;
 }
 
 void MortgageCalc::AdditionalPayments() {
     Reset();
-    context_.state.FieldDirty = 0;
+    context_.state.FieldDirty = Flag::Off;
     MortPrePay dialog(context_, context_.host.Frame());
     context_.seams.RunModal(dialog);
 }
@@ -413,76 +340,23 @@ void MortgageCalc::DaysInYear() {
     Reset();
 }
 
-void MortgageCalc::ShowGraph() {
-    AppState& state = context_.state;
-    if (state.RowCount == 0) {
-        context_.seams.Message(QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        return;
-    }
-    state.GraphSource = 4;
-    WindowHost& host = context_.host;
-    host.Hide(WindowName);
-    // The graph window shows this window again when it closes.
-    if (host.Show(QStringLiteral("GraphsAll")) == nullptr) {
-        host.Show(WindowName);
-    }
+QString MortgageCalc::QuickHelpText() const {
+    return HelpText(context_.state.LoanKind);
 }
 
-void MortgageCalc::QuickHelp() {
-    AppState& state = context_.state;
-    state.HelpShown = state.HelpShown != 1 ? 1 : 0;
-    if (MHelp->text() != QuickHelpCaption) {
-        // The reset closes the help; the table under it is cleared with it.
-        Reset();
-        return;
-    }
-    MHelp->setText(CloseHelpCaption);
-    MPrinter->setEnabled(false);
-    MGraphs->setEnabled(false);
-    MGrid->hide();
-    MTextBox->show();
-    MTextBox->setFocus();
-    MTextBox->SetText(HelpText(state.LoanKind));
+PrintJob MortgageCalc::MakeReport() {
+    const MortgageReportInput input =
+        ReportInputOf(last_, S(InTerm->Text()), CurrentChoice(), context_.seams.DateForm());
+    return PrintMortgageReport(context_.state, input);
 }
 
-void MortgageCalc::Print() {
-    AppState& state = context_.state;
-    if (state.RowCount == 0) {
-        context_.seams.Message(QStringLiteral(" No data to Print. Calculate."), HelpTitle);
-        return;
-    }
-    const MortgageChoice choice{S(Comperiod->currentText()), S(FreqPmt->currentText())};
-    const MortgageReportInput input = ReportInputOf(last_, S(InTerm->Text()), choice, context_.seams.DateForm());
-    try {
-        PrintReport(context_, [&] { return PrintMortgageReport(state, input); });
-    } catch (const RuntimeFailure&) {
-        context_.seams.Message(WrongEntry, HelpTitle);
-    }
-}
-
-void MortgageCalc::ExitRequested() {
-    // The field being typed in is read while the arrays it writes to are still there.
-    MExit->setFocus(Qt::OtherFocusReason);
-    Exit();
-}
-
-void MortgageCalc::Exit() {
+void MortgageCalc::LeaveState() {
     LeaveMortgageState(context_.state);
-    MTextBox->SetText(QString());
-    // The host outlives this page: the unload deletes it once the click has been handled.
-    WindowHost& host = context_.host;
-    host.Unload(WindowName);
-    host.Show(QStringLiteral("MenuMain"));
+    context_.state.FieldDirty = Flag::Off;
 }
 
 QString MortgageCalc::HelpText(int loanKind) {
-    QString text;
-    const std::span<const char* const> lines =
-        loanKind == 2 ? std::span<const char* const>(LoanHelpLines) : std::span<const char* const>(MortgageHelpLines);
-    for (const char* line : lines) {
-        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
-    }
-    return text;
+    return Q(MortgageHelpText(loanKind));
 }
 
 } // namespace purselane

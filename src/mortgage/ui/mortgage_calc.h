@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/window_host.h"
+#include "app/ui/calculator_page.h"
 #include "mortgage/core/amortization.h"
 
 #include <QString>
@@ -11,7 +11,6 @@ class QRadioButton;
 
 namespace purselane {
 
-struct AppContext;
 class ChoiceList;
 class EntryField;
 class Grid;
@@ -20,14 +19,12 @@ class QuickHelpBox;
 // The mortgage and personal loan calculator (LoanKind 1 or 2, set by the main menu before it opens the
 // window). The inputs on the left, the seven results along the top, the table in the grid; from here the
 // option dialogs, the graph window, the printout and Quick Help. Every number shown comes from the
-// amortization engine; the window moves values between its controls, AppState and the engine.
-class MortgageCalc : public Page {
+// amortization engine; the window moves values between its controls, AppState and the engine. The grid,
+// Quick Help, Show Graph, To Printer and Exit are the calculator kit's.
+class MortgageCalc : public CalculatorPage {
     Q_OBJECT
 public:
     explicit MortgageCalc(AppContext& context, QWidget* parent = nullptr);
-
-    // Closing the program's window from the desktop leaves as "E&xit to Menu" does.
-    void ExitRequested() override;
 
     // The Quick Help text of a variant (LoanKind 1 or 2), lines ended by a carriage return and line feed.
     static QString HelpText(int loanKind);
@@ -72,39 +69,39 @@ public:
     Grid* MGrid;
     QuickHelpBox* MTextBox;
 
-    // The bar of buttons under the grid.
-    QLabel* Label7;
+    // The bar of buttons under the grid (the kit's).
     QPushButton* MExit;
     QPushButton* MPrinter;
     QPushButton* MGraphs;
     QPushButton* MHelp;
     QPushButton* MCalc;
 
+protected:
+    void Calculate() override;
+    QString QuickHelpText() const override;
+    PrintJob MakeReport() override;
+    void LeaveState() override;
+    // The seven result labels, cleared whenever an input, a choice, a display option or a dialog setting
+    // changes.
+    void ClearResults() override;
+
 private:
     void MakeResults();
-    void MakeInputs();
+    void MakeEntryFields();
     void MakeOptions();
-    void MakeButtons();
     void SetUpGrid();
     void SetUpVariant();
 
-    // Clears the results whenever an input, a choice, a display option or a dialog setting changes.
-    void Reset();
-    void ChooseDisplay(int mode);
+    void ChooseDisplay(Integer mode);
     void DiscardExtraPayments();
     QString StoreLoanMonths(double months);
+    MortgageChoice CurrentChoice() const;
 
-    void Calculate();
     void ShowResult(const MortgageResult& result);
     void ToggleDates();
     void AdditionalPayments();
     void DaysInYear();
-    void ShowGraph();
-    void QuickHelp();
-    void Print();
-    void Exit();
 
-    AppContext& context_;
     // What the last calculation gave, for the printout; valid while RowCount is not 0.
     MortgageResult last_;
 };

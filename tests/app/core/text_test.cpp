@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 namespace purselane {
 namespace {
@@ -45,6 +46,14 @@ TEST(FormatPattern, CurrencyValuesAreExact) {
     EXPECT_EQ(FormatPattern(Currency::FromDouble(275258.555), "###,,###.00"), "275,258.56");
     EXPECT_EQ(FormatPattern(Currency::FromDouble(4.1667), "###"), "4");
     EXPECT_EQ(FormatPattern(Currency::FromDouble(-0.005), "###.00"), "-.01");
+}
+
+// A typo in a pattern fails instead of showing the figure in another form.
+TEST(FormatPattern, RefusesCharactersItDoesNotKnow) {
+    for (const char* pattern : {"###.0O", "$###.00", "####,,###..00", "##;##", "Short Date"}) {
+        EXPECT_THROW(FormatPattern(1234.5, pattern), std::logic_error) << pattern;
+        EXPECT_THROW(FormatPattern(Currency::FromWhole(7), pattern), std::logic_error) << pattern;
+    }
 }
 
 TEST(Currency, RoundsToTheNearestTenThousandthTieToEven) {

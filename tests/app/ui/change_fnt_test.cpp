@@ -113,6 +113,21 @@ TEST_F(ChangeFntTest, ASingleCharacterSymbolShowsRightJustifiedAndIsStoredWithou
     EXPECT_EQ(SettingsBytes().toStdString(), "\"E\",0,\"\"\r\n");
 }
 
+// Delete, like Backspace and every character, is a key that changes the text: as the first key it replaces the
+// symbol shown, as it does in every other field of the program.
+TEST_F(ChangeFntTest, DeleteAsTheFirstKeyEmptiesTheSymbol) {
+    RunDialog([&](ChangeFnt& dialog) {
+        dialog.InCurrency->setFocus();
+        dialog.InCurrency->setCursorPosition(0);
+        QTest::keyClick(dialog.InCurrency, Qt::Key_Delete);
+        EXPECT_EQ(dialog.InCurrency->text().toStdString(), "");
+        EXPECT_EQ(state.FieldDirty, 1);
+        QTest::keyClicks(dialog.InCurrency, QStringLiteral("E"));
+        Leave(dialog);
+    });
+    EXPECT_EQ(state.CurrencySymbol, "E");
+}
+
 TEST_F(ChangeFntTest, AnEmptiedSymbolIsKeptEmpty) {
     RunDialog([&](ChangeFnt& dialog) {
         QTest::mouseClick(dialog.InCurrency, Qt::LeftButton);

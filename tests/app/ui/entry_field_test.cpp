@@ -87,6 +87,8 @@ public:
     int resets = 0;
     std::string log;
     std::vector<double> slotsAtCalculate;
+
+    void ExitRequested() override {}
 };
 
 class EntryFieldTest : public UiTest {

@@ -18,6 +18,7 @@ namespace {
 class StubWindow : public Page {
 public:
     using Page::Page;
+    void ExitRequested() override {}
 };
 
 class MenuMainTest : public UiTest {

@@ -32,6 +32,13 @@ bool HasColour(const QImage& image) {
     return false;
 }
 
+// A page that only has its name.
+class OpenerPage : public Page {
+public:
+    using Page::Page;
+    void ExitRequested() override {}
+};
+
 class GraphsAllTest : public UiTest {
 protected:
     GraphsAllTest() {
@@ -39,7 +46,7 @@ protected:
         frame->Register("GraphsAll", [](AppContext& c, QWidget* parent) { return new GraphsAll(c, parent); });
         // Stand-ins for the windows that open the graph: a page that only has its name.
         for (const char* name : Openers) {
-            frame->Register(name, [](AppContext&, QWidget* parent) { return new Page(parent); });
+            frame->Register(name, [](AppContext&, QWidget* parent) { return new OpenerPage(parent); });
         }
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 using Page = std::vector<std::string>;
 
-// A printed line built from the Part's columns: each text starts at its column (counted from 1).
+// A printed line as the report lays it out: each text starts at the printer column given with it (counted from 1).
 std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
     std::string line;
     for (const auto& [column, text] : items) {

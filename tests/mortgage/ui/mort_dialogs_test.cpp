@@ -120,6 +120,7 @@ TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
     for (const bool erase : {true, false}) {
         SCOPED_TRACE(erase ? "erase all" : "ok");
         MortgageCalc* m = Open();
+        w = m; // the window of the last iteration was unloaded by its exit button
         Press(m->Option1);
         PrePay([](MortPrePay& d) {
             Enter(d.InYear, "20");

@@ -4,7 +4,7 @@
 
 namespace purselane {
 
-// Registers every main window of the program under its name.
+// Registers every main window of the program under its name: the one place that knows them all.
 void RegisterWindows(WindowHost& host);
 
 } // namespace purselane

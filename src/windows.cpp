@@ -1,5 +1,6 @@
-#include "app/ui/windows.h"
+#include "windows.h"
 
+#include "app/core/window_names.h"
 #include "app/ui/menu_main.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
@@ -17,9 +18,9 @@ template <class W> void Add(WindowHost& host, const char* name) {
 } // namespace
 
 void RegisterWindows(WindowHost& host) {
-    Add<MenuMain>(host, "MenuMain");
-    Add<MortgageCalc>(host, "MortgageCalc");
-    Add<GraphsAll>(host, "GraphsAll");
+    Add<MenuMain>(host, WindowName::MenuMain);
+    Add<MortgageCalc>(host, WindowName::MortgageCalc);
+    Add<GraphsAll>(host, WindowName::GraphsAll);
 }
 
 } // namespace purselane
