@@ -1,16 +1,15 @@
 #include "support/ui_test.h"
 
 #include "app/ui/windows.h"
+#include "support/press.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace purselane::testing {
 
 UiTest::UiTest() : frame(std::make_unique<Bakgnd>()) {
-    context = std::make_unique<AppContext>(
-        AppContext{state, seams, *frame, QStringLiteral(PURSELANE_SOURCE_DIR "/docs")});
+    context =
+        std::make_unique<AppContext>(AppContext{state, seams, *frame, QStringLiteral(PURSELANE_SOURCE_DIR "/docs")});
     frame->SetContext(*context);
     state.CurrencySymbol = "$";
     state.LinesPerPage = 53;
@@ -21,8 +20,7 @@ UiTest::UiTest() : frame(std::make_unique<Bakgnd>()) {
 UiTest::~UiTest() = default;
 
 void UiTest::Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    LetEventsRun();
 }
 
 void UiTest::TearDown() {
