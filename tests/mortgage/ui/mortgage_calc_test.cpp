@@ -388,12 +388,13 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(w->Option1);
     Press(w->MCalc);
     Press(w->MGraphs);
-    auto* graphs = qobject_cast<GraphsAll*>(frame->Current());
+    const QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_NE(graphs, nullptr);
     EXPECT_EQ(state.GraphSource, 4);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
 
     Press(graphs->GExit);
+    EXPECT_TRUE(graphs.isNull()) << "the graph window is unloaded";
     EXPECT_EQ(frame->Current(), w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
     EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.56");
