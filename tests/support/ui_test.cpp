@@ -1,10 +1,9 @@
 #include "support/ui_test.h"
 
 #include "windows.h"
+#include "support/press.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace purselane::testing {
 
@@ -20,8 +19,7 @@ UiTest::UiTest() : frame(std::make_unique<Bakgnd>()) {
 UiTest::~UiTest() = default;
 
 void UiTest::Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    LetEventsRun();
 }
 
 void UiTest::TearDown() {

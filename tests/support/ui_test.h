@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -22,8 +23,9 @@ protected:
     ~UiTest() override;
     void TearDown() override;
 
-    // Shows a registered window and returns it as its class.
-    template <class W> W* ShowWindow(const QString& name) { return qobject_cast<W*>(frame->Show(name)); }
+    // Shows a registered window and returns it as its class, guarded: the frame deletes a page it unloads, and
+    // the guard then reads null instead of freed memory.
+    template <class W> QPointer<W> ShowWindow(const QString& name) { return qobject_cast<W*>(frame->Show(name)); }
     // Lets queued events (deleteLater, focus changes) run.
     static void Settle();
 

@@ -2,6 +2,7 @@
 
 #include "app/ui/menu_main.h"
 #include "app/ui/ui_style.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
@@ -47,13 +48,12 @@ protected:
                 dialog.reject();
             }
         });
-        QTest::mouseClick(menu->InitCurrFont, Qt::LeftButton);
-        Settle();
+        Press(menu->InitCurrFont);
     }
     static void Leave(ChangeFnt& dialog) { QTest::mouseClick(dialog.ExitFonts, Qt::LeftButton); }
 
     QTemporaryDir folder;
-    MenuMain* menu = nullptr;
+    QPointer<MenuMain> menu;
 };
 
 TEST_F(ChangeFntTest, OpensWithTheCurrentSettings) {

@@ -1,5 +1,7 @@
 #include "app/ui/desktop_seams.h"
 
+#include "support/modal_answer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace purselane {
@@ -20,13 +21,12 @@ TEST(DesktopSeams, AnswersARealMessageBox) {
     QString shownText;
     QString shownTitle;
     bool plain = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shownText = box->text();
-        shownTitle = box->windowTitle();
-        plain = box->textFormat() == Qt::PlainText;
-        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    const testing::ModalAnswer<QMessageBox> yes([&](QMessageBox& box) {
+        shownText = box.text();
+        shownTitle = box.windowTitle();
+        plain = box.textFormat() == Qt::PlainText;
+        ASSERT_NE(box.button(QMessageBox::Yes), nullptr);
+        QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
     });
     const MessageAnswer answer = seams.Message(QStringLiteral("<b>Save</b> first\r\nline two"),
                                                QStringLiteral("Load File"), MessageButtons::YesNo, MessageIcon::None);

@@ -119,7 +119,7 @@ protected:
     double Slot(int slot) const { return state.InputValues(slot).ToDouble(); }
     QString ResultCell() const { return page->MGrid->CellText(1, 1); }
 
-    InputPage* page = nullptr;
+    QPointer<InputPage> page;
 };
 
 TEST_F(EntryFieldTest, FirstKeyReplacesTheShownRateAndLeavingShowsItsForm) {

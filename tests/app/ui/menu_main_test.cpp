@@ -1,6 +1,7 @@
 #include "app/ui/menu_main.h"
 
 #include "app/ui/ui_style.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QDialog>
@@ -23,19 +24,14 @@ public:
 
 class MenuMainTest : public UiTest {
 protected:
-    MenuMain* ShowMenu() {
-        MenuMain* menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
+    QPointer<MenuMain> ShowMenu() {
+        QPointer<MenuMain> menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
         menu->SetSettingsPath(folder.filePath(QStringLiteral("Personal.psl")));
         // Access keys reach only the active window.
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         Settle();
         return menu;
-    }
-    // Alt + the access key presses a button as a short animated click.
-    static void PressAccessKey(QWidget* widget, Qt::Key key) {
-        QTest::keyClick(widget, key, Qt::AltModifier);
-        QTest::qWait(150);
     }
     QPushButton* Button(MenuMain* menu, const char* name) {
         return menu->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -69,7 +65,7 @@ const ButtonCase Buttons[] = {
 };
 
 TEST_F(MenuMainTest, OffersOnlyTheWindowsThatExist) {
-    MenuMain* menu = ShowMenu();
+    const QPointer<MenuMain> menu = ShowMenu();
     EXPECT_EQ(frame->windowTitle().toStdString(), "Purselane Win95");
     EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString(), "Purselane Win95");
     for (const auto& b : Buttons) {
@@ -98,14 +94,13 @@ TEST_F(MenuMainTest, SetsTheVariablesThenHidesAndOpensTheWindow) {
         frame->Register(QString::fromLatin1(c.window),
                         [](AppContext&, QWidget* parent) -> Page* { return new StubWindow(parent); });
     }
-    MenuMain* menu = ShowMenu();
+    const QPointer<MenuMain> menu = ShowMenu();
     for (const auto& c : cases) {
         state.Mode = 0;
         state.LoanKind = 0;
         QPushButton* button = Button(menu, c.button);
         ASSERT_TRUE(button->isEnabled()) << c.button;
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
+        Press(button);
         EXPECT_EQ(state.Mode, c.mode) << c.button;
         EXPECT_EQ(state.LoanKind, c.loanKind) << c.button;
         ASSERT_NE(frame->Current(), nullptr);
@@ -118,10 +113,10 @@ TEST_F(MenuMainTest, SetsTheVariablesThenHidesAndOpensTheWindow) {
 }
 
 TEST_F(MenuMainTest, AboutBoxShowsTheVersion) {
-    MenuMain* menu = ShowMenu();
+    const QPointer<MenuMain> menu = ShowMenu();
     const QString text = QString(17, ' ') + "Purselane Win95 v2.17\r\n" + QString(7, ' ') + QString(35, '_');
     seams.ExpectMessage(QStringLiteral(" Purselane Win95"), text);
-    PressAccessKey(menu, Qt::Key_A);
+    PressAccessKey(menu, 'A');
     ASSERT_EQ(seams.messages.size(), 1U);
     EXPECT_EQ(seams.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(seams.messages[0].buttons, MessageButtons::Ok);
@@ -129,16 +124,16 @@ TEST_F(MenuMainTest, AboutBoxShowsTheVersion) {
 }
 
 TEST_F(MenuMainTest, HelpButtonsAskForTheirDocuments) {
-    MenuMain* menu = ShowMenu();
-    QTest::mouseClick(Button(menu, "Getrich"), Qt::LeftButton);
-    QTest::mouseClick(Button(menu, "HowTo"), Qt::LeftButton);
+    const QPointer<MenuMain> menu = ShowMenu();
+    Press(Button(menu, "Getrich"));
+    Press(Button(menu, "HowTo"));
     EXPECT_EQ(seams.helpShown, QStringList({"psldata.grs", "Psluse.hlp"}));
     EXPECT_EQ(frame->Current(), menu);
 }
 
 TEST_F(MenuMainTest, ExitEndsTheProgram) {
-    MenuMain* menu = ShowMenu();
-    QTest::mouseClick(Button(menu, "ExitPurselane"), Qt::LeftButton);
+    const QPointer<MenuMain> menu = ShowMenu();
+    Press(Button(menu, "ExitPurselane"));
     EXPECT_FALSE(frame->isVisible());
 }
 
@@ -149,7 +144,7 @@ TEST_F(MenuMainTest, ClosingTheWindowFromTheDesktopEndsTheProgram) {
 }
 
 TEST_F(MenuMainTest, NameLabelFollowsTheSettingsDialog) {
-    MenuMain* menu = ShowMenu();
+    const QPointer<MenuMain> menu = ShowMenu();
     QLabel* name = menu->MyName;
     EXPECT_FALSE(name->isVisibleTo(menu)) << "no name at start";
 
@@ -161,8 +156,7 @@ TEST_F(MenuMainTest, NameLabelFollowsTheSettingsDialog) {
         QTest::keyClick(field, Qt::Key_Return);
         QTest::keyClick(dialog.findChild<QPushButton*>(QStringLiteral("ExitFonts")), Qt::Key_Return);
     });
-    QTest::mouseClick(menu->InitCurrFont, Qt::LeftButton);
-    Settle();
+    Press(menu->InitCurrFont);
     EXPECT_EQ(frame->Current(), menu) << "the menu shows itself again";
     EXPECT_EQ(state.UserName, "Home Office");
     ASSERT_TRUE(name->isVisibleTo(menu));
@@ -177,17 +171,16 @@ TEST_F(MenuMainTest, NameLabelFollowsTheSettingsDialog) {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         // Alt+X presses the exit button, which commits the name being edited first.
-        PressAccessKey(&dialog, Qt::Key_X);
+        PressAccessKey(&dialog, 'X');
     });
-    PressAccessKey(menu, Qt::Key_L);
-    Settle();
+    PressAccessKey(menu, 'L');
     EXPECT_EQ(state.UserName, "");
     EXPECT_FALSE(name->isVisibleTo(menu));
 }
 
 TEST_F(MenuMainTest, ALongNameStaysInsideTheWindow) {
     state.UserName = std::string(97, 'W');
-    MenuMain* menu = ShowMenu();
+    const QPointer<MenuMain> menu = ShowMenu();
     menu->ShowUserName(true);
     EXPECT_LE(menu->MyName->geometry().right(), menu->width());
     EXPECT_GE(menu->MyName->x(), 0);

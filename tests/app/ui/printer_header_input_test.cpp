@@ -1,6 +1,7 @@
 #include "app/ui/printer_header_input.h"
 #include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
@@ -30,10 +31,10 @@ HeaderDialog Controls(QDialog& dialog) {
     return d;
 }
 
-// Alt and a letter: the button is pressed as a click is animated, a moment later.
-void PressAccessKey(HeaderDialog& d, Qt::Key letter) {
-    QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.dialog.isVisible(); }, 2000));
+// Alt and a letter in the focused field: the button is pressed as a click is animated, and the dialog closes.
+void PressKey(HeaderDialog& d, char letter) {
+    PressAccessKey(QApplication::focusWidget(), letter);
+    EXPECT_FALSE(d.dialog.isVisible());
 }
 
 class PrinterHeaderInputTest : public UiTest {
@@ -93,14 +94,14 @@ TEST_F(PrinterHeaderInputTest, PastedQuotesAndLineBreaksDoNotComeIn) {
 TEST_F(PrinterHeaderInputTest, EveryWayOfCancellingPrintsNothing) {
     const std::vector<std::pair<const char*, std::function<void(HeaderDialog&)>>> cancels{
         {"Cancel button", [](HeaderDialog& d) { QTest::mouseClick(d.NAcept, Qt::LeftButton); }},
-        {"Alt+C", [](HeaderDialog& d) { PressAccessKey(d, Qt::Key_C); }},
+        {"Alt+C", [](HeaderDialog& d) { PressKey(d, 'C'); }},
         {"Escape", [](HeaderDialog& d) { QTest::keyClick(d.InFName, Qt::Key_Escape); }},
         {"closed", [](HeaderDialog& d) { d.dialog.close(); }},
         {"a header of 1",
          [](HeaderDialog& d) {
              QTest::keyClick(d.InFName, Qt::Key_A, Qt::ControlModifier);
              QTest::keyClicks(d.InFName, "1");
-             PressAccessKey(d, Qt::Key_P);
+             PressKey(d, 'P');
          }},
     };
     for (const auto& [name, cancel] : cancels) {
@@ -124,7 +125,7 @@ TEST_F(PrinterHeaderInputTest, CallerCaptionsAskForAFundName) {
         EXPECT_EQ(d.FName->text(), " Type in the name of the fund or company.");
         EXPECT_EQ(d.Acept->text(), "&Add Fund Name");
         QTest::keyClicks(d.InFName, "Maple Growth");
-        PressAccessKey(d, Qt::Key_A);
+        PressKey(d, 'A');
     });
     EXPECT_TRUE(AskPrintHeader(*context, "&Add Fund Name", " Type in the name of the fund or company."));
     EXPECT_EQ(state.PrintHeaderText, "Maple Growth");

@@ -1,4 +1,5 @@
 #include "app/ui/printer_sink.h"
+#include "support/modal_answer.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace purselane::testing {
 namespace {
@@ -36,18 +36,18 @@ QStringList PdfPages(const QString& file) {
     return pages;
 }
 
-// Once the real preview dialog is up, counts the pages it shows and cancels it.
-void CountPreviewPagesThenCancel(int& previewPages) {
-    QTimer::singleShot(0, [&previewPages] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
-            QApplication::processEvents();
-            previewPages = widget->pageCount();
-        }
-        preview->reject();
-    });
-}
+// Once the real preview dialog is up, counts the pages it shows; the dialog is then cancelled.
+class CountPreviewPages : public ModalAnswer<QPrintPreviewDialog> {
+public:
+    explicit CountPreviewPages(int& previewPages)
+        : ModalAnswer([&previewPages](QPrintPreviewDialog& preview) {
+              auto* widget = preview.findChild<QPrintPreviewWidget*>();
+              ASSERT_NE(widget, nullptr);
+              QApplication::processEvents();
+              previewPages = widget->pageCount();
+              preview.reject();
+          }) {}
+};
 
 class PrinterSinkTest : public UiTest {
 protected:
@@ -134,7 +134,7 @@ TEST_F(PrinterSinkTest, AFileThatCannotBeWrittenIsReportedNotPrinted) {
 
 TEST_F(PrinterSinkTest, PreviewShowsEveryPageAndCancellingPrintsNothing) {
     int previewPages = -1;
-    CountPreviewPagesThenCancel(previewPages);
+    const CountPreviewPages count(previewPages);
     PrintWithPreview(frame.get(), TwoPageJob(), seams);
     EXPECT_EQ(previewPages, 2);
     EXPECT_TRUE(seams.messages.empty());
@@ -143,7 +143,7 @@ TEST_F(PrinterSinkTest, PreviewShowsEveryPageAndCancellingPrintsNothing) {
 TEST_F(PrinterSinkTest, PicturePreviewIsOneSidewaysPage) {
     QRect painted;
     int previewPages = -1;
-    CountPreviewPagesThenCancel(previewPages);
+    const CountPreviewPages count(previewPages);
     PrintPictureWithPreview(
         frame.get(), [&](QPainter&, const QRect& pageRect) { painted = pageRect; }, seams);
     EXPECT_EQ(previewPages, 1);

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace purselane::testing {
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(StartUpTest, WithoutASettingsFileTheMenuShowsNoName) {
-    MenuMain* menu = StartUp(*context, *frame, SettingsPath());
+    const QPointer<MenuMain> menu = StartUp(*context, *frame, SettingsPath());
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->Current(), menu);
@@ -55,7 +56,7 @@ TEST_F(StartUpTest, TheProgramWindowShowsTheProgramIcon) {
 
 TEST_F(StartUpTest, ANameInTheFileShowsOnTheMenu) {
     WriteSettingsBytes("\"DM\",2,\"Home Office\"\r\n");
-    MenuMain* menu = StartUp(*context, *frame, SettingsPath());
+    const QPointer<MenuMain> menu = StartUp(*context, *frame, SettingsPath());
     EXPECT_TRUE(menu->MyName->isVisibleTo(menu));
     EXPECT_EQ(menu->MyName->text().toStdString(), "Home Office");
     EXPECT_EQ(state.CurrencySymbol, "DM");
@@ -64,7 +65,7 @@ TEST_F(StartUpTest, ANameInTheFileShowsOnTheMenu) {
 
 TEST_F(StartUpTest, ADamagedFileKeepsTheSymbolAndHidesTheName) {
     WriteSettingsBytes("\"DM\",x,\"Home Office\"\r\n");
-    MenuMain* menu = StartUp(*context, *frame, SettingsPath());
+    const QPointer<MenuMain> menu = StartUp(*context, *frame, SettingsPath());
     EXPECT_FALSE(menu->MyName->isVisibleTo(menu));
     EXPECT_EQ(state.CurrencySymbol, "DM");
     EXPECT_EQ(state.PrinterFontChoice, 0);

@@ -1,6 +1,7 @@
 #include "graph/ui/graphs_all.h"
 
 #include "graph/ui/chart_view.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,24 +82,13 @@ protected:
         state.RowCount = 6;
     }
 
-    GraphsAll* Open() {
-        GraphsAll* w = ShowWindow<GraphsAll>("GraphsAll");
+    QPointer<GraphsAll> Open() {
+        QPointer<GraphsAll> w = ShowWindow<GraphsAll>("GraphsAll");
         // Access keys reach only the active window.
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         Settle();
         return w;
-    }
-
-    // Presses a button by its access key, as the user would: the click follows a moment later, when the
-    // button comes up again.
-    static void Press(QWidget* w, Qt::Key key) {
-        QTest::keyClick(w, key, Qt::AltModifier);
-        const auto buttons = w->findChildren<QPushButton*>();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDown(); }); },
-            2000));
-        Settle();
     }
 
     QPushButton* Focused() { return qobject_cast<QPushButton*>(QApplication::focusWidget()); }
@@ -121,7 +110,7 @@ std::ostream& operator<<(std::ostream& os, const Buttons& b) {
 
 TEST_F(GraphsAllTest, OpensWithTheButtonsAndTheMortgageBalances) {
     Mortgage();
-    GraphsAll* w = Open();
+    const QPointer<GraphsAll> w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
     const std::pair<QPushButton*, const char*> captions[] = {
@@ -143,14 +132,14 @@ TEST_F(GraphsAllTest, OpensWithTheButtonsAndTheMortgageBalances) {
 
 TEST_F(GraphsAllTest, CalculatorGraphSwitchesBetween2DAnd3D) {
     Mortgage();
-    GraphsAll* w = Open();
-    Press(w, Qt::Key_3);
+    const QPointer<GraphsAll> w = Open();
+    PressAccessKey(w, '3');
     EXPECT_EQ(w->GraphKind(), 5);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
     EXPECT_EQ(Read(w), (Buttons{false, false, true, true, false}));
     EXPECT_EQ(Focused(), w->Sav2D);
 
-    Press(w, Qt::Key_2);
+    PressAccessKey(w, '2');
     EXPECT_EQ(w->GraphKind(), 3);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar2D);
     EXPECT_EQ(Read(w), (Buttons{false, false, true, false, true}));
@@ -173,10 +162,10 @@ bool BlackCaption(QPushButton* button) {
 
 TEST_F(GraphsAllTest, ADisabledSwitchButtonLooksDisabled) {
     Mortgage();
-    GraphsAll* w = Open();
+    const QPointer<GraphsAll> w = Open();
     EXPECT_FALSE(BlackCaption(w->Sav2D));
     EXPECT_TRUE(BlackCaption(w->ThreeDee));
-    Press(w, Qt::Key_3);
+    PressAccessKey(w, '3');
     EXPECT_TRUE(BlackCaption(w->Sav2D));
     EXPECT_FALSE(BlackCaption(w->ThreeDee));
 }
@@ -192,31 +181,31 @@ TEST_F(GraphsAllTest, ComparisonGraphSwitchesToItsOwn3DKind) {
     state.SummaryNames(0, 2) = "Row  2";
     state.SummaryTable(5, 2) = Currency::FromWhole(30000);
     state.RowCount = 2;
-    GraphsAll* w = Open();
+    const QPointer<GraphsAll> w = Open();
     EXPECT_EQ(w->GraphKind(), 6);
     EXPECT_EQ(w->Graph1->Drawing().valueAxisTitle, "$Value ");
-    Press(w, Qt::Key_3);
+    PressAccessKey(w, '3');
     EXPECT_EQ(w->GraphKind(), 7);
     EXPECT_EQ(Read(w), (Buttons{false, false, true, true, false}));
     EXPECT_EQ(Focused(), w->Sav2D);
-    Press(w, Qt::Key_2);
+    PressAccessKey(w, '2');
     EXPECT_EQ(w->GraphKind(), 6);
     EXPECT_EQ(Focused(), w->ThreeDee);
 }
 
 TEST_F(GraphsAllTest, FundsGraphShowsGainsThePieAnd3DBarsOfWhatIsOnScreen) {
     Funds();
-    GraphsAll* w = Open();
+    const QPointer<GraphsAll> w = Open();
     EXPECT_EQ(w->GraphKind(), 1);
     EXPECT_EQ(w->Graph1->Drawing().title, "Current Value ");
     EXPECT_EQ(Read(w), (Buttons{true, true, false, true, true}));
 
-    Press(w, Qt::Key_V);
+    PressAccessKey(w, 'V');
     EXPECT_EQ(w->GraphKind(), 2);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Pie3D);
     EXPECT_EQ(w->Graph1->Drawing().values, (std::vector<double>{1000, 2001, 3002, 4003, 5003, 6004}));
 
-    Press(w, Qt::Key_3);
+    PressAccessKey(w, '3');
     EXPECT_EQ(w->GraphKind(), 4);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
     EXPECT_EQ(w->Graph1->Drawing().title, "Distribution");
@@ -224,7 +213,7 @@ TEST_F(GraphsAllTest, FundsGraphShowsGainsThePieAnd3DBarsOfWhatIsOnScreen) {
     EXPECT_EQ(Read(w), (Buttons{true, true, false, true, false}));
     EXPECT_EQ(Focused(), w->Pie2d);
 
-    Press(w, Qt::Key_G);
+    PressAccessKey(w, 'G');
     EXPECT_EQ(w->GraphKind(), 1);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar2D);
     EXPECT_EQ(Read(w), (Buttons{true, true, false, true, true}));
@@ -236,9 +225,10 @@ TEST_F(GraphsAllTest, ExitShowsTheWindowThatOpenedTheGraph) {
     for (const auto& [source, opener] : cases) {
         state.GraphSource = source;
         state.RowCount = 0;
-        GraphsAll* w = Open();
+        const QPointer<GraphsAll> w = Open();
         ASSERT_NE(w, nullptr);
-        Press(w, Qt::Key_X);
+        PressAccessKey(w, 'X');
+        EXPECT_TRUE(w.isNull()) << opener;
         EXPECT_EQ(frame->Find("GraphsAll"), nullptr) << opener;
         ASSERT_NE(frame->Current(), nullptr) << opener;
         EXPECT_EQ(frame->Current()->objectName().toStdString(), opener);
@@ -257,27 +247,27 @@ TEST_F(GraphsAllTest, ClosingTheProgramWindowActsAsTheExitButton) {
 
 TEST_F(GraphsAllTest, PrintingAsksTwiceAndPrintsOnePageInTheChosenStyle) {
     Mortgage();
-    GraphsAll* w = Open();
+    const QPointer<GraphsAll> w = Open();
 
     seams.ExpectMessage("Printer", "Continue with Printout.", MessageAnswer::No);
-    Press(w, Qt::Key_T);
+    PressAccessKey(w, 'T');
     EXPECT_TRUE(seams.picturesPrinted.empty());
     EXPECT_EQ(w->PrintInColor(), 0);
     EXPECT_TRUE(HasColour(w->Graph1->grab().toImage()));
 
     seams.ExpectMessage("Printer", "Continue with Printout.", MessageAnswer::Yes);
     seams.ExpectMessage("Printer", "Print in Color.", MessageAnswer::Yes);
-    Press(w, Qt::Key_T);
+    PressAccessKey(w, 'T');
     ASSERT_EQ(seams.picturesPrinted.size(), 1u);
     EXPECT_TRUE(HasColour(seams.picturesPrinted[0]));
     EXPECT_EQ(w->PrintInColor(), 1);
     EXPECT_EQ(seams.messages[1].buttons, MessageButtons::YesNo);
 
     // In black and white from the 3D drawing: the page and, afterwards, the screen are grey.
-    Press(w, Qt::Key_3);
+    PressAccessKey(w, '3');
     seams.ExpectMessage("Printer", "Continue with Printout.", MessageAnswer::Yes);
     seams.ExpectMessage("Printer", "Print in Color.", MessageAnswer::No);
-    Press(w, Qt::Key_T);
+    PressAccessKey(w, 'T');
     ASSERT_EQ(seams.picturesPrinted.size(), 2u);
     EXPECT_FALSE(HasColour(seams.picturesPrinted[1]));
     EXPECT_EQ(w->PrintInColor(), 0);
@@ -288,7 +278,7 @@ TEST_F(GraphsAllTest, PrintingAsksTwiceAndPrintsOnePageInTheChosenStyle) {
 
 TEST_F(GraphsAllTest, SaveImageWritesAPngAndReportsAFailure) {
     Mortgage();
-    GraphsAll* w = Open();
+    const QPointer<GraphsAll> w = Open();
     QAction* save = w->Graph1->findChild<QAction*>("SaveImage");
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->text().toStdString(), "Save Image...");
@@ -317,11 +307,11 @@ TEST_F(GraphsAllTest, SaveImageWritesAPngAndReportsAFailure) {
 TEST_F(GraphsAllTest, ResultsThatCannotBeReadGiveAnEmptyGraphWithANote) {
     Mortgage();
     state.SummaryTable.Release();
-    GraphsAll* w = Open();
+    const QPointer<GraphsAll> w = Open();
     EXPECT_EQ(w->Graph1->Drawing().note, UnreadableGraphNote);
     EXPECT_TRUE(w->Graph1->Drawing().values.empty());
     EXPECT_EQ(w->GraphKind(), 3);
-    Press(w, Qt::Key_3);
+    PressAccessKey(w, '3');
     EXPECT_EQ(w->GraphKind(), 5);
     EXPECT_EQ(w->Graph1->Drawing().note, UnreadableGraphNote);
 }

@@ -206,7 +206,7 @@ protected:
 };
 
 Loan DefaultMortgage() {
-    return {.principal = 100000, .percentUnits = 101250, .years = 25};
+    return {.principal = 100000, .percentUnits = 101250, .years = 25, .extrasInUnits = {}};
 }
 
 // The figures of the program's worked examples: the model's, and as a user reads them on the window.
@@ -306,7 +306,7 @@ TEST_F(AmortizationExact, OrdinaryLoansPayOffToTheCent) {
         for (const std::int64_t percent : percents) {
             for (int years = 1; years <= 40; ++years) {
                 for (const auto& [g, text] : compoundings) {
-                    const Loan loan{.principal = principal, .percentUnits = percent, .years = years, .g = g};
+                    const Loan loan{.principal = principal, .percentUnits = percent, .years = years, .g = g, .extrasInUnits = {}};
                     const std::string name = std::to_string(principal) + " at " + std::to_string(percent) + " over " +
                                              std::to_string(years) + ", g " + std::to_string(g);
                     const ExactTable model = Model(loan);

@@ -1,232 +1,92 @@
+#include "support/cli/cli_test.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
+namespace purselane::testing {
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
+// A loan's monthly payment worked out from the annuity formula, independently of the program, in double: the
+// monthly rate m = (1 + r/g)^(g/12) - 1 of g compounding periods a year, the discount D = (1 + m)^(-12T) over
+// T years rounded to eight decimals, the payment A = P m / (1 - D) in cents.
+struct Annuity {
+    double monthlyRate;
+    std::string payment;
+};
+Annuity AnnuityOf(double principal, double percent, double years, int periodsPerYear) {
+    const double g = periodsPerYear;
+    const double m = std::pow(1.0 + percent / 100.0 / g, g / 12.0) - 1.0;
+    const double discount = std::round(std::pow(1.0 + m, -12.0 * years) * 1e8) / 1e8;
+    char payment[32];
+    std::snprintf(payment, sizeof payment, "%.2f", principal * m / (1.0 - discount));
+    return {std::round(m * 1e8) / 1e8, payment};
+}
+
+std::string Cents(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+struct CompoundingCase {
+    const char* name;
+    std::vector<std::string> args;
+    double principal;
+    double percent;
+    double years;
+    int periodsPerYear; // "quarterly" compounds three times a year, "bimonthly" six
 };
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The whole calculation for one compounding, as the command line shows it: the payment, the monthly rate,
+// twelve payments a year over the whole term.
+void CheckCompounding(const CompoundingCase& c) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args{"mortgage", "--format", "json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome r = RunCalc(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json doc;
+    ASSERT_NO_THROW(doc = JsonReader(r.out).Document()) << r.out;
+    const Annuity expected = AnnuityOf(c.principal, c.percent, c.years, c.periodsPerYear);
+    EXPECT_EQ(Cents(doc["summary"]["payment"].Num()), expected.payment);
+    EXPECT_DOUBLE_EQ(doc["summary"]["interestRateFactor"].Num(), expected.monthlyRate);
+    EXPECT_EQ(doc["summary"]["paymentsPerYear"].Num(), 12);
+    const bool loan = std::find(c.args.begin(), c.args.end(), "--loan") != c.args.end();
+    if (loan) {
+        EXPECT_EQ(Cents(doc["summary"]["monthsToFinalPayment"].Num()), Cents(12 * c.years));
+    } else {
+        EXPECT_EQ(Cents(doc["summary"]["yearsToFinalPayment"].Num()), Cents(c.years));
+    }
 }
 
-// Runs purselane-calc with these arguments, standard output and error captured in files.
-Outcome RunCalc(const std::vector<std::string>& args) {
-    const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    std::string outPath = folder + "/purselane-calc-out-XXXXXX";
-    std::string errPath = folder + "/purselane-calc-err-XXXXXX";
-    const int outFd = mkstemp(outPath.data());
-    const int errFd = mkstemp(errPath.data());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
+TEST(PurselaneCalc, QuarterlyAndBimonthlyCompoundingPayTheAnnuityOfTheirMonthlyRate) {
+    const CompoundingCase cases[] = {
+        {"mortgage, quarterly", {"--compounding", "quarterly"}, 100000, 10.125, 25, 3},
+        {"loan, quarterly", {"--loan", "--compounding", "quarterly"}, 20000, 10.125, 4, 3},
+        {"30 years at 6.5 %, quarterly",
+         {"--principal", "250000", "--rate", "6.5", "--term", "30", "--compounding", "quarterly"},
+         250000,
+         6.5,
+         30,
+         3},
+        {"mortgage, bimonthly", {"--compounding", "bimonthly"}, 100000, 10.125, 25, 6},
+        {"loan, bimonthly", {"--loan", "--compounding", "bimonthly"}, 20000, 10.125, 4, 6},
+        {"30 years at 6.5 %, bimonthly",
+         {"--principal", "250000", "--rate", "6.5", "--term", "30", "--compounding", "bimonthly"},
+         250000,
+         6.5,
+         30,
+         6},
+    };
+    for (const CompoundingCase& c : cases) {
+        CheckCompounding(c);
     }
-    argv.push_back(nullptr);
-    Outcome outcome;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    outcome.out = ReadAll(outPath);
-    outcome.err = ReadAll(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
-    return outcome;
 }
-
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size()) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-// RFC 4180 records: CR LF between records, quoted fields may hold commas and doubled quotes.
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (quoted) {
-            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (ch == '"') {
-                quoted = false;
-            } else {
-                field += ch;
-            }
-        } else if (ch == '"') {
-            quoted = true;
-        } else if (ch == ',') {
-            record.push_back(field);
-            field.clear();
-        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            record.push_back(field);
-            field.clear();
-            records.push_back(record);
-            record.clear();
-            ++i;
-        } else {
-            field += ch;
-        }
-    }
-    EXPECT_TRUE(field.empty() && record.empty()) << "the last record lacks its CR LF";
-    return records;
-}
-
-// A number as a spreadsheet reads it: the whole field is a plain decimal.
-double Number(const std::string& field) {
-    char* end = nullptr;
-    const double value = std::strtod(field.c_str(), &end);
-    EXPECT_TRUE(!field.empty() && *end == '\0' && field.find_first_of("$, ") == std::string::npos)
-        << "not a plain number: " << field;
-    return value;
-}
-
-// A small JSON reader: enough to check the output parses and to read its values.
-struct Json {
-    std::variant<std::nullptr_t, bool, double, std::string, std::vector<Json>, std::map<std::string, Json>> value;
-    const Json& operator[](const std::string& key) const {
-        return std::get<std::map<std::string, Json>>(value).at(key);
-    }
-    const Json& operator[](std::size_t i) const { return std::get<std::vector<Json>>(value).at(i); }
-    double Num() const { return std::get<double>(value); }
-    const std::string& Str() const { return std::get<std::string>(value); }
-    std::size_t Size() const { return std::get<std::vector<Json>>(value).size(); }
-    bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value); }
-};
-
-class JsonReader {
-public:
-    explicit JsonReader(const std::string& text) : text_(text) {}
-    Json Document() {
-        Json j = Value();
-        Blanks();
-        if (pos_ != text_.size()) {
-            throw std::runtime_error("text after the document");
-        }
-        return j;
-    }
-
-private:
-    void Blanks() {
-        while (pos_ < text_.size() && std::string_view(" \t\r\n").find(text_[pos_]) != std::string_view::npos) {
-            ++pos_;
-        }
-    }
-    void Expect(char ch) {
-        Blanks();
-        if (pos_ >= text_.size() || text_[pos_] != ch) {
-            throw std::runtime_error(std::string("expected ") + ch + " at " + std::to_string(pos_));
-        }
-        ++pos_;
-    }
-    bool Peek(char ch) {
-        Blanks();
-        return pos_ < text_.size() && text_[pos_] == ch;
-    }
-    std::string String() {
-        Expect('"');
-        std::string s;
-        while (pos_ < text_.size() && text_[pos_] != '"') {
-            if (text_[pos_] == '\\') {
-                ++pos_;
-            }
-            s += text_.at(pos_++);
-        }
-        Expect('"');
-        return s;
-    }
-    Json Value() {
-        Blanks();
-        if (Peek('{')) {
-            Expect('{');
-            std::map<std::string, Json> members;
-            if (!Peek('}')) {
-                do {
-                    std::string key = String();
-                    Expect(':');
-                    members[key] = Value();
-                } while (Peek(',') && (Expect(','), true));
-            }
-            Expect('}');
-            return {members};
-        }
-        if (Peek('[')) {
-            Expect('[');
-            std::vector<Json> items;
-            if (!Peek(']')) {
-                do {
-                    items.push_back(Value());
-                } while (Peek(',') && (Expect(','), true));
-            }
-            Expect(']');
-            return {items};
-        }
-        if (Peek('"')) {
-            return {String()};
-        }
-        if (text_.compare(pos_, 4, "null") == 0) {
-            pos_ += 4;
-            return {nullptr};
-        }
-        // JSON numbers: an optional minus, then 0 or a digit string that does not start with 0.
-        const std::size_t start = pos_;
-        if (text_[pos_] == '-') {
-            ++pos_;
-        }
-        if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_])) ||
-            (text_[pos_] == '0' && pos_ + 1 < text_.size() &&
-             std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
-            throw std::runtime_error("not a JSON value at " + std::to_string(start));
-        }
-        while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.')) {
-            ++pos_;
-        }
-        return {std::stod(text_.substr(start, pos_ - start))};
-    }
-    const std::string& text_;
-    std::size_t pos_ = 0;
-};
 
 TEST(PurselaneCalc, DefaultMortgageReportIsThePrintout) {
     const Outcome r = RunCalc({"mortgage"});
@@ -356,3 +216,4 @@ TEST(PurselaneCalc, HelpListsEveryOption) {
 }
 
 } // namespace
+} // namespace purselane::testing

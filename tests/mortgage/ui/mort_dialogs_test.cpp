@@ -16,17 +16,19 @@ protected:
         w = Open();
         ASSERT_NE(w, nullptr);
     }
-    // Opens the additional payments dialog and runs the steps on it.
-    void PrePay(const std::function<void(MortPrePay&)>& steps) {
+    // Opens the additional payments dialog of this page and runs the steps on it.
+    void PrePay(MortgageCalc* page, const std::function<void(MortPrePay&)>& steps) {
+        ASSERT_NE(page, nullptr);
         OnDialog("MortPrePay", [&](QDialog& dialog) { steps(static_cast<MortPrePay&>(dialog)); });
-        Press(w->MAddPrePay);
+        Press(page->MAddPrePay);
     }
     static void Enter(QWidget* box, const char* text) {
         QTest::keyClicks(box, QString::fromLatin1(text));
         QTest::keyClick(box, Qt::Key_Return);
     }
 
-    MortgageCalc* w = nullptr;
+    // Guarded: a test that leaves the window unloads it.
+    QPointer<MortgageCalc> w;
 };
 
 TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
@@ -38,7 +40,7 @@ TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
     for (const Case& c : {Case{"25", 26, 25}, Case{"10", 20, 10}}) {
         SCOPED_TRACE(c.term);
         Type(w->InTerm, QString::fromLatin1(c.term));
-        PrePay([&](MortPrePay& d) {
+        PrePay(w, [&](MortPrePay& d) {
             EXPECT_EQ(d.windowTitle().toStdString(), "Additional Payments");
             EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
             EXPECT_EQ(d.size(), QSize(Twips(2295), Twips(5580)));
@@ -60,7 +62,7 @@ TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
 }
 
 TEST_F(MortDialogsTest, AnAmountIsShownCountedAndErased) {
-    PrePay([](MortPrePay& d) {
+    PrePay(w, [](MortPrePay& d) {
         Enter(d.InYear, "3");
         EXPECT_TRUE(d.InPayment->hasFocus());
         Enter(d.InPayment, "2500");
@@ -73,21 +75,20 @@ TEST_F(MortDialogsTest, AnAmountIsShownCountedAndErased) {
     EXPECT_EQ(state.ExtraPaymentCount, 1);
     EXPECT_EQ(state.ExtraPayments(2, 3), Currency::FromWhole(2500));
 
-    PrePay([](MortPrePay& d) {
+    PrePay(w, [](MortPrePay& d) {
         EXPECT_EQ(Cell(d.PGrid, 3, 1), "2,500.00");
-        QTest::keyClick(&d, Qt::Key_E, Qt::AltModifier);
-        QTest::qWait(150);
+        PressAccessKey(&d, 'E');
     });
     EXPECT_EQ(state.ExtraPaymentCount, 0);
     EXPECT_EQ(state.ExtraPayments(2, 3), Currency());
-    PrePay([](MortPrePay& d) {
+    PrePay(w, [](MortPrePay& d) {
         EXPECT_EQ(Cell(d.PGrid, 3, 1), ".00");
         QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
     });
 }
 
 TEST_F(MortDialogsTest, YearsOutsideTheTermAndAmountsWithoutAYearAreRefused) {
-    PrePay([&](MortPrePay& d) {
+    PrePay(w, [&](MortPrePay& d) {
         QTest::keyClicks(d.InYear, QStringLiteral("a"));
         EXPECT_EQ(seams.beeps, 1);
         EXPECT_EQ(d.InYear->text().toStdString(), "");
@@ -119,10 +120,10 @@ TEST_F(MortDialogsTest, YearsOutsideTheTermAndAmountsWithoutAYearAreRefused) {
 TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
     for (const bool erase : {true, false}) {
         SCOPED_TRACE(erase ? "erase all" : "ok");
-        MortgageCalc* m = Open();
-        w = m; // the window of the last iteration was unloaded by its exit button
+        const QPointer<MortgageCalc> m = Open();
+        ASSERT_NE(m, nullptr);
         Press(m->Option1);
-        PrePay([](MortPrePay& d) {
+        PrePay(m, [](MortPrePay& d) {
             Enter(d.InYear, "20");
             Enter(d.InPayment, "5000");
             QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
@@ -135,7 +136,7 @@ TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
 
         Type(m->InTerm, QStringLiteral("10"));
         Key(Qt::Key_Return);
-        PrePay([&](MortPrePay& d) {
+        PrePay(m, [&](MortPrePay& d) {
             EXPECT_EQ(Cell(d.PGrid, 10, 0), "10");
             EXPECT_EQ(Cell(d.PGrid, 11, 0), "");
             QTest::mouseClick(erase ? d.DoNotUse : d.UsePrePay, Qt::LeftButton);

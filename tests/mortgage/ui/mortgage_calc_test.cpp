@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QRadioButton>
 
+#include <cmath>
+#include <utility>
+
 #include <vector>
 
 namespace purselane::testing {
@@ -54,7 +57,7 @@ const VariantCase Variants[] = {
 TEST_F(MortgageTest, EachVariantLoadsItsCaptionTextsAndLists) {
     for (const VariantCase& v : Variants) {
         SCOPED_TRACE(v.caption);
-        MortgageCalc* w = Open(v.loanKind);
+        const QPointer<MortgageCalc> w = Open(v.loanKind);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(frame->windowTitle().toStdString(), v.caption);
         EXPECT_EQ(Text(w->InPrincipal), v.principal);
@@ -88,16 +91,16 @@ TEST_F(MortgageTest, EachVariantLoadsItsCaptionTextsAndLists) {
 }
 
 TEST_F(MortgageTest, TypedPrincipalIsCalculatedWhenAltCPressesCalculate) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Type(w->InPrincipal, QStringLiteral("20000"));
-    AccessKey(Qt::Key_C);
+    AccessKey('C');
     EXPECT_EQ(Text(w->InPrincipal), "      $20,000.00");
     EXPECT_EQ(state.InputValues(1), Currency::FromWhole(20000));
     EXPECT_EQ(Text(w->InMonthPI), "     $183.51");
 }
 
 TEST_F(MortgageTest, LoanTermIsTypedInMonthsAndHeldInYears) {
-    MortgageCalc* w = Open(2);
+    const QPointer<MortgageCalc> w = Open(2);
     Type(w->InTerm, QStringLiteral("50"));
     Key(Qt::Key_Return);
     EXPECT_TRUE(w->Comperiod->hasFocus());
@@ -114,7 +117,7 @@ TEST_F(MortgageTest, LoanTermIsTypedInMonthsAndHeldInYears) {
 }
 
 TEST_F(MortgageTest, DefaultLoanPaysFortyEightMonthlyPayments) {
-    MortgageCalc* w = Open(2);
+    const QPointer<MortgageCalc> w = Open(2);
     Press(w->Option1);
     Press(w->MCalc);
     EXPECT_EQ(Text(w->InMonthPI), "     $508.45");
@@ -127,7 +130,7 @@ TEST_F(MortgageTest, DefaultLoanPaysFortyEightMonthlyPayments) {
 }
 
 TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Press(w->Option1);
     EXPECT_EQ(state.Mode, 2);
     Press(w->MCalc);
@@ -166,7 +169,7 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
 }
 
 TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Press(w->MCalc);
     EXPECT_EQ(Cell(w->MGrid, 0, 0), " Payment  Year");
     EXPECT_EQ(Cell(w->MGrid, 1, 0), "   1");
@@ -183,8 +186,33 @@ TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
     EXPECT_EQ(state.RowCount, 25);
 }
 
+// The default mortgage (100,000.00 at 10.125 % over 25 years) compounded as picked in the list: the monthly
+// payment of the annuity at the monthly rate m = (1 + r/g)^(g/12) - 1, worked out here in double, with the
+// discount (1 + m)^-300 rounded to eight decimals as the window rounds it.
+TEST_F(MortgageTest, QuarterlyAndBimonthlyCompoundingPayTheAnnuityOfTheirMonthlyRate) {
+    const std::pair<const char*, int> choices[] = {{"    Quarterly", 3}, {"    Bimonthly", 6}};
+    for (const auto& [item, periods] : choices) {
+        SCOPED_TRACE(item);
+        const double g = periods;
+        const double m = std::pow(1.0 + 0.10125 / g, g / 12.0) - 1.0;
+        const double discount = std::round(std::pow(1.0 + m, -300.0) * 1e8) / 1e8;
+        const QString payment = QStringLiteral("$%1").arg(100000.0 * m / (1.0 - discount), 0, 'f', 2);
+
+        const QPointer<MortgageCalc> w = Open();
+        ASSERT_NE(w, nullptr);
+        Pick(w->Comperiod, QString::fromLatin1(item));
+        EXPECT_EQ(w->Comperiod->currentText().toStdString(), item);
+        Press(w->MCalc);
+        EXPECT_EQ(Text(w->InMonthPI), payment.rightJustified(12).toStdString());
+        EXPECT_DOUBLE_EQ(w->PeriodicR->text().toDouble(), std::round(m * 1e8) / 1e8);
+        EXPECT_EQ(Text(w->NumPmtsYear), "          12");
+        EXPECT_EQ(Text(w->EndMortYear), "       25.00");
+        Press(w->MExit);
+    }
+}
+
 TEST_F(MortgageTest, FortyOneYearsIsRefusedByCalculate) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     // The field's own limit keeps a typed term at 40; a term held above it still meets the engine's check.
     state.InputValues(3) = Currency::FromWhole(41);
     seams.ExpectMessage(QStringLiteral("Mortgage Tables"), QStringLiteral("Wrong entry, 40 Years limit."));
@@ -195,7 +223,7 @@ TEST_F(MortgageTest, FortyOneYearsIsRefusedByCalculate) {
 }
 
 TEST_F(MortgageTest, ZeroTermFailsWithWrongEntry) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Type(w->InTerm, QStringLiteral("0"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
     Press(w->MCalc);
@@ -205,7 +233,7 @@ TEST_F(MortgageTest, ZeroTermFailsWithWrongEntry) {
 }
 
 TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Type(w->InRate, QStringLiteral("0"));
     Press(w->MCalc);
     EXPECT_EQ(Text(w->InMonthPI), "     $333.33");
@@ -233,7 +261,7 @@ TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
           {27, "Show Payments. Click option to show All payments or just the Annual totals."}}},
     };
     for (const auto& [loanKind, expected] : lines) {
-        MortgageCalc* w = Open(loanKind);
+        const QPointer<MortgageCalc> w = Open(loanKind);
         Press(w->MCalc);
         ASSERT_EQ(Cell(w->MGrid, 1, 0), "   1");
 
@@ -267,7 +295,7 @@ TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
 }
 
 TEST_F(MortgageTest, HelpTextTakesNoTypingAndEnterGoesToThePrincipal) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Press(w->MHelp);
     const QString help = w->MTextBox->Text();
     Key(Qt::Key_X);
@@ -278,7 +306,7 @@ TEST_F(MortgageTest, HelpTextTakesNoTypingAndEnterGoesToThePrincipal) {
 }
 
 TEST_F(MortgageTest, KeyInAFixedListBeepsKeepsTheChoiceAndClearsTheResults) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     for (ChoiceList* list : {w->Comperiod, w->FreqPmt}) {
         Press(w->MCalc);
         ASSERT_EQ(Text(w->InMonthPI), "     $917.53");
@@ -294,7 +322,7 @@ TEST_F(MortgageTest, KeyInAFixedListBeepsKeepsTheChoiceAndClearsTheResults) {
 }
 
 TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Press(w->Option1);
     OnDialog("MortPrePay", [](QDialog& dialog) {
         auto& d = static_cast<MortPrePay&>(dialog);
@@ -324,7 +352,7 @@ TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
 }
 
 TEST_F(MortgageTest, ViewPaymentDateAsksForTheDateOnceAndTogglesTheCaption) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Press(w->Option1);
     OnDialog("MortDateInput", [](QDialog& dialog) {
         auto& d = static_cast<MortDateInput&>(dialog);
@@ -352,7 +380,7 @@ TEST_F(MortgageTest, ViewPaymentDateAsksForTheDateOnceAndTogglesTheCaption) {
 }
 
 TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
     Press(w->MGraphs);
     EXPECT_EQ(frame->Current(), w);
@@ -360,12 +388,13 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(w->Option1);
     Press(w->MCalc);
     Press(w->MGraphs);
-    auto* graphs = qobject_cast<GraphsAll*>(frame->Current());
+    const QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_NE(graphs, nullptr);
     EXPECT_EQ(state.GraphSource, 4);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
 
     Press(graphs->GExit);
+    EXPECT_TRUE(graphs.isNull()) << "the graph window is unloaded";
     EXPECT_EQ(frame->Current(), w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
     EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.21");
@@ -385,7 +414,7 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
 }
 
 TEST_F(MortgageTest, ToPrinterNeedsResultsAndAHeaderLine) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral(" No data to Print. Calculate."));
     Press(w->MPrinter);
 
@@ -412,7 +441,7 @@ TEST_F(MortgageTest, ToPrinterNeedsResultsAndAHeaderLine) {
 }
 
 TEST_F(MortgageTest, ExitReleasesTheTablesAndTheLoanOpensAfresh) {
-    MortgageCalc* w = Open();
+    const QPointer<MortgageCalc> w = Open();
     Press(w->Option1);
     Press(w->MCalc);
     Press(w->MExit);
@@ -426,7 +455,7 @@ TEST_F(MortgageTest, ExitReleasesTheTablesAndTheLoanOpensAfresh) {
     EXPECT_EQ(state.Mode, 0);
     EXPECT_EQ(state.CurrentIndex, 0);
 
-    MortgageCalc* loan = Open(2);
+    const QPointer<MortgageCalc> loan = Open(2);
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Personal Loan Tables");
     EXPECT_TRUE(loan->Option2->isChecked());

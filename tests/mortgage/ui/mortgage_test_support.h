@@ -5,6 +5,7 @@
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
 #include "mortgage/ui/mortgage_calc.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,13 +27,16 @@ namespace purselane::testing {
 // The mortgage window as the user reaches it: the main menu's button opens it in the real frame.
 class MortgageTest : public UiTest {
 protected:
-    // loanKind 1 presses "&Mortgages", 2 "&Payment on a Loan".
-    MortgageCalc* Open(int loanKind = 1) {
-        auto* menu = qobject_cast<MenuMain*>(frame->Show(QStringLiteral("MenuMain")));
+    // loanKind 1 presses "&Mortgages", 2 "&Payment on a Loan". The page is guarded: its exit unloads it.
+    QPointer<MortgageCalc> Open(int loanKind = 1) {
+        const QPointer<MenuMain> menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
+        if (menu.isNull()) {
+            ADD_FAILURE() << "No main menu";
+            return nullptr;
+        }
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QTest::mouseClick(loanKind == 2 ? menu->LoanPmt : menu->Canadian, Qt::LeftButton);
-        Settle();
+        testing::Press(loanKind == 2 ? menu->LoanPmt : menu->Canadian);
         return qobject_cast<MortgageCalc*>(frame->Current());
     }
 
@@ -52,17 +57,12 @@ protected:
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-    // Alt + the access key: the button takes the focus, then acts.
-    static void AccessKey(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(150);
-        Settle();
-    }
+    // Alt + the access key in the focused control: the button takes the focus, then acts.
+    static void AccessKey(char key) { PressAccessKey(QApplication::focusWidget(), key); }
     // A click; a dialog it opened has closed when it returns, and the program's window is active again as it
     // is on the desktop.
     void Press(QAbstractButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
+        testing::Press(button);
         if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
             QApplication::setActiveWindow(frame.get());
             EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace purselane::testing {
+
+// Lets queued events run: deferred deletes (an unloaded page), focus changes, posted updates.
+void LetEventsRun();
+
+// Clicks a button as the user does and lets what the click started run. The button may be gone afterwards:
+// its click may have unloaded the page it was on.
+void Press(QAbstractButton* button);
+
+// Alt + an access key (a letter or digit) on a widget of the active window, as the user types it. The button
+// goes down at once and clicks a moment later, when it comes up; this waits until no button of that window is
+// down any more, then lets what the click started run. The window may be gone afterwards.
+void PressAccessKey(QWidget* widget, char key);
+
+} // namespace purselane::testing
