@@ -62,30 +62,6 @@ std::string Plain(Currency value) {
     return FormatPattern(value, "0.00");
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char ch : text) {
-        quoted += ch;
-        if (ch == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        out += CsvField(fields[i]);
-    }
-    out += "\r\n";
-}
-
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
     for (char ch : text) {

@@ -3,6 +3,7 @@
 #include "arg_reader.h"
 
 #include "app/core/currency.h"
+#include "app/core/plain_copy.h"
 
 #include <string>
 #include <string_view>
@@ -33,9 +34,9 @@ Currency CheckedCurrency(std::string_view option, double value);
 // A money value as a plain number with two decimals: no grouping, no symbol ("-1234.50").
 std::string Plain(Currency value);
 
-// RFC 4180: a field quoted when it holds a comma, a quote or a line break; records end in CR LF.
-std::string CsvField(const std::string& text);
-void CsvRecord(std::string& out, const std::vector<std::string>& fields);
+// RFC 4180 fields and records, shared with the grids' clipboard.
+using purselane::CsvField;
+using purselane::CsvRecord;
 
 std::string JsonString(std::string_view text);
 // A number as JSON from a displayed form: the display patterns leave out the zero before the point.

@@ -1,5 +1,6 @@
 #include "app/ui/grid.h"
 
+#include "app/core/plain_copy.h"
 #include "app/core/runtime_failure.h"
 #include "app/ui/ui_style.h"
 
@@ -11,8 +12,10 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QMimeData>
 
 #include <algorithm>
+#include <sstream>
 
 namespace purselane {
 
@@ -394,26 +397,86 @@ void Grid::ScheduleRepaint() {
         Qt::QueuedConnection);
 }
 
-QString Grid::SelectionText() const {
+std::vector<std::vector<std::string>> Grid::SelectionFields() const {
     const int top = std::min(selStartRow_, selEndRow_);
     const int bottom = std::max(selStartRow_, selEndRow_);
     const int left = std::min(selStartCol_, selEndCol_);
     const int right = std::max(selStartCol_, selEndCol_);
-    QString text;
-    for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) {
-            if (c > left) {
-                text += QLatin1Char('\t');
+    std::vector<std::vector<std::string>> rows;
+    // The header row first, so that a paste says what each column is.
+    std::vector<std::string> header;
+    for (int c = left; c <= right; ++c) {
+        const auto split = copySplits_.find(c);
+        if (split != copySplits_.end()) {
+            for (const QString& name : split->second) {
+                header.push_back(S(name));
             }
-            text += model_->Cell(r, c);
+        } else {
+            header.push_back(PlainCellText(S(model_->Cell(0, c))));
         }
-        text += QLatin1String("\r\n");
     }
-    return text;
+    rows.push_back(std::move(header));
+    for (int r = std::max(top, 1); r <= bottom; ++r) {
+        std::vector<std::string> fields;
+        bool any = false;
+        for (int c = left; c <= right; ++c) {
+            const std::string text = S(model_->Cell(r, c));
+            any = any || text.find_first_not_of(' ') != std::string::npos;
+            const auto split = copySplits_.find(c);
+            if (split == copySplits_.end()) {
+                fields.push_back(PlainCellText(text));
+                continue;
+            }
+            std::istringstream words(text);
+            for (qsizetype k = 0; k < split->second.size(); ++k) {
+                std::string word;
+                words >> word;
+                fields.push_back(word);
+            }
+        }
+        // The blank rows that space the totals from the table are no data.
+        if (any) {
+            rows.push_back(std::move(fields));
+        }
+    }
+    return rows;
+}
+
+QString Grid::SelectionText() const {
+    std::string text;
+    for (const std::vector<std::string>& fields : SelectionFields()) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0) {
+                text += '\t';
+            }
+            text += fields[i];
+        }
+        text += "\r\n";
+    }
+    return Q(text);
+}
+
+QString Grid::SelectionCsv() const {
+    std::string csv;
+    for (const std::vector<std::string>& fields : SelectionFields()) {
+        CsvRecord(csv, fields);
+    }
+    return Q(csv);
 }
 
 void Grid::CopySelection() const {
-    QApplication::clipboard()->setText(SelectionText());
+    auto* data = new QMimeData;
+    data->setText(SelectionText());
+    data->setData(QStringLiteral("text/csv"), SelectionCsv().toUtf8());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void Grid::SetCopySplit(int col, const QStringList& headers) {
+    if (headers.isEmpty()) {
+        copySplits_.erase(col);
+    } else {
+        copySplits_[col] = headers;
+    }
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

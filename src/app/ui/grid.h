@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace purselane {
@@ -91,10 +93,16 @@ public:
     // Writes the cells of one row from column 0 on.
     void SetRowTexts(int row, const QStringList& texts);
 
-    // The selected cells as lines of tab-separated texts, each line ending in a carriage return and line
-    // feed; what Ctrl+C puts on the clipboard.
+    // The selection as a spreadsheet reads it, what Ctrl+C puts on the clipboard: the header texts of the
+    // selected columns first, then each selected row that holds something, numbers as plain decimals (no
+    // grouping, no currency symbol); lines end in a carriage return and line feed. As tab-separated text and,
+    // for programs that take it, as text/csv.
     QString SelectionText() const;
+    QString SelectionCsv() const;
     void CopySelection() const;
+    // A column whose cells hold two whole numbers ("  12    1": the payment and its year) is copied as two
+    // columns with these headers; an empty list copies it as one.
+    void SetCopySplit(int col, const QStringList& headers);
 
 signals:
     void CurrentCellChanged();
@@ -106,6 +114,9 @@ protected:
     void keyboardSearch(const QString&) override {}
 
 private:
+    // The fields of the copied selection, row by row.
+    std::vector<std::vector<std::string>> SelectionFields() const;
+
     void CheckCell(int row, int col) const;
     void Resize(int rows, int cols);
     void ApplySizes();
@@ -125,7 +136,8 @@ private:
     int fillStyle_ = 0;
     int headerHeight_ = DefaultRowHeight;
     std::map<int, int> rowHeights_; // rows below the header given their own height, in twips
-    std::vector<int> colWidths_;    // twips
+    std::map<int, QStringList> copySplits_;
+    std::vector<int> colWidths_; // twips
     bool syncing_ = false;
     bool repaintPending_ = false;
     bool currentPending_ = false;

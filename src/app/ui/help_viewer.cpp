@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -22,6 +27,35 @@ QString DocumentTitle(const QString& markdown, const QString& fallback) {
         }
     }
     return fallback;
+}
+
+// The anchor of a heading, as the contents link to it: "Where your settings are kept" is
+// "where-your-settings-are-kept".
+QString HeadingAnchor(const QString& heading) {
+    QString anchor;
+    for (const QChar ch : heading.trimmed().toLower()) {
+        if (ch.isLetterOrNumber()) {
+            anchor += ch;
+        } else if ((ch == QLatin1Char(' ') || ch == QLatin1Char('-')) && !anchor.endsWith(QLatin1Char('-'))) {
+            anchor += QLatin1Char('-');
+        }
+    }
+    return anchor;
+}
+
+// Markdown gives headings no names; each gets the anchor its contents entry links to.
+void NameHeadings(QTextDocument* document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty()) {
+            continue;
+        }
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorNames({HeadingAnchor(block.text())});
+        cursor.mergeCharFormat(format);
+    }
 }
 
 } // namespace
@@ -50,6 +84,12 @@ HelpViewer::HelpViewer(const QString& docsFolder, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(800, 600);
+    // A separate window of its own, closed from the keyboard as any document window is.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* close = new QShortcut(keys, this);
+        close->setContext(Qt::WindowShortcut);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void HelpViewer::OpenFile(const QString& fileName) {
@@ -67,6 +107,7 @@ void HelpViewer::OpenFile(const QString& fileName) {
     const QString markdown = QString::fromUtf8(file.readAll());
     setWindowTitle(DocumentTitle(markdown, fileName));
     browser_->setMarkdown(markdown);
+    NameHeadings(browser_->document());
     browser_->verticalScrollBar()->setValue(0);
 }
 

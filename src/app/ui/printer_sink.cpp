@@ -2,7 +2,9 @@
 
 #include "app/ui/ui_style.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -82,8 +84,11 @@ QString FailureText(const QPrinter& printer) {
     return QStringLiteral("The printout could not be started on the printer \"%1\".").arg(printer.printerName());
 }
 
-// With no printer installed, the preview and its print dialog still work: the printer writes a PDF file.
-void UsePdfWithoutPrinters(QPrinter& printer) {
+// With no printer installed, the preview and its print dialog still work: the printer writes a PDF file in the
+// documents folder, named after the window and the day, never over an earlier printout.
+void UsePdfWithoutPrinters(QPrinter& printer, QWidget* parent) {
+    const QString caption = parent != nullptr ? parent->window()->windowTitle() : QString();
+    printer.setDocName(caption.isEmpty() ? QStringLiteral("Purselane") : caption);
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         return;
     }
@@ -92,13 +97,13 @@ void UsePdfWithoutPrinters(QPrinter& printer) {
         folder = QDir::homePath();
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Purselane printout.pdf")));
+    printer.setOutputFileName(PrintoutPdfPath(folder, caption, QDate::currentDate()));
 }
 
 // The preview paints through the same function as the printout; a cancelled dialog prints nothing.
 void RunPreview(QWidget* parent, QPageLayout::Orientation orientation, const std::function<void(QPrinter&)>& render) {
     QPrinter printer(QPrinter::HighResolution);
-    UsePdfWithoutPrinters(printer);
+    UsePdfWithoutPrinters(printer, parent);
     printer.setPageOrientation(orientation);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
@@ -108,6 +113,25 @@ void RunPreview(QWidget* parent, QPageLayout::Orientation orientation, const std
 }
 
 } // namespace
+
+QString PrintoutPdfPath(const QString& folder, const QString& caption, const QDate& date) {
+    QString name;
+    for (const QChar ch : caption.trimmed()) {
+        // A caption is a file name here: no folder separators or characters file systems refuse.
+        name += QStringLiteral("/\\:*?\"<>|").contains(ch) || ch.unicode() < 32 ? QChar(u' ') : ch;
+    }
+    name = name.simplified();
+    if (name.isEmpty()) {
+        name = QStringLiteral("Purselane");
+    }
+    name += QLatin1Char(' ') + date.toString(Qt::ISODate);
+    const QDir dir(folder);
+    QString path = dir.filePath(name + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
+    }
+    return path;
+}
 
 QFont PrinterFont(int fontChoice) {
     QFont font(QStringLiteral("Courier New"));

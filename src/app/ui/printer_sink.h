@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+class QDate;
 class QPrinter;
 class QWidget;
 
@@ -13,6 +14,10 @@ namespace purselane {
 // The font a page of a job is printed in: "Courier New" bold 10, 11 or 12 point for choices 1 to 3; for
 // the standard choice "Courier New" 10 point regular, a fixed pitch so that the columns still line up.
 QFont PrinterFont(int fontChoice);
+
+// Where a printout goes as a PDF file when no printer is installed: "<window caption> <YYYY-MM-DD>.pdf" in the
+// folder, with " (2)", " (3)" ... added while a file of that name exists.
+QString PrintoutPdfPath(const QString& folder, const QString& caption, const QDate& date);
 
 // Renders a job on a printer (or PDF file) already set up: one physical page per page of the job, each in
 // its page's font, column n at x = (n - 1) times the font's average character width. A page with more lines

@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace purselane {
 
@@ -31,6 +33,7 @@ GraphsAll::GraphsAll(AppContext& context, QWidget* parent) : Page(parent), conte
     Graph1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* saveImage = new QAction(QStringLiteral("Save Image..."), Graph1);
     saveImage->setObjectName(QStringLiteral("SaveImage"));
+    saveImage->setShortcut(QKeySequence::Save);
     Graph1->addAction(saveImage);
     connect(saveImage, &QAction::triggered, this, &GraphsAll::SaveImage);
 
@@ -136,7 +139,13 @@ void GraphsAll::Print() {
 
 void GraphsAll::SaveImage() {
     Seams& seams = context_.seams;
-    QString path = seams.SaveFileName(QStringLiteral("PNG Image (*.png)"), QStringLiteral("Graph.png"));
+    // A picture goes where the desktop keeps pictures, never into the program's folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    QString path =
+        seams.SaveFileName(QStringLiteral("PNG Image (*.png)"), QDir(folder).filePath(QStringLiteral("Graph.png")));
     if (path.isEmpty()) {
         return;
     }

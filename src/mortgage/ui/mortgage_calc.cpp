@@ -291,6 +291,10 @@ void MortgageCalc::ShowResult(const MortgageResult& result) {
     if (!result.completed) {
         return;
     }
+    // Every payment's row shows its number and its year in one cell; a spreadsheet gets them apart.
+    const bool numberAndYear = context_.state.Mode == ModeCode::AllDisplay && context_.state.ShowDates == 0;
+    MGrid->SetCopySplit(0, numberAndYear ? QStringList{QStringLiteral("Payment No."), QStringLiteral("Year")}
+                                         : QStringList{});
     MGrid->SetRows(result.gridRows);
     QStringList texts;
     for (std::size_t row = 0; row < result.cells.size(); ++row) {

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,17 +136,39 @@ TEST(Grid, CurrentCellChangedFollowsProgramKeyboardAndMouse) {
     EXPECT_EQ(grid.Row(), 5);
 }
 
-TEST(Grid, CtrlCCopiesTheSelectionAsTabSeparatedLines) {
+// Ctrl+C gives what a spreadsheet in any locale reads as numbers: the header row, plain decimals, the payment
+// and its year in columns of their own, no blank spacer rows; as tab-separated text and as CSV.
+TEST(Grid, CtrlCCopiesTheSelectionForASpreadsheet) {
     Grid grid;
-    Fill(grid, 4, 3);
-    grid.SetCellText(2, 1, QStringLiteral("  458.76"));
-    grid.SetSelStartRow(0);
-    grid.SetSelEndRow(2);
-    grid.SetSelStartCol(2);
-    grid.SetSelEndCol(1);
+    grid.SetCols(3);
+    grid.SetRows(6);
+    const QStringList rows[] = {
+        {QStringLiteral("  Payment   No.  Year"), QStringLiteral("Interest  Paid"), QStringLiteral("Balance")},
+        {QStringLiteral("   1     1"), QStringLiteral("  $843.75"), QStringLiteral("  $99,926.22")},
+        {QStringLiteral("  12     1"), QStringLiteral("DM-1,234.50"), QStringLiteral("  .50")},
+        {QString(), QString(), QString()},
+        {QStringLiteral("Total:"), QStringLiteral("12.50%"), QStringLiteral("250000,50")},
+    };
+    for (int r = 0; r < 5; ++r) {
+        grid.SetRowTexts(r, rows[r]);
+    }
+    grid.SetCopySplit(0, {QStringLiteral("Payment No."), QStringLiteral("Year")});
+    grid.SetSelStartRow(1);
+    grid.SetSelEndRow(4);
+    grid.SetSelStartCol(0);
+    grid.SetSelEndCol(2);
     QApplication::clipboard()->clear();
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "0,1\t0,2\r\n1,1\t1,2\r\n  458.76\t2,2\r\n");
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), "Payment No.\tYear\tInterest Paid\tBalance\r\n"
+                            "1\t1\t843.75\t99926.22\r\n"
+                            "12\t1\t-1234.50\t0.50\r\n"
+                            "Total:\t\t12.50\t250000,50\r\n");
+    EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/csv"))), "Payment No.,Year,Interest Paid,Balance\r\n"
+                                                                         "1,1,843.75,99926.22\r\n"
+                                                                         "12,1,-1234.50,0.50\r\n"
+                                                                         "Total:,,12.50,\"250000,50\"\r\n");
 }
 
 TEST(Grid, HeaderTextWrapsAtBlanksIntoTheRowHeight) {

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -36,6 +39,41 @@ TEST(HelpViewer, SaysSoWhenADocumentIsMissing) {
     viewer.OpenFile(QStringLiteral("how-to-use.md"));
     EXPECT_TRUE(viewer.Browser()->toPlainText().startsWith(
         QStringLiteral("The help document \"how-to-use.md\" could not be found.")));
+}
+
+// The contents entries lead to their sections, and the viewer closes from the keyboard like any document.
+TEST(HelpViewer, ContentsLinksScrollToTheirSectionAndEscapeCloses) {
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("how-to-use.md")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray markdown = "# How to Use the Program\n\n## Contents\n\n- [Where your settings are kept](#where-your-"
+                          "settings-are-kept)\n\n## The main menu\n\n";
+    for (int i = 0; i < 200; ++i) {
+        markdown += "A line of text about the menu.\n\n";
+    }
+    markdown += "## Where your settings are kept\n\nIn the configuration folder.\n";
+    file.write(markdown);
+    file.close();
+
+    QPointer<HelpViewer> viewer = new HelpViewer(folder.path());
+    viewer->OpenFile(QStringLiteral("how-to-use.md"));
+    viewer->resize(600, 400);
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    QScrollBar* scroll = viewer->Browser()->verticalScrollBar();
+    ASSERT_EQ(scroll->value(), 0);
+    emit viewer->Browser()->anchorClicked(QUrl(QStringLiteral("#where-your-settings-are-kept")));
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    EXPECT_GT(scroll->value(), 0);
+
+    QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.isNull(); }));
+
+    QPointer<HelpViewer> second = new HelpViewer(folder.path());
+    second->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    QTest::keyClick(second->Browser(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
 }
 
 } // namespace

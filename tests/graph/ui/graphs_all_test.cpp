@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,6 +303,20 @@ TEST_F(GraphsAllTest, SaveImageWritesAPngAndReportsAFailure) {
     seams.AnswerSaveFile(QString());
     save->trigger();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// Ctrl+S saves the picture too, and the dialog starts in the user's pictures folder.
+TEST_F(GraphsAllTest, CtrlSOffersToSaveTheImageInThePicturesFolder) {
+    Mortgage();
+    GraphsAll* w = Open();
+    seams.AnswerSaveFile(QString());
+    QTest::keyClick(w->Graph1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(seams.proposedNames.size(), 1);
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty()) {
+        pictures = QDir::homePath();
+    }
+    EXPECT_EQ(seams.proposedNames[0], QDir(pictures).filePath(QStringLiteral("Graph.png")));
 }
 
 TEST_F(GraphsAllTest, ResultsThatCannotBeReadGiveAnEmptyGraphWithANote) {

@@ -1,0 +1,130 @@
+#include "app/core/plain_copy.h"
+
+namespace purselane {
+
+namespace {
+
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+std::string CollapseBlanks(std::string_view text) {
+    std::string out;
+    bool blank = false;
+    for (char ch : text) {
+        const bool isBlank = ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+        if (isBlank) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+// The digits of a whole part written with thousands separators: groups of three after the first group.
+bool ReadWholePart(std::string_view whole, std::string& digits) {
+    if (whole.empty()) {
+        return true;
+    }
+    std::size_t group = 0;
+    bool separated = false;
+    for (char ch : whole) {
+        if (IsDigit(ch)) {
+            digits += ch;
+            ++group;
+        } else if (ch == ',') {
+            if (group == 0 || (separated && group != 3) || (!separated && group > 3)) {
+                return false;
+            }
+            separated = true;
+            group = 0;
+        } else {
+            return false;
+        }
+    }
+    return !separated || group == 3;
+}
+
+} // namespace
+
+std::string PlainCellText(std::string_view text) {
+    const std::string cell = CollapseBlanks(text);
+    // A currency symbol (at most two characters) may stand right before the number.
+    std::size_t start = 0;
+    for (int symbolChars = 0; symbolChars < 2 && start < cell.size(); ++symbolChars) {
+        const char ch = cell[start];
+        if (IsDigit(ch) || ch == '-' || ch == '.' || ch == ' ') {
+            break;
+        }
+        // One character, however many bytes of UTF-8 it takes ("€").
+        ++start;
+        while (start < cell.size() && (static_cast<unsigned char>(cell[start]) & 0xC0) == 0x80) {
+            ++start;
+        }
+    }
+    std::string_view number(cell);
+    number.remove_prefix(start);
+    std::string plain;
+    if (!number.empty() && number.front() == '-') {
+        plain += '-';
+        number.remove_prefix(1);
+    }
+    if (!number.empty() && number.back() == '%') {
+        number.remove_suffix(1);
+    }
+    const std::size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    std::string digits;
+    if (!ReadWholePart(whole, digits)) {
+        return cell;
+    }
+    std::string fraction;
+    if (point != std::string_view::npos) {
+        for (char ch : number.substr(point + 1)) {
+            if (!IsDigit(ch)) {
+                return cell;
+            }
+            fraction += ch;
+        }
+    }
+    if (digits.empty() && fraction.empty()) {
+        return cell;
+    }
+    plain += digits.empty() ? "0" : digits;
+    if (point != std::string_view::npos) {
+        plain += '.';
+        plain += fraction;
+    }
+    return plain;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char ch : text) {
+        quoted += ch;
+        if (ch == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += CsvField(fields[i]);
+    }
+    out += "\r\n";
+}
+
+} // namespace purselane

@@ -1,0 +1,41 @@
+#include "app/core/plain_copy.h"
+
+#include <gtest/gtest.h>
+
+namespace purselane {
+namespace {
+
+TEST(PlainCellText, DisplayedNumbersBecomePlainDecimalsOtherTextStays) {
+    struct Case {
+        const char* shown;
+        const char* plain;
+    } const cases[] = {
+        {"  $1,234,567.89", "1234567.89"},
+        {"$-21,678.31", "-21678.31"},
+        {"DM.50", "0.50"},
+        {"-.25", "-0.25"},
+        {"  14.870%", "14.870"},
+        {"   25", "25"},
+        {"\u20ac5,000.00", "5000.00"},
+        {"Total:", "Total:"},
+        {"Row  1", "Row 1"},
+        {"2027-02-01", "2027-02-01"},
+        {"250000,50", "250000,50"},
+        {"1,23", "1,23"},
+        {"12,3456", "12,3456"},
+        {"", ""},
+        {"  Payment   No.  Year", "Payment No. Year"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlainCellText(c.shown), c.plain) << c.shown;
+    }
+}
+
+TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
+    std::string out;
+    CsvRecord(out, {"Elm \"Street\" 12", "1,5", "plain", "two\r\nlines"});
+    EXPECT_EQ(out, "\"Elm \"\"Street\"\" 12\",\"1,5\",plain,\"two\r\nlines\"\r\n");
+}
+
+} // namespace
+} // namespace purselane
