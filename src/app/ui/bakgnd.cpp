@@ -1,5 +1,6 @@
 #include "app/ui/bakgnd.h"
 
+#include "app/ui/accessible_names.h"
 #include "app/ui/ui_style.h"
 
 #include <QApplication>
@@ -128,6 +129,7 @@ Page* Bakgnd::Show(const QString& name) {
         page->installEventFilter(this);
         pages_.insert(name, page);
         stack_->addWidget(page);
+        NameControlsByTheirLabels(page);
     }
     stack_->setCurrentWidget(page);
     page->show();

@@ -1,5 +1,6 @@
 #include "app/ui/ok_on_close_dialog.h"
 
+#include "app/ui/accessible_names.h"
 #include "app/ui/ui_style.h"
 
 #include <QApplication>
@@ -30,6 +31,11 @@ OkOnCloseDialog::OkOnCloseDialog(AppContext& context, const char* name, const QS
     : QDialog(parent), context_(context) {
     SetUpDialog(this, name, caption, left, top, width, height);
     SetColours(this, Palette::Silver);
+}
+
+void OkOnCloseDialog::showEvent(QShowEvent* event) {
+    NameControlsByTheirLabels(this);
+    QDialog::showEvent(event);
 }
 
 void OkOnCloseDialog::SetOkButton(QPushButton* button) {

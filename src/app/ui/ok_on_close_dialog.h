@@ -27,6 +27,8 @@ public slots:
     void reject() override;
 
 protected:
+    // The fields get the names of their labels for a screen reader once the dialog is built.
+    void showEvent(QShowEvent* event) override;
     // The button whose action Escape and the close take; it also takes the focus for the commit.
     void SetOkButton(QPushButton* button);
     // What OK does; by default it closes the dialog as accepted.
