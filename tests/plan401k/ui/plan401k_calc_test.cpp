@@ -177,6 +177,27 @@ TEST_F(Plan401kTest, DefaultPlanFillsThirtyRowsWithTheTotalsOnRow28) {
     EXPECT_EQ(state.GraphTitle, "Investment value at end of each Year");
 }
 
+TEST_F(Plan401kTest, PlanTypedFieldByFieldWithoutABalanceStartsOnRowOne) {
+    // The example of the how-to-use document, typed as it says.
+    QPointer<Plan401KCalc> w = Open();
+    QTest::mouseClick(w->InCurrBal->Editor(), Qt::LeftButton);
+    for (const char* typed : {"0", "40000", "6", "3", "3", "8", "0", "20"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        Key(Qt::Key_Return);
+    }
+    ASSERT_TRUE(w->KCalc->hasFocus());
+    EXPECT_EQ(Text(w->InCurrBal), "         $.00");
+    EXPECT_EQ(Text(w->InCntrbRate), "          6.00%");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(state.RowCount, 20);
+    EXPECT_EQ(w->KGrid->Rows(), 25);
+    ExpectRow(w->KGrid, 1, {"1", "40,000.00", "3,600.00", "288.00", "3,888.00"});
+    ExpectRow(w->KGrid, 3, {"3", "42,436.00", "3,819.24", "961.83", "12,984.75"});
+    ExpectRow(w->KGrid, 20, {"20", "70,140.24", "6,312.62", "16,443.91", "221,992.82"});
+    ExpectRow(w->KGrid, 21, {"", "", "", "", ""});
+    ExpectRow(w->KGrid, 22, {"Total:", "", "$96,733.35", "$125,259.47", "$221,992.82"});
+}
+
 TEST_F(Plan401kTest, FractionalYearsRoundToTheEvenYearInTheFieldAndTheTable) {
     struct Case {
         const char* typed;
