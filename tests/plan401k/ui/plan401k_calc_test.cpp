@@ -250,6 +250,39 @@ TEST_F(Plan401kTest, MoreThanFiftyYearsIsHeldAtTheLimit) {
     EXPECT_EQ(state.RowCount, 0);
 }
 
+TEST_F(Plan401kTest, ZeroYearsShowsYearOneButLeavesNothingToGraphOrPrint) {
+    QPointer<Plan401KCalc> w = Open();
+    Type(w->InNumYears, QStringLiteral("0"));
+    AccessKey(Qt::Key_C);
+    // Zero years show as nothing in the field.
+    EXPECT_EQ(Text(w->InNumYears), std::string(15, ' '));
+    ExpectRow(w->KGrid, 2, {"1", "50,000.00", "4,500.00", "1,450.00", "15,950.00"});
+    ExpectRow(w->KGrid, 4, {"Total:", "", "$14,500.00", "$1,450.00", "$15,950.00"});
+    EXPECT_EQ(state.RowCount, 0);
+    seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
+    AccessKey(Qt::Key_S);
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No data to print. Calculate."));
+    AccessKey(Qt::Key_P);
+    EXPECT_EQ(frame->Current(), w.data());
+    EXPECT_TRUE(seams.printed.empty());
+}
+
+TEST_F(Plan401kTest, AValueOutOfTheMoneyRangeEndsWithWrongEntry) {
+    QPointer<Plan401KCalc> w = Open();
+    AccessKey(Qt::Key_C);
+    ASSERT_EQ(state.RowCount, 25);
+    // The balance fits; ten per cent more than it does not.
+    Type(w->InCurrBal, QStringLiteral("900000000000000"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    AccessKey(Qt::Key_C);
+    EXPECT_EQ(Text(w->InCurrBal), "$900,000,000,000,000.00");
+    EXPECT_EQ(w->KGrid->Rows(), 30);
+    EXPECT_EQ(Cell(w->KGrid, 0, 4), "      Current        Value");
+    EXPECT_EQ(Cell(w->KGrid, 1, 4), "");
+    EXPECT_EQ(Cell(w->KGrid, 2, 0), "");
+    EXPECT_EQ(state.RowCount, 0);
+}
+
 TEST_F(Plan401kTest, ATypedKeyOrDeleteClearsTheResults) {
     QPointer<Plan401KCalc> w = Open();
     for (Qt::Key key : {Qt::Key_7, Qt::Key_Delete}) {
