@@ -1,0 +1,85 @@
+#include "app/core/app_state.h"
+#include "app/ui/app_context.h"
+#include "app/ui/bakgnd.h"
+#include "app/ui/grid.h"
+#include "app/ui/seams.h"
+#include "app/ui/ui_style.h"
+#include "plan401k/ui/plan401k_calc.h"
+#include "windows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+using namespace purselane;
+
+// Seams that answer nothing: the measured path shows no message or dialog.
+class QuietSeams : public Seams {
+public:
+    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
+        ++unexpected;
+        return MessageAnswer::Ok;
+    }
+    void Beep() override {}
+    int RunModal(QDialog&) override {
+        ++unexpected;
+        return 0;
+    }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    void Print(const PrintJob&) override {}
+    void PrintPicture(const PagePainter&) override {}
+    void ShowHelp(const QString&) override {}
+    DateNumber Today() override { return MakeDate(2027, 1, 15); }
+    ShortDateForm DateForm() override { return {}; }
+
+    int unexpected = 0;
+};
+
+// Calculate in the 401(k) window for its longest plan, 50 years: the reset, the projection, the grid of 55
+// rows filled with every cell, and the repaint that follows.
+void BM_CalculateFiftyYearPlanInTheWindow(benchmark::State& state) {
+    AppState appState;
+    appState.CurrencySymbol = "$";
+    QuietSeams seams;
+    Bakgnd frame;
+    AppContext context{appState, seams, frame};
+    frame.SetContext(context);
+    RegisterWindows(frame);
+    frame.show();
+    auto* window = qobject_cast<Plan401KCalc*>(frame.Show(QStringLiteral("Plan401KCalc")));
+    if (window == nullptr) {
+        state.SkipWithError("the 401(k) window is not registered");
+        return;
+    }
+    QApplication::processEvents();
+    appState.InputValues(8) = Currency::FromWhole(50);
+
+    for (auto _ : state) {
+        window->KCalc->click();
+        QApplication::processEvents();
+    }
+    if (appState.RowCount != 50 || window->KGrid->Rows() != 55 || window->KGrid->CellText(53, 0) != "Total:" ||
+        seams.unexpected != 0) {
+        state.SkipWithError("the plan did not come out as 50 year rows and the totals");
+    }
+    state.counters["rows"] = window->KGrid->Rows();
+}
+BENCHMARK(BM_CalculateFiftyYearPlanInTheWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
