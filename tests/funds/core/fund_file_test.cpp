@@ -7,7 +7,9 @@
 namespace purselane::testing {
 namespace {
 
-std::string Written(const AppState& state) { return WriteFundFile(FundFileOf(state)).value_or("<no bytes>"); }
+std::string Written(const AppState& state) {
+    return WriteFundFile(FundFileOf(state)).value_or("<no bytes>");
+}
 
 TEST(FundFile, SmallPortfolioIsWrittenByteForByte) {
     const AppState state = SmallPortfolio();
@@ -68,8 +70,11 @@ TEST(FundFile, NoRecordsAndTwoFundsOpensWithTheFunds) {
 
 TEST(FundFile, ExactNumberForms) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"0", "0"},       {".5", ".5"},         {"-.25", "-.25"},   {"1050", "1050"},   {"12.5000", "12.5"},
-        {"0.00005", "0"}, {"0.00015", ".0002"}, {"-3.14159", "-3.1416"}, {"+7", "7"}, {"922337203685477.5807", "922337203685477.5807"}};
+        {"0", "0"},           {".5", ".5"},
+        {"-.25", "-.25"},     {"1050", "1050"},
+        {"12.5000", "12.5"},  {"0.00005", "0"},
+        {"0.00015", ".0002"}, {"-3.14159", "-3.1416"},
+        {"+7", "7"},          {"922337203685477.5807", "922337203685477.5807"}};
     for (const auto& [in, out] : cases) {
         const std::optional<Currency> value = ParseFileNumber(in);
         ASSERT_TRUE(value) << in;
@@ -121,7 +126,8 @@ TEST(FundFile, DamagedFilesAreRefusedAndMemoryIsKept) {
         {"date in another form", Header(1, 1) + Funds(1) + "1,1,1,0,0,1,\"B\",#1/15/2000#\r\n"},
         {"quote not closed", Header(0, 1) + "\"F1,\" 1\"\r\n"},
         {"number with an exponent", Header(1, 1) + Funds(1) + "1,1e2,1,0,0,1,\"B\",#2000-01-01#\r\n"},
-        {"number beyond the money range", Header(1, 1) + Funds(1) + "1,1,99999999999999999,0,0,1,\"B\",#2000-01-01#\r\n"},
+        {"number beyond the money range",
+         Header(1, 1) + Funds(1) + "1,1,99999999999999999,0,0,1,\"B\",#2000-01-01#\r\n"},
         {"number text not the fund's row", Header(0, 2) + "\"A\",\" 2\"\r\n\"B\",\" 1\"\r\n"},
         {"undefined Windows-1252 byte", Header(0, 1) + "\"A\x81\",\" 1\"\r\n"},
         {"control character in a name", Header(0, 1) + "\"A\tB\",\" 1\"\r\n"},

@@ -14,9 +14,14 @@
 namespace purselane::testing {
 
 inline const ShortDateForm UsDates{ShortDateForm::Order::MonthDayYear, '/', false, false};
-inline const DateNumber Today = MakeDate(2026, 12, 20);
+// A function, not a constant: the date arithmetic is not ready while static constants are initialised.
+inline DateNumber Today() {
+    return MakeDate(2026, 12, 20);
+}
 
-inline Currency Money(const char* text) { return *ParseFileNumber(text); }
+inline Currency Money(const char* text) {
+    return *ParseFileNumber(text);
+}
 
 // A state as the menu leaves it after its load handling.
 inline AppState FreshState() {
@@ -41,7 +46,7 @@ inline void AddRecord(AppState& state, int fund, const std::string& code, const 
     state.InputValues(2) = Money(number);
     state.InputValues(3) = Money(commission);
     state.InputValues(4) = Money(cashDividend);
-    const StoreOutcome outcome = StoreRecord(state, code, date, Today, UsDates);
+    const StoreOutcome outcome = StoreRecord(state, code, date, Today(), UsDates);
     ASSERT_TRUE(outcome.stored) << code << " " << date << ": " << (outcome.message ? outcome.message->text : "");
 }
 

@@ -26,7 +26,7 @@ TEST(FundSort, FundsByCharacterCodeAndEveryRecordKeepsItsFund) {
     EXPECT_EQ(state.SummaryNames(1, 3), " 3"); // number texts stay in their rows
     // Records interleaved by date, beta's on fund 3.
     EXPECT_EQ(RecordLines(state), (std::vector<std::string>{"Alpha B 1998-01-15 6 66", "Gamma B 1998-02-02 7 84",
-                                                             "beta B 1998-03-01 5 50", "beta C 1998-04-01 0 -3"}));
+                                                            "beta B 1998-03-01 5 50", "beta C 1998-04-01 0 -3"}));
     EXPECT_EQ(state.WorkTable(FundColumn, 3), Money("3"));
     EXPECT_EQ(state.SummaryTable(2, 1), Currency()); // prices dropped
     EXPECT_EQ(state.FileChanged, 1);
