@@ -38,6 +38,13 @@ void ArgReader::NoValue() {
     }
 }
 
+std::string ArgReader::Positional(std::string_view what) {
+    if (pending_ || next_ >= args_.size() || args_[next_].compare(0, 2, "--") == 0) {
+        throw UsageError(std::string(what) + " is needed");
+    }
+    return args_[next_++];
+}
+
 double ParseDecimal(std::string_view option, std::string_view text) {
     bool digits = false;
     bool point = false;

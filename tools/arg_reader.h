@@ -26,6 +26,9 @@ public:
     std::string Value();
     // An option read as a flag must not have been given a value ("--loan=1").
     void NoValue();
+    // The next argument when it is not an option (a file name before the options); a UsageError naming `what`
+    // otherwise.
+    std::string Positional(std::string_view what);
 
 private:
     std::vector<std::string> args_;

@@ -3,6 +3,7 @@
 #include "arg_reader.h"
 #include "capital_command.h"
 #include "compound_command.h"
+#include "funds_command.h"
 #include "mortgage_command.h"
 #include "plan401k_command.h"
 
@@ -34,6 +35,8 @@ const Subcommand Subcommands[] = {
      purselane::calc::CapitalHelp},
     {"compound", "the annual compound growth of investments", purselane::calc::RunCompound,
      purselane::calc::CompoundHelp},
+    {"funds", "records and current value of an investment manager file", purselane::calc::RunFunds,
+     purselane::calc::FundsHelp},
 };
 
 std::string Usage() {
