@@ -44,7 +44,116 @@ StoreOutcome Refuse(AppState& state, FundMessage message) {
     return {false, 0, std::move(message)};
 }
 
+struct HelpLine {
+    const char* text; // nullptr: a blank, then today's date in the short date form
+    int blankLinesAfter;
+};
+
+// The Entry Help text, line by line, with the empty lines that follow each.
+constexpr HelpLine EntryHelpLines[] = {
+    {"On startup the edit/display form on left will be blank, if you have loaded a file then click on DnArrow beside "
+     "Name of Fund to see list of funds in the file, select a company by clicking on it and its records will be shown.",
+     1},
+    {"You must use the Add New Fund, Add Record or Correct Record buttons to activate the record form for data entry  "
+     "- all toolbar buttons will disappear and be replaced with Save Record button.",
+     1},
+    {"When a transaction code is chosen only the input boxes required will be shown.", 1},
+    {"It is important to choose the right code for a transaction as this code is used by the program to calculate "
+     "results.",
+     1},
+    {"Shown below are 6 examples which cover all possible transactions - most people will use only 3 of them.", 1},
+    {"              To Create a New File.", 1},
+    {"With no file loaded.", 1},
+    {"Click Add New Fund, type the fund name, Ok.", 1},
+    {"Type the Transaction Type Code.", 1},
+    {"Type the date.", 1},
+    {"Type your data in the input boxes shown, click Save Record.", 1},
+    {"Add more funds to the file at anytime by clicking Add New Fund.", 1},
+    {"To add additional records to a company, select it from the fund list so that it shows in the Name of Fund box. "
+     "Click Add Record and enter your data then click Save Record.",
+     1},
+    {"Save and name your file with Save Current File to Disk from the Fund Management Menu.", 1},
+    {" Shows data entry for shares Bought.", 2},
+    {" B", 1},
+    {nullptr, 1},
+    {" 10.00", 1},
+    {" 100", 1},
+    {" 50.00 or 0", 11},
+    {" Shows data entry for shares Sold. ", 2},
+    {" S", 1},
+    {nullptr, 1},
+    {" 10.00", 1},
+    {" 100", 1},
+    {" 50.00 or 0", 11},
+    {" Shows data entry for total Cash Dividends.", 2},
+    {" C", 1},
+    {nullptr, 8},
+    {" 100.00", 8},
+    {" Shows data entry for shares received as", 0},
+    {" Dividends. (Mainly used by Mutual Funds).", 1},
+    {" D", 1},
+    {nullptr, 1},
+    {" 10.00", 1},
+    {" 10", 8},
+    {" Also use for stock splits, enter the Price of", 0},
+    {" each Share as: 0.0001 and the total Number", 0},
+    {" of Shares received.", 2},
+    {" Shows data entry for a cash Fee charged", 0},
+    {" that was not part of a trade.", 1},
+    {" F", 1},
+    {nullptr, 6},
+    {" 100.00 ", 10},
+    {" Shows data entry for Units/Shares sold to", 0},
+    {" pay Management Fee. (Mutual Funds).", 1},
+    {" U", 1},
+    {nullptr, 1},
+    {" 10.00", 1},
+    {" 5", 7},
+    {" Also use for reverse stock splits (where", 0},
+    {" the number of shares decrease), enter the", 0},
+    {" Price of each Share as: 0.0001 and the total", 0},
+    {" Number of Shares reduction.", 2},
+    {"Record: Clicking << or >> buttons will scroll through the selected Fund and show its records and number.", 1},
+    {"Correct Record: With the record displayed.", 0},
+    {"click Correct Record button. Only cells used by that transaction type code will be active. ", 0},
+    {"Make your changes then click Save Record.", 1},
+    {"Name or Type Code cannot be changed.", 1},
+    {"Click Delete Record to delete record shown.", 1},
+    {"To Delete a Fund Name all records in Fund must be deleted first. With no records left, Delete Record will then "
+     "delete the Fund Name.",
+     1},
+    {"Book Value: A positive figure represents cash paid out by you, a negative figure cash received and .00 a none "
+     "cash transaction",
+     1},
+    {"Load the file DtaSampl.FND and try out all the features.", 0},
+};
+
 } // namespace
+
+std::string EntryHelpText(DateNumber today, const ShortDateForm& form) {
+    std::string text;
+    for (const HelpLine& line : EntryHelpLines) {
+        if (!text.empty()) {
+            text += "\r\n";
+        }
+        if (line.text != nullptr) {
+            text += line.text;
+        } else {
+            text += ' ';
+            text += FormatShortDate(today, form);
+        }
+        for (int k = 0; k < line.blankLinesAfter; ++k) {
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+FundMessage FundMenuHelpMessage() {
+    return {"Help", "To use all the commands you must have a file in memory. Go to\r\n\r\n'Add and Edit Records' to "
+                    "start new file or 'Open a File from Disk'.\r\n\r\nOpen the Dtasampl .Fnd file to use and learn "
+                    "all the features.\r\n\r\nBe sure to read 'How to Use the Program' for full details."};
+}
 
 FundMessage NoFundSelectedMessage() {
     return {"Add Record", "No Fund selected. See Entry Help."};

@@ -13,6 +13,11 @@ namespace purselane {
 // The rules of the record entry window (FundRecordEntry): the window moves texts between its boxes and these
 // functions; the tables change only here.
 
+// The Entry Help text of TxtBox (lines joined by CR LF; the examples show today's date).
+std::string EntryHelpText(DateNumber today, const ShortDateForm& form);
+// FundMenu's Quick Help ("Help", OK only).
+FundMessage FundMenuHelpMessage();
+
 // --- Messages (title, text; lines joined by CR LF) ---
 FundMessage NoFundSelectedMessage();           // "Add Record"
 FundMessage NoRecordSelectedMessage();         // "Correct Record"

@@ -210,6 +210,18 @@ TEST(FundEntry, AddingFunds) {
     EXPECT_EQ(state.FileChanged, 0); // a fund name alone does not change the file
 }
 
+TEST(FundEntry, EntryHelpText) {
+    const std::string text = EntryHelpText(Today(), UsDates);
+    EXPECT_EQ(text.substr(0, 60), "On startup the edit/display form on left will be blank, if y");
+    EXPECT_NE(text.find("shown.\r\n\r\nYou must use"), std::string::npos);
+    EXPECT_NE(text.find(" Shows data entry for shares Bought.\r\n\r\n\r\n B\r\n\r\n 12/20/2026\r\n\r\n 10.00"),
+              std::string::npos);
+    EXPECT_NE(text.find(" Also use for stock splits, enter the Price of\r\n each Share as:"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 29), "and try out all the features.");
+    EXPECT_EQ(FundMenuHelpMessage().text.substr(0, 66),
+              "To use all the commands you must have a file in memory. Go to\r\n\r\n'");
+}
+
 TEST(FundMenuRules, InformationAndLeaving) {
     AppState state = FreshState();
     EXPECT_EQ(ShowFundInfo(state), " Funds = 0    Records = 0 ");
