@@ -81,7 +81,9 @@ void ExpectRefused(const Outcome& o, const std::string& message) {
 // Fund A (bought 100 at 10.00 + 50.00, cash dividend 35.25, sold 40 at 12.50 + 25.00) and a fund whose shares
 // are all sold, which needs no price.
 std::string FundAFile() {
-    const std::string path = std::filesystem::temp_directory_path().string() + "/purselane-funds-test.fnd";
+    // One file per test: CTest runs the tests side by side.
+    const std::string path = std::filesystem::temp_directory_path().string() + "/purselane-funds-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".fnd";
     std::ofstream(path, std::ios::binary)
         << "5,2,\"All Records\",\"31\"\r\n\"Fund A\",\" 1\"\r\n\"Sold Out\",\" 2\"\r\n"
            "1,10,100,50,0,1050,\"B\",#1998-01-15#\r\n"
