@@ -124,7 +124,8 @@ PriceKey PriceGridKey(AppState& state, int row, int col, std::string& typed, int
     if (row > FundLimit) {
         return {PriceKeyAction::RowLimit, "", FundMessage{"Help", "30 Row limit."}};
     }
-    if (col == 0 || row < 1) {
+    // Rows past the last fund hold no fund: nothing to price or clear there.
+    if (col == 0 || row < 1 || row > state.RowCount) {
         return {};
     }
     if (key == 13) {

@@ -186,6 +186,8 @@ TEST(FundValue, PriceGridKeys) {
     EXPECT_EQ(PriceGridKey(state, 1, 1, typed, 13).action, PriceKeyAction::MoveDown);
     EXPECT_EQ(PriceGridKey(state, 31, 1, typed, '1').message->text, "30 Row limit.");
     EXPECT_EQ(PriceGridKey(state, 1, 0, typed, '1').action, PriceKeyAction::Nothing);
+    EXPECT_EQ(PriceGridKey(state, 2, 1, typed, 127).action, PriceKeyAction::Nothing); // past the last fund
+    EXPECT_EQ(state.SummaryTable(2, 1), Money("12.5"));
     EXPECT_EQ(PriceGridKey(state, 1, 1, typed, 127).action, PriceKeyAction::Cleared);
     EXPECT_EQ(state.SummaryTable(2, 1), Currency());
     // A price of the first fund keeps every price when the window opens again; none drops them all.
