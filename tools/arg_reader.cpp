@@ -32,17 +32,17 @@ std::string ArgReader::Value() {
     return args_[next_++];
 }
 
-std::string ArgReader::Positional(std::string_view what) {
-    if (pending_ || next_ >= args_.size() || args_[next_].rfind("--", 0) == 0) {
-        throw UsageError(std::string(what) + " expected");
-    }
-    return args_[next_++];
-}
-
 void ArgReader::NoValue() {
     if (pending_) {
         throw UsageError(option_ + " takes no value");
     }
+}
+
+std::string ArgReader::Positional(std::string_view what) {
+    if (pending_ || next_ >= args_.size() || args_[next_].compare(0, 2, "--") == 0) {
+        throw UsageError(std::string(what) + " is needed");
+    }
+    return args_[next_++];
 }
 
 double ParseDecimal(std::string_view option, std::string_view text) {

@@ -26,8 +26,8 @@ public:
     std::string Value();
     // An option read as a flag must not have been given a value ("--loan=1").
     void NoValue();
-    // The next argument as a plain value, such as a file name; a UsageError naming `what` when there is none
-    // or the next argument is an option.
+    // The next argument when it is not an option (a file name before the options); a UsageError naming `what`
+    // otherwise.
     std::string Positional(std::string_view what);
 
 private:

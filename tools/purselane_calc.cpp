@@ -3,6 +3,7 @@
 #include "arg_reader.h"
 #include "capital_command.h"
 #include "compound_command.h"
+#include "funds_command.h"
 #include "mortgage_command.h"
 #include "plan401k_command.h"
 #include "retirement_command.h"
@@ -46,6 +47,8 @@ const Subcommand Subcommands[] = {
      purselane::calc::YearDepositHelp},
     {"networth", "net worth statement read from a .nwt file", purselane::calc::RunNetWorth,
      purselane::calc::NetWorthHelp},
+    {"funds", "records and current value of an investment manager file", purselane::calc::RunFunds,
+     purselane::calc::FundsHelp},
 };
 
 std::string Usage() {

@@ -133,6 +133,23 @@ struct AppState {
     Currency TotalAssets;
     Currency TotalLiabilities;
     Currency NetWorthValue;
+    // Investment manager: the text part of each transaction record, the entry window's positions, the
+    // value layout's flag and the records table's average cost.
+    struct RecordCodeDate {
+        std::string code; // the transaction type code, one upper-case letter
+        DateNumber date = 0;
+        // The key of a record being deleted: sorts after every real date, so the sort puts it last.
+        bool deleted = false;
+        bool operator==(const RecordCodeDate&) const = default;
+    };
+    Table<RecordCodeDate> RecordCodeDates; // rows 0..1002, row i belongs to WorkTable row i
+    Integer SelectedFund = 0;
+    Integer EntryFund = 0;
+    Integer RecordCursor = 0;
+    Integer ShownRecord = 0;
+    std::string TransactionName;
+    Integer ValueTableShown = 0;
+    Currency AverageCost;
 };
 
 } // namespace purselane

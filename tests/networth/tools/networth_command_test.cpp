@@ -126,7 +126,7 @@ TEST(NetWorthCommand, AFileThatCannotBeReadGivesTheLoadingMessage) {
     const Outcome noFile = RunCalc({"networth", "--format", "csv"});
     EXPECT_EQ(noFile.status, 2);
     EXPECT_EQ(noFile.out, "");
-    EXPECT_EQ(noFile.err, "purselane-calc: FILE (a .nwt file) expected\n");
+    EXPECT_EQ(noFile.err, "purselane-calc: FILE (a .nwt file) is needed\n");
     const Outcome unknown = RunCalc({"networth", Example, "--rate", "5"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, "purselane-calc: unknown option: --rate\n");

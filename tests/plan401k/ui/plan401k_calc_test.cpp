@@ -27,7 +27,7 @@ namespace {
 class Plan401kTest : public UiTest {
 protected:
     QPointer<Plan401KCalc> Open() {
-        auto* menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
+        const QPointer<MenuMain> menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         QTest::keyClick(menu, Qt::Key_4, Qt::AltModifier);

@@ -1,0 +1,228 @@
+#include "fund_fixture.h"
+
+#include "app/core/text.h"
+
+#include <gtest/gtest.h>
+
+namespace purselane::testing {
+namespace {
+
+std::string Written(const AppState& state) {
+    return WriteFundFile(FundFileOf(state)).value_or("<no bytes>");
+}
+
+TEST(FundFile, SmallPortfolioIsWrittenByteForByte) {
+    const AppState state = SmallPortfolio();
+    EXPECT_EQ(Written(state), SmallPortfolioFile);
+}
+
+TEST(FundFile, SmallPortfolioReadsBackToTheSameTables) {
+    const AppState written = SmallPortfolio();
+    AppState read = FreshState();
+    read.CurrentFilePath = "/home/user/SAVINGS.FND";
+    read.FileChanged = 0;
+    EXPECT_FALSE(OpenFundFile(read, SmallPortfolioFile));
+    EXPECT_EQ(FundFileOf(read), FundFileOf(written));
+    EXPECT_EQ(read.RowCount, 2);
+    EXPECT_EQ(read.RecordCount, 4);
+    EXPECT_EQ(read.CurrentFileName, "SAVINGS.FND");
+    EXPECT_EQ(read.CurrentFilePath, "");
+    // The sale keeps its signs: -40 shares, minus the proceeds plus the commission.
+    EXPECT_EQ(read.WorkTable(SharesColumn, 4), Money("-40"));
+    EXPECT_EQ(read.WorkTable(BookColumn, 4), Money("-475"));
+    EXPECT_EQ(FormatIsoDate(read.RecordCodeDates(4).date), "1998-09-01");
+    EXPECT_EQ(ShowFundInfo(read), " SAVINGS.FND    Funds = 2    Records = 4 ");
+}
+
+TEST(FundFile, NamesWithCommasAndWindows1252Letters) {
+    AppState state = FreshState();
+    AddFundNamed(state, "Growth, Income, and More");
+    AddFundNamed(state, "Ökofonds €uro");
+    AddRecord(state, 2, "B", "3/1/2001", "0.5", "0.25", "0", "0");
+    const std::string bytes = Written(state);
+    EXPECT_EQ(bytes, "1,2,\"All Records\",\"31\"\r\n"
+                     "\"Growth, Income, and More\",\" 1\"\r\n"
+                     "\"\xD6kofonds \x80uro\",\" 2\"\r\n"
+                     "2,.5,.25,0,0,.125,\"B\",#2001-03-01#\r\n");
+    const std::optional<FundFile> read = ReadFundFile(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->funds[0].name, "Growth, Income, and More");
+    EXPECT_EQ(read->funds[1].name, "Ökofonds €uro");
+}
+
+TEST(FundFile, FieldsMayBeSpreadOverLinesAndNumbersWrittenWithAZero) {
+    const std::string loose = "1,1\r\n\"All Records\",\"31\"\r\n\"A\"\r\n\" 1\"\r\n1,0.5,1.00000,-0.25,0,"
+                              "0.49995\r\n\"B\",#2000-02-29#";
+    const std::optional<FundFile> read = ReadFundFile(loose);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(WriteFundFile(*read), "1,1,\"All Records\",\"31\"\r\n\"A\",\" 1\"\r\n"
+                                    "1,.5,1,-.25,0,.5,\"B\",#2000-02-29#\r\n");
+}
+
+TEST(FundFile, NoRecordsAndTwoFundsOpensWithTheFunds) {
+    AppState state = FreshState();
+    state.CurrentFilePath = "/tmp/TWO.FND";
+    EXPECT_FALSE(OpenFundFile(state, std::string("0,2,\"All Records\",\"31\"\r\n\"A\",\" 1\"\r\n\"B\",\" 2\"\r\n")));
+    EXPECT_EQ(state.RowCount, 2);
+    EXPECT_EQ(state.RecordCount, 0);
+    EXPECT_EQ(state.SummaryNames(0, 2), "B");
+}
+
+TEST(FundFile, ExactNumberForms) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"0", "0"},           {".5", ".5"},
+        {"-.25", "-.25"},     {"1050", "1050"},
+        {"12.5000", "12.5"},  {"0.00005", "0"},
+        {"0.00015", ".0002"}, {"-3.14159", "-3.1416"},
+        {"+7", "7"},          {"922337203685477.5807", "922337203685477.5807"}};
+    for (const auto& [in, out] : cases) {
+        const std::optional<Currency> value = ParseFileNumber(in);
+        ASSERT_TRUE(value) << in;
+        EXPECT_EQ(CurrencyFileText(*value), out) << in;
+    }
+    for (const char* bad : {"", "-", ".", "1e5", "1.2.3", "1,5", "922337203685477.5808", "0x10", " 1"}) {
+        EXPECT_FALSE(ParseFileNumber(bad)) << bad;
+    }
+    // The same form as the program's file-number text wherever a double holds the value exactly.
+    for (const char* text : {"1050", ".5", "-.25", "-475", "35.25", "12345.6789"}) {
+        EXPECT_EQ(CurrencyFileText(Money(text)), FileNumberText(Money(text).ToDouble())) << text;
+    }
+}
+
+std::string Header(int records, int funds) {
+    return std::to_string(records) + "," + std::to_string(funds) + ",\"All Records\",\"31\"\r\n";
+}
+
+std::string Funds(int n) {
+    std::string out;
+    for (int i = 1; i <= n; ++i) {
+        out += "\"F" + std::to_string(i) + "\",\"" + FundNumberText(i) + "\"\r\n";
+    }
+    return out;
+}
+
+std::string Records(int n, int fund = 1) {
+    std::string out;
+    for (int i = 1; i <= n; ++i) {
+        out += std::to_string(fund) + ",1,1,0,0,1,\"B\",#2000-01-01#\r\n";
+    }
+    return out;
+}
+
+TEST(FundFile, DamagedFilesAreRefusedAndMemoryIsKept) {
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"empty file", ""},
+        {"header cut short", "1,1,\"All Records\"\r\n"},
+        {"31 funds", Header(0, 31) + Funds(31)},
+        {"1001 records", Header(1001, 1) + Funds(1) + Records(1001)},
+        {"fewer records than counted", Header(2, 1) + Funds(1) + Records(1)},
+        {"more fields than counted", Header(1, 1) + Funds(1) + Records(2)},
+        {"record of a fund that is not there", Header(1, 2) + Funds(2) + Records(1, 3)},
+        {"record of fund 0", Header(1, 1) + Funds(1) + Records(1, 0)},
+        {"records without funds", Header(1, 0) + Records(1)},
+        {"fund number 1.5", Header(1, 1) + Funds(1) + "1.5,1,1,0,0,1,\"B\",#2000-01-01#\r\n"},
+        {"30 February", Header(1, 1) + Funds(1) + "1,1,1,0,0,1,\"B\",#2000-02-30#\r\n"},
+        {"date without number signs", Header(1, 1) + Funds(1) + "1,1,1,0,0,1,\"B\",2000-01-01\r\n"},
+        {"date in another form", Header(1, 1) + Funds(1) + "1,1,1,0,0,1,\"B\",#1/15/2000#\r\n"},
+        {"quote not closed", Header(0, 1) + "\"F1,\" 1\"\r\n"},
+        {"number with an exponent", Header(1, 1) + Funds(1) + "1,1e2,1,0,0,1,\"B\",#2000-01-01#\r\n"},
+        {"number beyond the money range",
+         Header(1, 1) + Funds(1) + "1,1,99999999999999999,0,0,1,\"B\",#2000-01-01#\r\n"},
+        {"number text not the fund's row", Header(0, 2) + "\"A\",\" 2\"\r\n\"B\",\" 1\"\r\n"},
+        {"undefined Windows-1252 byte", Header(0, 1) + "\"A\x81\",\" 1\"\r\n"},
+        {"control character in a name", Header(0, 1) + "\"A\tB\",\" 1\"\r\n"},
+        {"text where a number belongs", Header(1, 1) + Funds(1) + "\"1\",1,1,0,0,1,\"B\",#2000-01-01#\r\n"},
+        {"negative count", "-1,1,\"All Records\",\"31\"\r\n" + Funds(1)},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        AppState state = SmallPortfolio();
+        state.CurrentFileName = "KEEP.FND";
+        state.CurrentFilePath = "/tmp/BAD.FND";
+        state.SummaryTable(2, 1) = Money("20");
+        const FundFile before = FundFileOf(state);
+        const std::optional<FundMessage> message = OpenFundFile(state, bytes);
+        ASSERT_TRUE(message) << what;
+        EXPECT_EQ(message->title, "Load File");
+        EXPECT_EQ(message->text, "File not found or wrong format. Check Filename and/or Directory");
+        EXPECT_EQ(FundFileOf(state), before) << what;
+        EXPECT_EQ(state.CurrentFileName, "KEEP.FND") << what;
+        EXPECT_EQ(state.FileChanged, 1) << what;
+        EXPECT_EQ(state.SummaryTable(2, 1), Money("20")) << what;
+        EXPECT_EQ(state.CurrentFilePath, "");
+    }
+    // The largest file that fits is read.
+    EXPECT_TRUE(ReadFundFile(Header(1000, 30) + Funds(30) + Records(1000, 30)));
+}
+
+TEST(FundFile, AFileThatCannotBeReadKeepsMemory) {
+    AppState state = SmallPortfolio();
+    const FundFile before = FundFileOf(state);
+    EXPECT_TRUE(OpenFundFile(state, std::nullopt));
+    EXPECT_EQ(FundFileOf(state), before);
+}
+
+TEST(FundFile, OpeningOverUnsavedWorkAsksFirst) {
+    AppState state = SmallPortfolio();
+    state.CurrentFileName = "SAVINGS.FND";
+    const std::optional<FundMessage> question = ChangedFileQuestion(state);
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->title, "Changed File in Memory");
+    EXPECT_EQ(question->text,
+              "SAVINGS.FND file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
+    state.FileChanged = 0;
+    EXPECT_FALSE(ChangedFileQuestion(state));
+}
+
+struct SaveCase {
+    const char* what;
+    int records;
+    bool dialogCancelled;
+    bool writeSucceeds;
+    int fileChangedAfter;
+    const char* message; // empty: no message
+};
+
+TEST(FundFile, OnlyACompleteWriteClearsTheChangedFlag) {
+    const SaveCase cases[] = {
+        {"written", 4, false, true, 0, ""},
+        {"write failed", 4, false, false, 1, "NEW.FND Bad filename, must be in the form MYFILE.FND"},
+        {"dialog cancelled", 4, true, true, 1, ""},
+        {"no records", 0, false, true, 1, "No Records to Save"},
+    };
+    for (const SaveCase& c : cases) {
+        AppState state = c.records ? SmallPortfolio() : FreshState();
+        state.FileChanged = 1;
+        std::string writtenPath, writtenBytes;
+        const auto writer = [&](const std::string& path, const std::string& bytes) {
+            writtenPath = path;
+            writtenBytes = bytes;
+            return c.writeSucceeds;
+        };
+        std::optional<FundMessage> message = SaveRefusal(state);
+        if (!message) {
+            if (c.dialogCancelled) {
+                CancelSaveFundFile(state);
+            } else {
+                state.CurrentFilePath = "/home/user/NEW.FND";
+                state.Mode = 2;
+                message = SaveFundFile(state, writer);
+            }
+        }
+        EXPECT_EQ(state.FileChanged, c.fileChangedAfter) << c.what;
+        EXPECT_EQ(message ? message->text : "", c.message) << c.what;
+        EXPECT_EQ(state.Mode, 0) << c.what;
+        EXPECT_EQ(state.CurrentFilePath, "") << c.what;
+        if (std::string(c.what) == "written") {
+            EXPECT_EQ(writtenPath, "/home/user/NEW.FND");
+            EXPECT_EQ(writtenBytes, SmallPortfolioFile);
+            EXPECT_EQ(state.CurrentFileName, "NEW.FND");
+        }
+        if (std::string(c.what) == "write failed") {
+            EXPECT_EQ(message->title, "Saving Error");
+            EXPECT_EQ(state.CurrentFileName, "");
+        }
+    }
+}
+
+} // namespace
+} // namespace purselane::testing

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs purselane-calc with these arguments, standard output and error captured in files.
+Outcome RunCalc(const std::vector<std::string>& args) {
+    const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    std::string outPath = folder + "/purselane-calc-out-XXXXXX";
+    std::string errPath = folder + "/purselane-calc-err-XXXXXX";
+    const int outFd = mkstemp(outPath.data());
+    const int errFd = mkstemp(errPath.data());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    Outcome outcome;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    outcome.out = ReadAll(outPath);
+    outcome.err = ReadAll(errPath);
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+    return outcome;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A refusal: one line on standard error, status 2, nothing on standard output.
+void ExpectRefused(const Outcome& o, const std::string& message) {
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "purselane-calc: " + message + "\n");
+}
+
+// Fund A (bought 100 at 10.00 + 50.00, cash dividend 35.25, sold 40 at 12.50 + 25.00) and a fund whose shares
+// are all sold, which needs no price.
+std::string FundAFile() {
+    // One file per test: CTest runs the tests side by side.
+    const std::string path = std::filesystem::temp_directory_path().string() + "/purselane-funds-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".fnd";
+    std::ofstream(path, std::ios::binary)
+        << "5,2,\"All Records\",\"31\"\r\n\"Fund A\",\" 1\"\r\n\"Sold Out\",\" 2\"\r\n"
+           "1,10,100,50,0,1050,\"B\",#1998-01-15#\r\n"
+           "1,0,0,0,35.25,-35.25,\"C\",#1998-06-30#\r\n"
+           "1,12.5,-40,25,0,-475,\"S\",#1998-09-01#\r\n"
+           "2,1,10,0,0,10,\"B\",#1999-01-01#\r\n"
+           "2,2,-10,0,0,-20,\"S\",#1999-02-01#\r\n";
+    return path;
+}
+
+const std::string Rule = " " + std::string(78, '_');
+
+TEST(FundsCommand, RecordsReportOfOneFund) {
+    const Outcome o = RunCalc({"funds", FundAFile(), "--fund", "Fund A", "--header", "Mine"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 19U);
+    EXPECT_EQ(lines[1], " Mine");
+    EXPECT_EQ(lines[3], std::string(31, ' ') + "Fund A");
+    EXPECT_EQ(lines[10], std::string(" Bought  ") + "    " + "1998-01-15" + "    10.00" + "  100.000" + "    50.00" +
+                             "     0.00" + "     0.00" + "   1,050.00");
+    EXPECT_EQ(lines[12], std::string(" Sold    ") + "    " + "1998-09-01" + "    12.50" + "  -40.000" + "    25.00" +
+                             "     0.00" + "     0.00" + "    -475.00");
+    EXPECT_EQ(lines[15], std::string(" Total:") + std::string(22, ' ') + "     60.000" + " " + "   $75.00" +
+                             "     $.00" + "   $35.25" + "    $539.75");
+    EXPECT_EQ(lines[18], " Average Cost per Share   =     $8.9958");
+}
+
+TEST(FundsCommand, CurrentValueOfOneFundFollowsItsRecords) {
+    const Outcome o = RunCalc({"funds", FundAFile(), "--fund", "Fund A", "--price", "Fund A=20"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> lines = Lines(o.out);
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines.back(), std::string(5, ' ') + " $20.0000" + std::string(12, ' ') + "   $1,200.00" +
+                                std::string(12, ' ') + "   $660.25" + std::string(11, ' ') + "122.33%");
+}
+
+TEST(FundsCommand, ValueReportAndCsv) {
+    const Outcome o = RunCalc({"funds", FundAFile(), "--price", "Fund A=20", "--currency", "€"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> lines = Lines(o.out);
+    ASSERT_GE(lines.size(), 12U);
+    EXPECT_EQ(lines[6], "      Fund     Shares         Cost      Price        Total      Loss €   Loss %");
+    EXPECT_EQ(lines[9], " Fund A (100%)");
+    EXPECT_EQ(lines[11], std::string(14, ' ') + "60.0000       539.75      20.00     1,200.00      660.25  122.33%");
+    const Outcome csv = RunCalc({"funds", FundAFile(), "--price", "Fund A=20", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    // Sold Out: bought for 10.00, sold for 20.00, no price: gain 10.00 of its non-sale book value 10.00.
+    EXPECT_EQ(csv.out, "Fund,Shares,Book Cost,Price,Current Total,Gain or Loss,Gain or Loss %\r\n"
+                       "Fund A,60.0000,539.75,20.0000,1200.00,660.25,122.33\r\n"
+                       "Sold Out,0.0000,-10.00,0.0000,0.00,10.00,100.00\r\n"
+                       "Total:,60.0000,529.75,,1200.00,670.25,126.52\r\n"); // 670.25 / 529.75
+}
+
+TEST(FundsCommand, Refusals) {
+    const std::string file = FundAFile();
+    ExpectRefused(RunCalc({"funds"}), "a .fnd file is needed");
+    ExpectRefused(RunCalc({"funds", "/nonexistent/x.fnd"}),
+                  "/nonexistent/x.fnd: File not found or wrong format. Check Filename and/or Directory");
+    ExpectRefused(RunCalc({"funds", file, "--fund", "Nobody"}), "unknown fund: Nobody");
+    ExpectRefused(RunCalc({"funds", file, "--price", "Nobody=3"}), "unknown fund: Nobody");
+    ExpectRefused(RunCalc({"funds", file, "--price", "Fund A"}), "--price: NAME=PRICE expected");
+}
+
+} // namespace
