@@ -4,6 +4,7 @@
 #include "app/ui/menu_main.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
+#include "savings/ui/savings_calc.h"
 
 namespace purselane {
 
@@ -20,6 +21,7 @@ template <class W> void Add(WindowHost& host, const char* name) {
 void RegisterWindows(WindowHost& host) {
     Add<MenuMain>(host, WindowName::MenuMain);
     Add<MortgageCalc>(host, WindowName::MortgageCalc);
+    Add<SavingsCalc>(host, WindowName::SavingsCalc);
     Add<GraphsAll>(host, WindowName::GraphsAll);
 }
 
