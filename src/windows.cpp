@@ -5,6 +5,7 @@
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
+#include "savings/ui/savings_calc.h"
 
 namespace purselane {
 
@@ -21,6 +22,7 @@ template <class W> void Add(WindowHost& host, const char* name) {
 void RegisterWindows(WindowHost& host) {
     Add<MenuMain>(host, WindowName::MenuMain);
     Add<MortgageCalc>(host, WindowName::MortgageCalc);
+    Add<SavingsCalc>(host, WindowName::SavingsCalc);
     Add<GraphsAll>(host, WindowName::GraphsAll);
     Add<Plan401KCalc>(host, WindowName::Plan401KCalc);
 }

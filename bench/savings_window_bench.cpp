@@ -1,0 +1,131 @@
+#include "app/core/app_state.h"
+#include "app/core/window_names.h"
+#include "app/ui/app_context.h"
+#include "app/ui/bakgnd.h"
+#include "app/ui/grid.h"
+#include "app/ui/seams.h"
+#include "app/ui/ui_style.h"
+#include "savings/ui/savings_calc.h"
+#include "windows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+using namespace purselane;
+
+// Seams that answer nothing: the measured path shows no message or dialog.
+class QuietSeams : public Seams {
+public:
+    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
+        ++unexpected;
+        return MessageAnswer::Ok;
+    }
+    void Beep() override {}
+    int RunModal(QDialog&) override {
+        ++unexpected;
+        return 0;
+    }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    void Print(const PrintJob&) override {}
+    void PrintPicture(const PagePainter&) override {}
+    void ShowHelp(const QString&) override {}
+    DateNumber Today() override { return MakeDate(2027, 1, 15); }
+    ShortDateForm DateForm() override { return {}; }
+
+    int unexpected = 0;
+};
+
+// The program's frame with every window registered, the savings window in front in the given Mode.
+struct Program {
+    explicit Program(Integer mode) {
+        appState.CurrencySymbol = "$";
+        appState.Mode = mode;
+        frame.SetContext(context);
+        RegisterWindows(frame);
+    }
+    SavingsCalc* Open() {
+        auto* window = qobject_cast<SavingsCalc*>(frame.Show(QString::fromLatin1(WindowName::SavingsCalc)));
+        QApplication::processEvents();
+        return window;
+    }
+    // Unloaded and opened again: a comparison starts without lines only then.
+    SavingsCalc* Reopen() {
+        const Integer mode = appState.Mode;
+        frame.Unload(QString::fromLatin1(WindowName::SavingsCalc));
+        QApplication::processEvents();
+        appState.Mode = mode;
+        return Open();
+    }
+
+    AppState appState;
+    QuietSeams seams;
+    Bakgnd frame;
+    AppContext context{appState, seams, frame};
+};
+
+// Calculate for a single plan of 50 years (the largest): the plan, the grid of 54 rows filled, the repaint.
+void BM_CalculateFiftyYearPlanInTheWindow(benchmark::State& state) {
+    Program program(ModeCode::SingleSavings);
+    SavingsCalc* window = program.Open();
+    if (window == nullptr) {
+        state.SkipWithError("the savings window is not registered");
+        return;
+    }
+    program.appState.InputValues(4) = Currency::FromWhole(50);
+    for (auto _ : state) {
+        window->SCalc->click();
+        QApplication::processEvents();
+    }
+    if (window->SGrid->Rows() != 54 || window->SGrid->CellText(52, 0) != QStringLiteral("Total:") ||
+        program.seams.unexpected != 0) {
+        state.SkipWithError("the plan did not come out as 50 years and a totals row");
+    }
+}
+BENCHMARK(BM_CalculateFiftyYearPlanInTheWindow)->Unit(benchmark::kMillisecond);
+
+// Calculate for the 22nd comparison line of 50 years: the plan, the line added, the whole grid of 22 lines
+// refilled and repainted. The 21 lines before it are added outside the measurement.
+void BM_CalculateTwentySecondComparisonLine(benchmark::State& state) {
+    Program program(ModeCode::SavingsComparison);
+    if (program.Open() == nullptr) {
+        state.SkipWithError("the savings window is not registered");
+        return;
+    }
+    SavingsCalc* window = nullptr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window = program.Reopen();
+        program.appState.InputValues(4) = Currency::FromWhole(50);
+        for (int line = 1; line <= 21; ++line) {
+            window->SCalc->click();
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window->SCalc->click();
+        QApplication::processEvents();
+    }
+    if (window == nullptr || window->Lines().EntryCount != 22 || window->SGrid->CellText(22, 0).isEmpty() ||
+        program.seams.unexpected != 0) {
+        state.SkipWithError("the comparison did not come out with 22 lines");
+    }
+}
+BENCHMARK(BM_CalculateTwentySecondComparisonLine)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/core/currency.h"
+#include "app/ui/ok_on_close_dialog.h"
+
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace purselane {
+
+struct AppContext;
+class EntryField;
+
+// The investments-during-the-year dialog, modal over the savings window: the amount of each deposit and the
+// rate (InputValues slots 8 and 7) and how often the deposits are made give the amount they are worth at the
+// end of the year. "&Insert" puts that amount into the savings window's annual amount (slot 2 and its field)
+// and keeps the dialog open; "E&xit" sets slots 8 and 7 back to 0 and closes it. Escape and a close from the
+// desktop leave as "E&xit" does. Created afresh for each showing: empty fields, Monthly, no result.
+class YearSaveCalc : public OkOnCloseDialog {
+    Q_OBJECT
+public:
+    // annualAmount: the savings window's InInvest field, which Insert writes to.
+    YearSaveCalc(AppContext& context, EntryField* annualAmount, QWidget* parent = nullptr);
+
+    QLabel* Label2;
+    EntryField* inDeposit;
+    QLabel* Label3;
+    EntryField* inRate;
+    QLabel* Label4;
+    QLabel* ResultAnt;
+    QLabel* Label1;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+    QLabel* Label5;
+    QPushButton* YExit;
+    QPushButton* YInsert;
+    QPushButton* YCalc;
+
+private:
+    void MakeFields();
+    void MakeOptions();
+    void MakeButtons();
+    // The first key typed into a field empties the result shown; the amount computed stays until the next
+    // computation.
+    void FieldTyped();
+    void Compute();
+    void Insert();
+    void Ok() override;
+
+    QPointer<EntryField> annualAmount_;
+    Currency yearAmount_;
+};
+
+} // namespace purselane
