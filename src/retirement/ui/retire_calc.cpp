@@ -106,15 +106,15 @@ RetireCalc::RetireCalc(AppContext& context, QWidget* parent) : CalculatorPage(co
 
 void RetireCalc::MakeEntryFields() {
     // The short lines at the top of the Quick Help text stand level with these fields.
-    Label1 = NameLabel(this, "Label1", RetireLabel1, 0, 0, 1905, 960);
-    Label2 = NameLabel(this, "Label2", RetireLabel2, 0, 960, 1905, 900);
-    Label4 = NameLabel(this, "Label4", "", 0, 1860, 1905, 1020);
-    Label3 = NameLabel(this, "Label3", RetireLabel3, 0, 2880, 1905, 900);
+    Label1 = NameLabel(this, "Label1", RetireLabel1, 0, 0, 1905, 990);
+    Label2 = NameLabel(this, "Label2", RetireLabel2, 0, 990, 1905, 810);
+    Label4 = NameLabel(this, "Label4", "", 0, 1800, 1905, 1050);
+    Label3 = NameLabel(this, "Label3", RetireLabel3, 0, 2850, 1905, 930);
 
     const std::array<EntryPlace, 4> inputs{{
-        {"InInvest", {120, 555, 1680, 315}},
+        {"InInvest", {120, 630, 1680, 315}},
         {"InRate", {120, 1425, 1680, 315}},
-        {"InRateDrawn", {120, 2475, 1680, 315}, "Percentage"},
+        {"InRateDrawn", {120, 2460, 1680, 315}, "Percentage"},
         {"InTerm", {120, 3375, 1680, 315}},
     }};
     MakeInputs(inputs);

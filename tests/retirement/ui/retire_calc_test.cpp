@@ -168,9 +168,11 @@ protected:
         ASSERT_TRUE(w->RCalc->hasFocus());
         Key(Qt::Key_Return);
     }
-    // Fixed Amount chosen with the keyboard: Tab from the last field to the chosen option, then Down.
+    // Fixed Amount chosen with the keyboard: Tab from the years field to the chosen option, then Down.
     static void ChooseFixedAmount(RetireCalc* w) {
-        w->Option1->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(w->InTerm->Editor(), Qt::LeftButton);
+        Key(Qt::Key_Tab);
+        ASSERT_TRUE(w->Option1->hasFocus());
         Key(Qt::Key_Down);
         ASSERT_TRUE(w->Option2->isChecked());
     }
@@ -301,7 +303,10 @@ TEST_F(RetireTest, SwitchingTheChoicePutsBackItsLabelsFieldsAndDefaults) {
     EXPECT_EQ(Text(w->InRateDrawn), "    $1,500.00");
     EXPECT_TRUE(w->RCalc->hasFocus());
 
-    w->Option2->setFocus(Qt::TabFocusReason);
+    // Back with the keyboard: the hidden years field is passed over on the way to the chosen option.
+    QTest::mouseClick(w->InRateDrawn->Editor(), Qt::LeftButton);
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(w->Option2->hasFocus());
     Key(Qt::Key_Up);
     ASSERT_TRUE(w->Option1->isChecked());
     EXPECT_EQ(Text(w->Label4), " Annual Income Withdrawn  as a (%) of Current Value.");
