@@ -6,6 +6,7 @@
 #include "mortgage/ui/mortgage_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
 #include "savings/ui/savings_calc.h"
+#include "retirement/ui/retire_calc.h"
 
 namespace purselane {
 
@@ -25,6 +26,7 @@ void RegisterWindows(WindowHost& host) {
     Add<SavingsCalc>(host, WindowName::SavingsCalc);
     Add<GraphsAll>(host, WindowName::GraphsAll);
     Add<Plan401KCalc>(host, WindowName::Plan401KCalc);
+    Add<RetireCalc>(host, WindowName::RetireCalc);
 }
 
 } // namespace purselane

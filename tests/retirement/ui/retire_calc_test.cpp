@@ -1,0 +1,634 @@
+#include "retirement/ui/retire_calc.h"
+
+#include "app/core/text.h"
+#include "app/ui/entry_field.h"
+#include "app/ui/grid.h"
+#include "app/ui/menu_main.h"
+#include "app/ui/quick_help_box.h"
+#include "graph/ui/graphs_all.h"
+#include "support/ui_test.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace purselane::testing {
+namespace {
+
+const QString Caption = QStringLiteral("Retirement Income Calculation");
+const QString SavingsText = QStringLiteral("Cannot withdraw Annually more than you have in Savings.");
+
+// A small exact model of the projection in ten-thousandths, for the expected figures.
+using Units = std::int64_t;
+
+Units RoundHalfEven(__int128 numerator, __int128 denominator) {
+    __int128 q = numerator / denominator;
+    const __int128 twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && q % 2 != 0)) {
+        ++q;
+    }
+    return static_cast<Units>(q);
+}
+
+// "####,,###.00": whole cents (a half away from zero), thousands grouped, no leading zero below 1.
+std::string Money(Units units) {
+    const Units cents = (units + 50) / 100;
+    std::string whole = cents >= 100 ? std::to_string(cents / 100) : "";
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) {
+        whole.insert(static_cast<std::size_t>(i), ",");
+    }
+    const Units rest = cents % 100;
+    return whole + "." + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+struct YearRow {
+    Units interest = 0;
+    Units withdrawn = 0;
+    Units value = 0;
+};
+
+// Percentage: the withdrawal and the new value cut down to whole cents plus a half-tenth of a cent; the
+// interest the exact product rounded half to even. Whole percentages only.
+std::vector<YearRow> PercentageModel(Units value, int ratePercent, int drawnPercent, int years) {
+    std::vector<YearRow> rows;
+    for (int a = 1; a <= years; ++a) {
+        YearRow row;
+        row.withdrawn = static_cast<Units>(static_cast<__int128>(value) * drawnPercent / 10000) * 100 + 5;
+        row.value =
+            static_cast<Units>(static_cast<__int128>(value) * (100 + ratePercent - drawnPercent) / 10000) * 100 + 5;
+        row.interest = RoundHalfEven(static_cast<__int128>(value) * ratePercent, 100);
+        rows.push_back(row);
+        value = row.value;
+    }
+    return rows;
+}
+
+// Fixed Amount at 10 % a year: 0.0080 a month, twelve steps a year until the value is no more than a year's
+// withdrawal, then the months the rest pays for.
+std::vector<YearRow> FixedModel(Units value, Units monthly) {
+    const Units yearly = 12 * monthly;
+    std::vector<YearRow> rows;
+    const auto step = [&](YearRow& row) {
+        const Units interest = RoundHalfEven(static_cast<__int128>(value) * 80, 10000);
+        value += interest - monthly;
+        row.interest += interest;
+    };
+    do {
+        YearRow row;
+        for (int month = 0; month < 12; ++month) {
+            step(row);
+        }
+        row.withdrawn = yearly;
+        row.value = value;
+        rows.push_back(row);
+    } while (rows.size() < 50 && value > yearly);
+    if (rows.size() < 50) {
+        const Units rest = value;
+        YearRow row;
+        for (Units month = 0; month < rest / monthly; ++month) {
+            step(row);
+        }
+        row.withdrawn = rest + row.interest;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class RetireTest : public UiTest {
+protected:
+    // The main menu's "Planning your &Retirement", pressed with its access key.
+    QPointer<RetireCalc> Open() {
+        frame->Show(QStringLiteral("MenuMain"));
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        Key(Qt::Key_R, Qt::AltModifier);
+        QPointer<RetireCalc> w;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            w = qobject_cast<RetireCalc*>(frame->Current());
+            return w != nullptr;
+        }));
+        Settle();
+        return w;
+    }
+
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        Settle();
+    }
+    // Alt + a button's access key: the button is pressed a moment later, as on screen; waits until the
+    // press has had its effect.
+    static void AccessKey(Qt::Key key, const std::function<bool()>& done) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(done));
+        Settle();
+    }
+    // Clicks into a field and types, as the user does; the field is left by the next click or key.
+    static void Type(EntryField* field, const QString& keys) {
+        QTest::mouseClick(field->Editor(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    // Types a value and presses Enter, which leaves the field for its successor.
+    static void Enter(EntryField* field, const QString& keys) {
+        Type(field, keys);
+        Key(Qt::Key_Return);
+    }
+    void Press(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+        if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
+            QApplication::setActiveWindow(frame.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        }
+    }
+    // Answers the header-line dialog with a header, or cancels it.
+    void HeaderLine(const QString& header, bool accept = true) {
+        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [header, accept](QDialog& dialog) {
+            QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("InFName")), header);
+            const char* button = accept ? "Acept" : "NAcept";
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        });
+    }
+    // Types the Percentage inputs field by field, Enter after each, and Enter on Calculate.
+    void CalculatePercentage(RetireCalc* w, const char* value, const char* rate, const char* drawn, const char* years) {
+        Enter(w->InInvest, QString::fromLatin1(value));
+        Enter(w->InRate, QString::fromLatin1(rate));
+        Enter(w->InRateDrawn, QString::fromLatin1(drawn));
+        Enter(w->InTerm, QString::fromLatin1(years));
+        ASSERT_TRUE(w->RCalc->hasFocus());
+        Key(Qt::Key_Return);
+    }
+    // Fixed Amount chosen with the keyboard: Tab from the years field to the chosen option, then Down.
+    static void ChooseFixedAmount(RetireCalc* w) {
+        QTest::mouseClick(w->InTerm->Editor(), Qt::LeftButton);
+        Key(Qt::Key_Tab);
+        ASSERT_TRUE(w->Option1->hasFocus());
+        Key(Qt::Key_Down);
+        ASSERT_TRUE(w->Option2->isChecked());
+    }
+
+    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
+    static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
+    static std::string Cell(const Grid* grid, int row, int col) { return grid->CellText(row, col).toStdString(); }
+    static std::string Items(const EntryField* field) {
+        QStringList items;
+        for (int i = 0; i < field->List()->count(); ++i) {
+            items << field->List()->itemText(i);
+        }
+        return items.join(QLatin1Char('|')).toStdString();
+    }
+    static std::vector<std::string> Lines(const QString& text) {
+        std::vector<std::string> lines;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            lines.push_back(line.toStdString());
+        }
+        return lines;
+    }
+    static std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+};
+
+TEST_F(RetireTest, TheMenuOpensTheWindowWithItsExampleValues) {
+    QPointer<RetireCalc> w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(frame->windowTitle(), Caption);
+    EXPECT_EQ(Text(w->InInvest), "  $500,000.00");
+    EXPECT_EQ(Text(w->InRate), Blanks(9) + "10.00%");
+    EXPECT_EQ(Text(w->InRateDrawn), Blanks(10) + "8.00%");
+    EXPECT_EQ(Text(w->InTerm), Blanks(15) + "20");
+    EXPECT_EQ(Items(w->InInvest), "500000|600000|700000|800000|900000|1000000");
+    EXPECT_EQ(Items(w->InRate), "10|12.5 |15|17.5 |20");
+    EXPECT_EQ(Items(w->InRateDrawn), "10|12.5|15|17.5|20");
+    EXPECT_EQ(Items(w->InTerm), "10|15|20|25|30");
+    EXPECT_EQ(Text(w->Label1), " Current Value of your         Investment on Retirement");
+    EXPECT_EQ(Text(w->Label2), " Annual Interest/Growth      Rate (%).");
+    EXPECT_EQ(Text(w->Label4), " Annual Income Withdrawn  as a (%) of Current Value.");
+    EXPECT_EQ(Text(w->Label3), " Time in Years.");
+    EXPECT_EQ(Text(w->Label5), " Withdrawal choices:");
+    EXPECT_EQ(w->Option1->text().toStdString(), "Percentage");
+    EXPECT_EQ(w->Option2->text().toStdString(), "Fixed Amount");
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_TRUE(w->InTerm->isVisible());
+    EXPECT_TRUE(w->InInvest->Editor()->hasFocus());
+
+    const std::pair<QPushButton*, const char*> buttons[] = {{w->RExit, "E&xit to Menu"},
+                                                            {w->RPrinter, "To &Printer"},
+                                                            {w->RGraphs, "&Show Graph"},
+                                                            {w->RHelp, "Quick &Help"},
+                                                            {w->RCalc, "&Calculate"}};
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text().toStdString(), caption);
+    }
+    EXPECT_EQ(w->RGrid->Rows(), 25);
+    EXPECT_EQ(w->RGrid->Cols(), 4);
+    EXPECT_EQ(Cell(w->RGrid, 0, 0), " Year Number");
+    EXPECT_EQ(Cell(w->RGrid, 0, 3), "       Current         Value");
+    EXPECT_EQ(Cell(w->RGrid, 1, 0), "");
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.InputValues(1), Currency::FromWhole(500000));
+    EXPECT_EQ(state.InputValues(4), Currency::FromWhole(20));
+}
+
+TEST_F(RetireTest, TwentyPercentTakingFifteenGrowsIncomeAndValueByFivePercent) {
+    QPointer<RetireCalc> w = Open();
+    CalculatePercentage(w, "100000", "20", "15", "25");
+    EXPECT_EQ(Text(w->InInvest), "  $100,000.00");
+    EXPECT_EQ(Text(w->InRateDrawn), Blanks(9) + "15.00%");
+
+    EXPECT_EQ(Cell(w->RGrid, 1, 1), "20,000.00");
+    EXPECT_EQ(Cell(w->RGrid, 1, 2), "15,000.00");
+    EXPECT_EQ(Cell(w->RGrid, 1, 3), "105,000.00");
+    EXPECT_EQ(Cell(w->RGrid, 3, 2), "16,537.50");
+    EXPECT_EQ(Cell(w->RGrid, 3, 3), "115,762.50");
+    const std::vector<YearRow> model = PercentageModel(1000000000, 20, 15, 25);
+    Units interest = 0;
+    Units withdrawn = 0;
+    for (int year = 1; year <= 25; ++year) {
+        const YearRow& r = model[static_cast<std::size_t>(year - 1)];
+        EXPECT_EQ(Cell(w->RGrid, year, 0), std::to_string(year));
+        EXPECT_EQ(Cell(w->RGrid, year, 1), Money(r.interest)) << year;
+        EXPECT_EQ(Cell(w->RGrid, year, 2), Money(r.withdrawn)) << year;
+        EXPECT_EQ(Cell(w->RGrid, year, 3), Money(r.value)) << year;
+        interest += r.interest;
+        withdrawn += r.withdrawn;
+    }
+    for (int col = 0; col < 4; ++col) {
+        EXPECT_EQ(Cell(w->RGrid, 26, col), "");
+    }
+    EXPECT_EQ(Cell(w->RGrid, 27, 0), "Total:");
+    EXPECT_EQ(Cell(w->RGrid, 27, 1), "$" + Money(interest));
+    EXPECT_EQ(Cell(w->RGrid, 27, 2), "$" + Money(withdrawn));
+    EXPECT_EQ(Cell(w->RGrid, 27, 3), "$" + Money(model.back().value));
+    EXPECT_EQ(w->RGrid->Rows(), 29);
+    EXPECT_EQ(w->RGrid->Row(), 1);
+    EXPECT_EQ(w->RGrid->Col(), 0);
+    EXPECT_EQ(state.RowCount, 25);
+    EXPECT_EQ(state.GraphSource, 2);
+}
+
+TEST_F(RetireTest, SwitchingTheChoicePutsBackItsLabelsFieldsAndDefaults) {
+    QPointer<RetireCalc> w = Open();
+    Enter(w->InRate, QStringLiteral("12"));
+    Enter(w->InTerm, QStringLiteral("30"));
+    Press(w->RCalc);
+    ASSERT_EQ(state.RowCount, 30);
+
+    ChooseFixedAmount(w);
+    EXPECT_EQ(Text(w->Label4), " Monthly Amount of Cash     Withdrawn.");
+    EXPECT_FALSE(w->InTerm->isVisible());
+    EXPECT_FALSE(w->Label3->isVisible());
+    EXPECT_EQ(Text(w->InTerm), "");
+    EXPECT_EQ(Text(w->InInvest), "  $100,000.00");
+    EXPECT_EQ(Text(w->InRate), Blanks(9) + "12.00%");
+    EXPECT_EQ(Text(w->InRateDrawn), "    $1,000.00");
+    EXPECT_EQ(Items(w->InRateDrawn), "1000|2000|3000|4000");
+    EXPECT_EQ(w->InRateDrawn->Successor().toStdString(), "RCalc");
+    EXPECT_EQ(Cell(w->RGrid, 1, 1), "") << "the choice clears the results";
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.Mode, 2);
+    EXPECT_EQ(state.InputValues(4), Currency::FromWhole(30)) << "kept, not used";
+
+    // A monthly amount is shown as money; Enter goes on to Calculate, the hidden years passed over.
+    Enter(w->InRateDrawn, QStringLiteral("1500"));
+    EXPECT_EQ(Text(w->InRateDrawn), "    $1,500.00");
+    EXPECT_TRUE(w->RCalc->hasFocus());
+
+    // Back with the keyboard: the hidden years field is passed over on the way to the chosen option.
+    QTest::mouseClick(w->InRateDrawn->Editor(), Qt::LeftButton);
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(w->Option2->hasFocus());
+    Key(Qt::Key_Up);
+    ASSERT_TRUE(w->Option1->isChecked());
+    EXPECT_EQ(Text(w->Label4), " Annual Income Withdrawn  as a (%) of Current Value.");
+    EXPECT_TRUE(w->InTerm->isVisible());
+    EXPECT_TRUE(w->Label3->isVisible());
+    EXPECT_EQ(Text(w->InTerm), Blanks(15) + "20");
+    EXPECT_EQ(Text(w->InRateDrawn), Blanks(10) + "8.00%");
+    EXPECT_EQ(Text(w->InInvest), "  $100,000.00") << "the value stays";
+    EXPECT_EQ(Items(w->InRateDrawn), "10|12.5|15|17.5|20");
+    EXPECT_EQ(Items(w->InTerm), "10|15|20|25|30");
+    EXPECT_EQ(w->InRateDrawn->Successor().toStdString(), "InTerm");
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.FieldDirty, 0);
+}
+
+TEST_F(RetireTest, AThousandAMonthAtTenPercentLastsSeventeenYears) {
+    QPointer<RetireCalc> w = Open();
+    ChooseFixedAmount(w);
+    AccessKey(Qt::Key_C, [this] { return state.RowCount != 0; });
+
+    EXPECT_EQ(Cell(w->RGrid, 1, 1), "9,491.53");
+    EXPECT_EQ(Cell(w->RGrid, 1, 3), "97,491.53");
+    EXPECT_EQ(Cell(w->RGrid, 16, 3), "9,558.44");
+    EXPECT_EQ(Cell(w->RGrid, 17, 1), "417.21");
+    EXPECT_EQ(Cell(w->RGrid, 17, 2), "9,975.65");
+    EXPECT_EQ(Cell(w->RGrid, 17, 3), ".00");
+    const std::vector<YearRow> model = FixedModel(1000000000, 10000000);
+    ASSERT_EQ(model.size(), 17u);
+    for (int year = 1; year <= 17; ++year) {
+        const YearRow& r = model[static_cast<std::size_t>(year - 1)];
+        EXPECT_EQ(Cell(w->RGrid, year, 1), Money(r.interest)) << year;
+        EXPECT_EQ(Cell(w->RGrid, year, 2), Money(r.withdrawn)) << year;
+        EXPECT_EQ(Cell(w->RGrid, year, 3), Money(r.value)) << year;
+    }
+    EXPECT_EQ(Cell(w->RGrid, 18, 0), "");
+    EXPECT_EQ(Cell(w->RGrid, 19, 0), "Total:");
+    EXPECT_EQ(Cell(w->RGrid, 19, 1), "$101,975.65");
+    EXPECT_EQ(Cell(w->RGrid, 19, 2), "$201,975.65");
+    EXPECT_EQ(Cell(w->RGrid, 19, 3), "$0.00");
+    EXPECT_EQ(w->RGrid->Rows(), 25);
+    EXPECT_EQ(state.RowCount, 17);
+    EXPECT_EQ(state.GraphSource, 3);
+    EXPECT_EQ(state.InputDialogText, " 17");
+}
+
+struct SavingsCase {
+    const char* name;
+    bool fixed;
+    const char* value;
+    const char* drawn;
+    bool accepted;
+};
+
+TEST_F(RetireTest, AWithdrawalAboveTheValueIsRefusedWithTheSavingsMessage) {
+    const SavingsCase cases[] = {
+        {"twelve months equal to the value", true, "120000", "10000", true},
+        {"twelve months a cent over the value", true, "120000.11", "10000.01", false},
+        {"exactly 100 %: the half-tenth of a cent exceeds the value", false, "100000", "100", false},
+        {"above 100 %", false, "100000", "100.5", false},
+    };
+    for (const SavingsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<RetireCalc> w = Open();
+        if (c.fixed) {
+            ChooseFixedAmount(w);
+        }
+        Enter(w->InInvest, QString::fromLatin1(c.value));
+        Enter(w->InRate, QStringLiteral("0"));
+        Enter(w->InRateDrawn, QString::fromLatin1(c.drawn));
+        if (!c.accepted) {
+            seams.ExpectMessage(Caption, SavingsText);
+        }
+        Press(w->RCalc);
+        EXPECT_EQ(Cell(w->RGrid, 1, 2).empty(), !c.accepted);
+        EXPECT_EQ(state.RowCount == 0, !c.accepted);
+        Press(w->RExit);
+    }
+}
+
+struct GridCase {
+    const char* years; // the keys typed into InTerm
+    int rows;
+    int totalsRow;
+    int rowCount;
+};
+
+TEST_F(RetireTest, TheGridGrowsPastTwentyYearsAndTheYearsStopAtFifty) {
+    const GridCase cases[] = {
+        {"0", 25, 2, 0},    {"\b", 25, 2, 0},   {"20", 25, 22, 20},
+        {"21", 25, 23, 21}, {"22", 26, 24, 22}, {"50", 54, 52, 50},
+    };
+    QPointer<RetireCalc> w = Open();
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(c.years);
+        Type(w->InTerm, QString::fromLatin1(c.years));
+        Press(w->RCalc);
+        EXPECT_EQ(w->RGrid->Rows(), c.rows);
+        EXPECT_EQ(Cell(w->RGrid, c.totalsRow, 0), "Total:");
+        EXPECT_EQ(Cell(w->RGrid, c.totalsRow - 1, 0), "");
+        EXPECT_EQ(state.RowCount, c.rowCount);
+        if (c.rowCount == 0) {
+            for (int col = 1; col < 4; ++col) {
+                EXPECT_EQ(Cell(w->RGrid, 2, col), "$0.00");
+            }
+        } else {
+            EXPECT_EQ(Cell(w->RGrid, c.rowCount, 0), c.years);
+        }
+    }
+
+    // Above the field's limit: the message, "50" in its place, and fifty years calculated.
+    Type(w->InTerm, QStringLiteral("51"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 50 year limit."));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Text(w->InTerm), Blanks(15) + "50");
+    EXPECT_EQ(state.InputValues(4), Currency::FromWhole(50));
+    Press(w->RCalc);
+    EXPECT_EQ(Cell(w->RGrid, 50, 0), "50");
+    EXPECT_EQ(Cell(w->RGrid, 51, 0), "");
+}
+
+TEST_F(RetireTest, AKeyInAnyFieldClearsTheResults) {
+    QPointer<RetireCalc> w = Open();
+    for (EntryField* field : {w->InInvest, w->InRate, w->InRateDrawn, w->InTerm}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        Press(w->RCalc);
+        ASSERT_NE(Cell(w->RGrid, 1, 3), "");
+        ASSERT_NE(state.RowCount, 0);
+        Type(field, QStringLiteral("9"));
+        EXPECT_EQ(Cell(w->RGrid, 1, 3), "");
+        EXPECT_EQ(Cell(w->RGrid, 2, 0), "");
+        EXPECT_EQ(state.RowCount, 0);
+        seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
+        Press(w->RGraphs);
+        seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No data to print. Calculate."));
+        Press(w->RPrinter);
+        EXPECT_EQ(frame->Current(), w);
+    }
+    // The Delete key clears them too.
+    Press(w->RCalc);
+    ASSERT_NE(state.RowCount, 0);
+    QTest::mouseClick(w->InRate->Editor(), Qt::LeftButton);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Cell(w->RGrid, 1, 3), "");
+    EXPECT_EQ(state.RowCount, 0);
+}
+
+TEST_F(RetireTest, QuickHelpFollowsTheChoiceAndClosingItClearsTheGrid) {
+    QPointer<RetireCalc> w = Open();
+    Press(w->RCalc);
+    AccessKey(Qt::Key_H, [&] { return w->RTextBox->isVisible(); });
+    EXPECT_EQ(w->RHelp->text().toStdString(), "Close &Help");
+    EXPECT_TRUE(w->RTextBox->isVisible());
+    EXPECT_FALSE(w->RGrid->isVisible());
+    EXPECT_FALSE(w->RPrinter->isEnabled());
+    EXPECT_FALSE(w->RGraphs->isEnabled());
+    EXPECT_TRUE(w->RTextBox->hasFocus());
+    std::vector<std::string> lines = Lines(w->RTextBox->Text());
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[0], "                    With Percentage Option highlighted.");
+    EXPECT_EQ(lines[3], "100,000.00");
+    EXPECT_EQ(lines[7], Blanks(9) + "20%");
+    EXPECT_EQ(lines[12], Blanks(8) + "15%");
+    EXPECT_EQ(lines[17], Blanks(10) + "25");
+    EXPECT_EQ(lines[19].substr(0, 34), "Shows $100,000.00 lump sum investe");
+    EXPECT_EQ(lines[23], Blanks(50) + "End");
+
+    // Read-only: a typed key beeps; Enter goes to the first field.
+    Key(Qt::Key_X);
+    EXPECT_EQ(seams.beeps, 1);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(w->InInvest->Editor()->hasFocus());
+
+    // The other choice while the help shows: its help text, the help still open.
+    Press(w->Option2);
+    EXPECT_TRUE(w->RTextBox->isVisible());
+    EXPECT_EQ(w->RHelp->text().toStdString(), "Close &Help");
+    lines = Lines(w->RTextBox->Text());
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[0], "                   With Fixed Amount Option highlighted.");
+    EXPECT_EQ(lines[7], Blanks(8) + "10%");
+    EXPECT_EQ(lines[12], Blanks(3) + "1,000.00");
+    EXPECT_EQ(lines[20], "See 'How to use the Program' for more complex retirement planning.");
+    EXPECT_EQ(lines[22], Blanks(50) + "End");
+    EXPECT_EQ(Text(w->Label4), " Monthly Amount of Cash     Withdrawn.");
+
+    Press(w->RHelp);
+    EXPECT_EQ(w->RHelp->text().toStdString(), "Quick &Help");
+    EXPECT_TRUE(w->RGrid->isVisible());
+    EXPECT_FALSE(w->RTextBox->isVisible());
+    EXPECT_TRUE(w->RPrinter->isEnabled());
+    EXPECT_TRUE(w->RGraphs->isEnabled());
+    EXPECT_EQ(Cell(w->RGrid, 1, 0), "");
+    EXPECT_EQ(state.RowCount, 0);
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No data to print. Calculate."));
+    Press(w->RPrinter);
+}
+
+// A printed line built from its columns: each text starts at its column (counted from 1).
+std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
+    std::string line;
+    for (const auto& [column, text] : items) {
+        line.resize(static_cast<std::size_t>(column - 1), ' ');
+        line += text;
+    }
+    return line;
+}
+
+std::vector<std::string> PrintedLines(const PrintJob& job) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char ch : job.ToText()) {
+        if (ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += ch;
+        }
+    }
+    return lines;
+}
+
+TEST_F(RetireTest, ThePrintoutOfEachChoice) {
+    QPointer<RetireCalc> w = Open();
+    CalculatePercentage(w, "100000", "10", "8", "50");
+    HeaderLine({}, false);
+    Press(w->RPrinter);
+    EXPECT_TRUE(seams.printed.empty()) << "a cancelled header line prints nothing";
+
+    HeaderLine(QStringLiteral("Our retirement"));
+    Press(w->RPrinter);
+    ASSERT_EQ(seams.printed.size(), 1u);
+    std::vector<std::string> p = PrintedLines(seams.printed[0]);
+    const std::vector<YearRow> percentage = PercentageModel(1000000000, 10, 8, 50);
+    const auto yearLine = [](int year, const YearRow& r) {
+        return Place({{2, RightJustify(std::to_string(year), 3)},
+                      {17, RightJustify(Money(r.interest), 13)},
+                      {39, RightJustify(Money(r.withdrawn), 14)},
+                      {61, RightJustify(Money(r.value), 13)}});
+    };
+    ASSERT_GT(p.size(), 60u);
+    EXPECT_EQ(p[1], " Our retirement");
+    EXPECT_EQ(p[3], Place({{27, "Retirement Income Calculation"}}));
+    EXPECT_EQ(p[6], Place({{2, "Current Value of your Investments on Retirement"}, {51, "   $100,000.00"}}));
+    EXPECT_EQ(p[8], Place({{2, "Annual Interest/Growth Rate (%)"}, {52, "        10.00%"}}));
+    EXPECT_EQ(p[10], Place({{2, "Annual Income Withdrawn as a (%) of Current Value"}, {52, "         8.00%"}}));
+    EXPECT_EQ(p[12], Place({{2, "Time in Years"}, {51, Blanks(12) + "50"}}));
+    EXPECT_EQ(p[18], yearLine(1, percentage[0]));
+    // 53 lines a page: the first page ends after year 33 with its number; the next starts with the heading.
+    EXPECT_EQ(p[50], yearLine(33, percentage[32]));
+    EXPECT_EQ(p[53], Place({{40, "Page 1"}}));
+    EXPECT_EQ(p[54].substr(0, 1), "\f");
+
+    ChooseFixedAmount(w);
+    Press(w->RCalc);
+    HeaderLine(QStringLiteral("Fixed"));
+    Press(w->RPrinter);
+    ASSERT_EQ(seams.printed.size(), 2u);
+    p = PrintedLines(seams.printed[1]);
+    const std::vector<YearRow> fixed = FixedModel(1000000000, 10000000);
+    ASSERT_EQ(p.size(), 16u + 17u + 3u);
+    EXPECT_EQ(p[1], " Fixed");
+    EXPECT_EQ(p[10], Place({{2, "Monthly Amount of Cash Withdrawn"}, {51, "     $1,000.00"}}));
+    EXPECT_EQ(p[11], "");
+    EXPECT_EQ(p[13], " Year         Interest/Growth         Annual Income         Current Value");
+    for (int year = 1; year <= 17; ++year) {
+        EXPECT_EQ(p[static_cast<std::size_t>(15 + year)], yearLine(year, fixed[static_cast<std::size_t>(year - 1)]));
+    }
+    EXPECT_EQ(p[33], " " + std::string(72, '_'));
+    EXPECT_EQ(p[35], Place({{2, "Total:"}, {17, "  $101,975.65"}, {39, "   $201,975.65"}, {61, "         $.00"}}));
+}
+
+TEST_F(RetireTest, ShowGraphDrawsEachChoiceAndReturnsToTheResults) {
+    QPointer<RetireCalc> w = Open();
+    struct GraphCase {
+        bool fixed;
+        int source;
+        const char* title;
+    };
+    const GraphCase cases[] = {
+        {false, 2, "Retirement value at end of each Year"},
+        {true, 3, "Retirement value at start of each Year"},
+    };
+    for (const GraphCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        if (c.fixed) {
+            ChooseFixedAmount(w);
+        }
+        Press(w->RCalc);
+        const std::string totals = Cell(w->RGrid, state.RowCount + 2, 3);
+        AccessKey(Qt::Key_S, [&] { return frame->Current() != w; });
+        QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
+        ASSERT_NE(graphs, nullptr);
+        EXPECT_EQ(state.GraphSource, c.source);
+        EXPECT_EQ(state.GraphTitle, c.title);
+        EXPECT_FALSE(w->isVisible());
+
+        Press(graphs->GExit);
+        EXPECT_EQ(frame->Current(), w);
+        EXPECT_EQ(frame->windowTitle(), Caption);
+        EXPECT_EQ(Cell(w->RGrid, state.RowCount + 2, 3), totals);
+        EXPECT_NE(state.RowCount, 0);
+    }
+}
+
+TEST_F(RetireTest, ExitReleasesTheTablesAndTheWindowOpensAfresh) {
+    QPointer<RetireCalc> w = Open();
+    ChooseFixedAmount(w);
+    Press(w->RCalc);
+    AccessKey(Qt::Key_X, [&] { return w == nullptr; });
+    EXPECT_EQ(w, nullptr);
+    EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
+    EXPECT_FALSE(state.WorkTable.IsAllocated());
+    EXPECT_FALSE(state.InputValues.IsAllocated());
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.GraphSource, 0);
+
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_EQ(Text(w->InInvest), "  $500,000.00");
+}
+
+} // namespace
+} // namespace purselane::testing
