@@ -4,6 +4,7 @@
 #include "app/ui/menu_main.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
+#include "networth/ui/net_worth_calc.h"
 
 namespace purselane {
 
@@ -21,6 +22,7 @@ void RegisterWindows(WindowHost& host) {
     Add<MenuMain>(host, WindowName::MenuMain);
     Add<MortgageCalc>(host, WindowName::MortgageCalc);
     Add<GraphsAll>(host, WindowName::GraphsAll);
+    Add<NetWorthCalc>(host, WindowName::NetWorthCalc);
 }
 
 } // namespace purselane
