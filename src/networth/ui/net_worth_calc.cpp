@@ -78,12 +78,12 @@ NetWorthCalc::NetWorthCalc(AppContext& context, QWidget* parent) : Page(parent),
 void NetWorthCalc::MakeControls() {
     NGrid1 = new Grid(this);
     NGrid1->setObjectName(QStringLiteral("NGrid1"));
-    PlaceTwips(NGrid1, 120, 60, 4500, 4620);
+    PlaceTwips(NGrid1, 0, 60, 4725, 4620);
     NGrid2 = new Grid(this);
     NGrid2->setObjectName(QStringLiteral("NGrid2"));
-    PlaceTwips(NGrid2, 4860, 60, 4500, 4620);
+    PlaceTwips(NGrid2, 4755, 60, 4725, 4620);
     NTextBox = new QuickHelpBox(QStringLiteral("NTextBox"), QString(), context_, this);
-    PlaceTwips(NTextBox, 120, 60, 9240, 4620);
+    PlaceTwips(NTextBox, 0, 60, 9480, 4620);
     NTextBox->hide();
     NTextBox->installEventFilter(this);
 
@@ -121,6 +121,8 @@ void NetWorthCalc::SetUpGrid(Grid* grid, NetSide side) {
     grid->SetColWidth(0, grid->ColWidth(0) + DescriptionWidening);
     grid->SetColWidth(1, grid->ColWidth(1) + AmountWidening);
     grid->SetColAlignment(1, 1);
+    // Both columns fit the grid's width: the cells never scroll sideways.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Typed characters come as key presses, composed ones as input method events, dropped texts on the cells.
     grid->setAttribute(Qt::WA_InputMethodEnabled);
     grid->installEventFilter(this);

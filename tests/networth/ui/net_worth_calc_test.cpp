@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 #include <string>
@@ -123,11 +124,32 @@ TEST_F(NetWorthTest, KeysOfEachColumn) {
     QApplication::sendEvent(g, &euro);
     EXPECT_EQ(Cell(g, 5, 0), "€ bonds");
 
+    // A dropped text goes into the cell it is dropped on, under the same rules.
+    const auto drop = [g](int row, int col, const QString& text) {
+        const QPoint at = g->visualRect(g->model()->index(row - 1, col)).center();
+        QMimeData data;
+        data.setText(text);
+        // As a drag comes in: it enters the cells, and only a drag they take can drop.
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop(6, 0, QStringLiteral("Say \"cheese\"")));
+    EXPECT_EQ(Cell(g, 6, 0), "");
+    EXPECT_TRUE(drop(6, 0, QStringLiteral("Gold")));
+    EXPECT_EQ(Cell(g, 6, 0), "Gold");
+
     // The erased lines close up at Calculate.
     Press(w->NCalc);
     EXPECT_EQ(Cell(g, 1, 0), "Öl tank");
     EXPECT_EQ(Cell(g, 2, 0), "€ bonds");
-    EXPECT_EQ(Cell(g, 5, 0), "Total Assets");
+    EXPECT_EQ(Cell(g, 3, 0), "Gold");
+    EXPECT_EQ(Cell(g, 6, 0), "Total Assets");
 
     // Past the last line: typing answers the row limit; Delete does nothing.
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("30 Row limit."));
