@@ -242,6 +242,10 @@ bool NetWorthCalc::GridKey(NetSide side, QKeyEvent* event) {
 bool NetWorthCalc::TypeCharacter(NetSide side, char32_t key) {
     GridEdit& edit = edits_[Index(side)];
     Grid* grid = GridOf(side);
+    // A key before any cell was chosen (the grid took no focus event yet) goes to the first line too.
+    if (edit.EditRow < 1) {
+        GotFocus(side);
+    }
     const bool inGrid = edit.EditRow >= 0 && edit.EditRow < grid->Rows();
     const std::string cellText = inGrid ? S(grid->CellText(edit.EditRow, edit.EditCol)) : std::string();
     const NetKeyResult result =
