@@ -7,6 +7,7 @@
 #include "plan401k/ui/plan401k_calc.h"
 #include "savings/ui/savings_calc.h"
 #include "retirement/ui/retire_calc.h"
+#include "networth/ui/net_worth_calc.h"
 
 namespace purselane {
 
@@ -27,6 +28,7 @@ void RegisterWindows(WindowHost& host) {
     Add<GraphsAll>(host, WindowName::GraphsAll);
     Add<Plan401KCalc>(host, WindowName::Plan401KCalc);
     Add<RetireCalc>(host, WindowName::RetireCalc);
+    Add<NetWorthCalc>(host, WindowName::NetWorthCalc);
 }
 
 } // namespace purselane

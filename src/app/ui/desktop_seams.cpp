@@ -8,8 +8,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <string>
 #include <utility>
@@ -100,7 +103,25 @@ ShortDateForm ShortDateFormFromPattern(const QString& format) {
     return form;
 }
 
-DesktopSeams::DesktopSeams(QWidget* frame, QString docsFolder) : frame_(frame), docsFolder_(std::move(docsFolder)) {}
+QString DefaultSuffixOf(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString FileDialogFolder(const QString& lastFolder, const QString& samplesFolder, bool save) {
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() && (!save || QFileInfo(lastFolder).isWritable())) {
+        return lastFolder;
+    }
+    if (!save && !samplesFolder.isEmpty() && QFileInfo(samplesFolder).isDir()) {
+        return samplesFolder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+DesktopSeams::DesktopSeams(QWidget* frame, QString docsFolder, QString samplesFolder)
+    : frame_(frame), docsFolder_(std::move(docsFolder)), samplesFolder_(std::move(samplesFolder)) {}
 
 MessageAnswer DesktopSeams::Message(const QString& text, const QString& title, MessageButtons buttons,
                                     MessageIcon icon) {
@@ -130,11 +151,29 @@ int DesktopSeams::RunModal(QDialog& dialog) {
 }
 
 QString DesktopSeams::OpenFileName(const QString& filter, const QString& proposedName) {
-    return QFileDialog::getOpenFileName(frame_, QString(), QDir::current().filePath(proposedName), filter);
+    return RunFileDialog(filter, proposedName, false);
 }
 
 QString DesktopSeams::SaveFileName(const QString& filter, const QString& proposedName) {
-    return QFileDialog::getSaveFileName(frame_, QString(), QDir::current().filePath(proposedName), filter);
+    return RunFileDialog(filter, proposedName, true);
+}
+
+QString DesktopSeams::RunFileDialog(const QString& filter, const QString& proposedName, bool save) {
+    QString& lastFolder = lastFolders_[filter];
+    QFileDialog dialog(frame_, QString(), FileDialogFolder(lastFolder, samplesFolder_, save), filter);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(DefaultSuffixOf(filter));
+    if (!proposedName.isEmpty()) {
+        dialog.selectFile(proposedName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void DesktopSeams::Print(const PrintJob& job) {

@@ -20,10 +20,19 @@ class HelpViewer;
 // order.
 ShortDateForm ShortDateFormFromPattern(const QString& format);
 
+// The suffix a save dialog adds to a name typed without one: that of the filter's first pattern
+// ("Net Worth Database (*.nwt *.NWT)" gives "nwt").
+QString DefaultSuffixOf(const QString& filter);
+// Where a file dialog starts: the folder last chosen in a dialog of the same kind (for saving only when it
+// can be written); else, for opening, the program's samples folder; else the user's documents folder.
+QString FileDialogFolder(const QString& lastFolder, const QString& samplesFolder, bool save);
+
 // The seams of the running program: real message boxes, dialogs, printer and help viewer over the frame.
+// The file dialogs show the one filter given, add its suffix to a name saved without one, and start in
+// FileDialogFolder.
 class DesktopSeams : public Seams {
 public:
-    DesktopSeams(QWidget* frame, QString docsFolder);
+    DesktopSeams(QWidget* frame, QString docsFolder, QString samplesFolder = QString());
 
     MessageAnswer Message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
     void Beep() override;
@@ -37,8 +46,12 @@ public:
     ShortDateForm DateForm() override;
 
 private:
+    QString RunFileDialog(const QString& filter, const QString& proposedName, bool save);
+
     QWidget* frame_;
     QString docsFolder_;
+    QString samplesFolder_;
+    QHash<QString, QString> lastFolders_; // by filter
     std::optional<ShortDateForm> dateForm_;
     QHash<QString, QPointer<HelpViewer>> helpViewers_;
 };

@@ -62,7 +62,7 @@ int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows,
     Bakgnd frame;
     // The help viewer and the dialogs show the program's icon too.
     QApplication::setWindowIcon(frame.windowIcon());
-    DesktopSeams seams(&frame, docsFolder);
+    DesktopSeams seams(&frame, docsFolder, ProgramDataFolder(QStringLiteral("samples")));
     AppContext context{state, seams, frame};
     frame.SetContext(context);
     registerWindows(frame);

@@ -217,8 +217,11 @@ void PrepareInsertDialog(AppState& state, NetSide side, int editRow) {
     state.InputDialogNumber = static_cast<Integer>(std::clamp(editRow, 0, NetGridRows));
 }
 
-std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side) {
+std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, bool* calculated) {
     state.Mode = 0;
+    if (calculated != nullptr) {
+        *calculated = false;
+    }
     const double answer = RoundHalfEven(LeadingNumber(state.InputDialogText));
     // A line number below 1 addresses no line (nor does one from 29 up, as the dialog always had it).
     if (!(answer >= 1 && answer <= LastInsertLine)) {
@@ -240,6 +243,9 @@ std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side) {
         lines(1, line) = side == NetSide::Assets ? CellValue{} : CellValue{0.0};
     }
     std::optional<NetMessage> message = CalculateStatement(state);
+    if (calculated != nullptr) {
+        *calculated = !message;
+    }
     if (message) {
         lines = before;
         count = countBefore;

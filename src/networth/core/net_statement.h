@@ -71,8 +71,9 @@ void PrepareInsertDialog(AppState& state, NetSide side, int editRow);
 // below 1 or from 29 up inserts nothing; a side of 30 lines takes no more. Otherwise the lines from there
 // move down one and the line becomes "BlankLine" (amount empty for assets, 0 for liabilities), the
 // statement is calculated and NetWorthChanged = 1. Mode is 0 afterwards. Returns a message only when
-// the calculation fails.
-std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side);
+// the calculation fails. `calculated` (when given) tells whether the statement was tidied again, so that the
+// window redraws only then.
+std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, bool* calculated = nullptr);
 
 // The edit cycle of a grid cell. The window keeps EditRow, EditCol and KeyBuffer per grid and calls these.
 enum class NetKeyAction {

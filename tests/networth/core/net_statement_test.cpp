@@ -215,7 +215,9 @@ TEST(NetStatement, InsertingABlankLineByItsNumber) {
         AppState s = state;
         s.NetWorthChanged = 0;
         s.InputDialogText = answer;
-        ASSERT_FALSE(InsertBlankLine(s, NetSide::Assets)) << answer;
+        bool calculated = true;
+        ASSERT_FALSE(InsertBlankLine(s, NetSide::Assets, &calculated)) << answer;
+        EXPECT_FALSE(calculated) << answer;
         EXPECT_EQ(s.AssetLineCount, 6) << answer;
         EXPECT_EQ(s.NetWorthChanged, 0) << answer;
     }
@@ -227,7 +229,9 @@ TEST(NetStatement, InsertingABlankLineByItsNumber) {
     }
     ASSERT_FALSE(CalculateStatement(full));
     full.InputDialogText = "2";
-    ASSERT_FALSE(InsertBlankLine(full, NetSide::Assets));
+    bool calculated = false;
+    ASSERT_FALSE(InsertBlankLine(full, NetSide::Assets, &calculated));
+    EXPECT_TRUE(calculated); // tidied again, as the window then redraws it
     EXPECT_EQ(full.AssetLineCount, 30);
     EXPECT_EQ(full.AssetLines(0, 2), CellValue{std::string("Line 2")});
     EXPECT_EQ(full.AssetLines(0, 30), CellValue{std::string("Line 30")});

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/core/app_state.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace purselane {
+
+// What the open/save dialog shows for each Mode: 1 open and 2 save an investment manager file, 3 open and
+// 4 save a net worth statement.
+struct FileDialogKind {
+    bool save = false;
+    std::string_view filter; // one entry in Qt's form; the pattern matches the suffix in either letter case
+    std::string_view suffix; // added on save to a name typed without one
+};
+// Nothing for any other Mode.
+std::optional<FileDialogKind> FileDialogKindFor(Integer mode);
+
+// After the dialog, steps 3 to 5: with a chosen path, CurrentFilePath is it and CurrentFileName its bare name
+// when such a file exists (empty otherwise, until the caller has written it); with none (cancelled or
+// failed), Mode 6 and CurrentFilePath empty.
+void FinishFileDialog(AppState& state, const std::string& chosenPath, bool fileExists);
+
+// The value dialog's prompt: for Mode 1 or 2 the insert-line question with InputDialogNumber, for any
+// other Mode the price per share.
+std::string ValueDialogPrompt(const AppState& state);
+
+} // namespace purselane

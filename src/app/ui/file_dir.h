@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace purselane {
+
+struct AppContext;
+
+// The open and save dialogs of the record keepers. RunFileDialog reads Mode (1 open, 2 save an investment
+// manager file; 3 open, 4 save a net worth statement) and CurrentFileName (the name offered), shows the
+// dialog through the seams with that kind's one filter, and answers through AppState:
+//   chosen:    CurrentFilePath = the full path; CurrentFileName = its bare name when the file exists, else
+//              empty (a new file gets its name once the caller has written it);
+//   cancelled: Mode = 6 and CurrentFilePath empty (also for a Mode that names no dialog).
+// The caller then reads or writes CurrentFilePath and sets Mode 0 and CurrentFilePath empty again.
+void RunFileDialog(AppContext& context);
+
+// The caller's sequence around a file dialog and the load or save that follows: while it lives the calling
+// window is hidden behind the background; it is shown again when this ends.
+//     { HiddenWhileFiling hidden(context, WindowName::NetWorthCalc);
+//       state.Mode = ModeCode::NetWorthOpen; RunFileDialog(context); ... read or write ... }
+class HiddenWhileFiling {
+public:
+    HiddenWhileFiling(AppContext& context, const char* window);
+    ~HiddenWhileFiling();
+    HiddenWhileFiling(const HiddenWhileFiling&) = delete;
+    HiddenWhileFiling& operator=(const HiddenWhileFiling&) = delete;
+
+private:
+    AppContext& context_;
+    QString window_;
+};
+
+} // namespace purselane

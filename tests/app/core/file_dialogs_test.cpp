@@ -1,0 +1,63 @@
+#include "app/core/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace purselane {
+namespace {
+
+TEST(FileDialogs, EachModeChoosesItsDialogAndFilter) {
+    struct Case {
+        Integer mode;
+        bool save;
+        const char* filter;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {1, false, "Investment Manager Database (*.fnd *.FND)", "fnd"},
+        {2, true, "Investment Manager Database (*.fnd *.FND)", "fnd"},
+        {3, false, "Net Worth Database (*.nwt *.NWT)", "nwt"},
+        {4, true, "Net Worth Database (*.nwt *.NWT)", "nwt"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<FileDialogKind> kind = FileDialogKindFor(c.mode);
+        ASSERT_TRUE(kind) << c.mode;
+        EXPECT_EQ(kind->save, c.save) << c.mode;
+        EXPECT_EQ(kind->filter, c.filter) << c.mode;
+        EXPECT_EQ(kind->suffix, c.suffix) << c.mode;
+    }
+    EXPECT_FALSE(FileDialogKindFor(0));
+    EXPECT_FALSE(FileDialogKindFor(6));
+}
+
+TEST(FileDialogs, AnswersThroughTheState) {
+    AppState state;
+    state.Mode = 4;
+    state.CurrentFileName = "Old.nwt";
+    // A new file: the path, and no name until the caller has written it.
+    FinishFileDialog(state, "/home/ann/New.nwt", false);
+    EXPECT_EQ(state.CurrentFilePath, "/home/ann/New.nwt");
+    EXPECT_EQ(state.CurrentFileName, "");
+    EXPECT_EQ(state.Mode, 4);
+    FinishFileDialog(state, "/home/ann/Old.nwt", true);
+    EXPECT_EQ(state.CurrentFileName, "Old.nwt");
+    // Cancelled: Mode 6, no path, the name kept for the next dialog.
+    FinishFileDialog(state, "", false);
+    EXPECT_EQ(state.Mode, 6);
+    EXPECT_EQ(state.CurrentFilePath, "");
+    EXPECT_EQ(state.CurrentFileName, "Old.nwt");
+}
+
+TEST(FileDialogs, ValueDialogPrompts) {
+    AppState state;
+    state.Mode = 1;
+    state.InputDialogNumber = 5;
+    EXPECT_EQ(ValueDialogPrompt(state), "   Insert a blank line       at line number  5 ?");
+    state.Mode = 2;
+    state.InputDialogNumber = 12;
+    EXPECT_EQ(ValueDialogPrompt(state), "   Insert a blank line       at line number  12 ?");
+    state.Mode = 0;
+    EXPECT_EQ(ValueDialogPrompt(state), "   Current Price per         Share");
+}
+
+} // namespace
+} // namespace purselane

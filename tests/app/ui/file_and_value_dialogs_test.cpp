@@ -1,0 +1,137 @@
+#include "app/core/window_names.h"
+#include "app/ui/desktop_seams.h"
+#include "app/ui/file_dir.h"
+#include "app/ui/fund_cur_val_input.h"
+#include "app/ui/ui_style.h"
+#include "support/ui_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace purselane::testing {
+namespace {
+
+using FileDialogTest = UiTest;
+
+TEST_F(FileDialogTest, RunFileDialogAsksWithTheModesFilterAndAnswersThroughTheState) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("Funds.FND"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    state.Mode = ModeCode::FundOpen;
+    state.CurrentFileName = "Funds.FND";
+    seams.AnswerOpenFile(existing);
+    RunFileDialog(*context);
+    EXPECT_EQ(state.CurrentFilePath, S(existing));
+    EXPECT_EQ(state.CurrentFileName, "Funds.FND");
+    EXPECT_EQ(state.Mode, ModeCode::FundOpen);
+
+    state.Mode = ModeCode::NetWorthSave;
+    seams.AnswerSaveFile(dir.filePath(QStringLiteral("New.nwt")));
+    RunFileDialog(*context);
+    EXPECT_EQ(state.CurrentFileName, "");
+
+    state.Mode = ModeCode::NetWorthOpen;
+    state.CurrentFileName = "Home.nwt";
+    seams.AnswerOpenFile(QString());
+    RunFileDialog(*context);
+    EXPECT_EQ(state.Mode, ModeCode::FileDialogCancelled);
+    EXPECT_EQ(state.CurrentFilePath, "");
+
+    EXPECT_EQ(seams.fileFilters.join('|').toStdString(),
+              "Investment Manager Database (*.fnd *.FND)|Net Worth Database (*.nwt *.NWT)|"
+              "Net Worth Database (*.nwt *.NWT)");
+    EXPECT_EQ(seams.proposedNames.join('|').toStdString(), "Funds.FND|Funds.FND|Home.nwt");
+}
+
+// The real dialog: the one filter, the name offered, the suffix added to a name typed without one, and the
+// folder it starts in.
+TEST(DesktopFileDialog, SavesWithTheSuffixAndOpensInTheSamplesFolder) {
+    QTemporaryDir samples;
+    QTemporaryDir elsewhere;
+    QWidget frame;
+    frame.show();
+    DesktopSeams seams(&frame, QString(), samples.path());
+    QStringList filters;
+    QString startFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        startFolder = dialog->directory().absolutePath();
+        dialog->setDirectory(elsewhere.path());
+        dialog->selectFile(QStringLiteral("Home"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString saved = seams.SaveFileName(QStringLiteral("Net Worth Database (*.nwt *.NWT)"), QString());
+    EXPECT_EQ(saved, QDir(elsewhere.path()).filePath(QStringLiteral("Home.nwt")));
+    EXPECT_EQ(filters.join('|').toStdString(), "Net Worth Database (*.nwt *.NWT)");
+    EXPECT_NE(startFolder, QDir(samples.path()).absolutePath()); // saving starts in the documents folder
+
+    // Opening starts in the folder of the last file of that kind; a first open in the samples folder.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        startFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_EQ(seams.OpenFileName(QStringLiteral("Net Worth Database (*.nwt *.NWT)"), QStringLiteral("Home.nwt")),
+              QString());
+    EXPECT_EQ(startFolder, QDir(elsewhere.path()).absolutePath());
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        startFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    seams.OpenFileName(QStringLiteral("Investment Manager Database (*.fnd *.FND)"), QString());
+    EXPECT_EQ(startFolder, QDir(samples.path()).absolutePath());
+    EXPECT_EQ(DefaultSuffixOf(QStringLiteral("Investment Manager Database (*.fnd *.FND)")).toStdString(), "fnd");
+}
+
+using ValueDialogTest = UiTest;
+
+TEST_F(ValueDialogTest, PricePromptTakesDecimalsOnlyAndAnswersOkOrCancel) {
+    state.Mode = ModeCode::Neutral;
+    state.InputDialogNumber = 4;
+    seams.ExpectDialog(QStringLiteral("FundCurValInput"), [](QDialog& dialog) {
+        auto* d = qobject_cast<FundCurValInput*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Label1->text().toStdString(), "   Current Price per         Share");
+        EXPECT_EQ(d->NoAccept->text().toStdString(), "&Cancel");
+        EXPECT_EQ(d->Accept->text().toStdString(), "&OK");
+        QTest::keyClicks(d->CurVal, QStringLiteral("1a2.5-"));
+        EXPECT_EQ(d->CurVal->text().toStdString(), "12.5");
+        QTest::keyClick(d->CurVal, Qt::Key_Backspace);
+        // A pasted text with a letter is refused as a whole.
+        d->CurVal->insert(QStringLiteral("7x"));
+        EXPECT_EQ(d->CurVal->text().toStdString(), "12.");
+        QTest::mouseClick(d->Accept, Qt::LeftButton);
+    });
+    RunValueDialog(*context);
+    EXPECT_EQ(state.InputDialogText, "12.");
+    EXPECT_EQ(state.InputDialogNumber, 0);
+    EXPECT_EQ(seams.beeps, 2);
+
+    seams.ExpectDialog(QStringLiteral("FundCurValInput"), [](QDialog& dialog) {
+        auto* d = qobject_cast<FundCurValInput*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->CurVal->text().toStdString(), "");
+        QTest::keyClicks(d->CurVal, QStringLiteral("3"));
+        QTest::keyClick(d->CurVal, Qt::Key_Escape);
+    });
+    RunValueDialog(*context);
+    EXPECT_EQ(state.InputDialogText, "");
+}
+
+} // namespace
+} // namespace purselane::testing

@@ -1,0 +1,404 @@
+#include "app/ui/quick_help_box.h"
+#include "net_worth_test_support.h"
+#include "networth/core/networth_report.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace purselane::testing {
+namespace {
+
+const QString ChangedTitle = QStringLiteral("Changed File in Memory");
+const QString ChangedText =
+    QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?.");
+
+QString SamplePath() {
+    return QStringLiteral(PURSELANE_BINARY_DIR "/samples/NetSampl.NWT");
+}
+
+std::string FileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+}
+
+TEST_F(NetWorthTest, OpensEmptyFromTheMenu) {
+    QPointer<NetWorthCalc> w = Open();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Net Worth Statement");
+    EXPECT_EQ(w->NGrid1->Rows(), 35);
+    EXPECT_EQ(Cell(w->NGrid1, 0, 0), " Assets");
+    EXPECT_EQ(Cell(w->NGrid2, 0, 0), " Liabilities");
+    EXPECT_EQ(Cell(w->NGrid1, 3, 0), "Total Assets");
+    EXPECT_EQ(Cell(w->NGrid1, 3, 1), "$0.00");
+    EXPECT_EQ(Cell(w->NGrid2, 3, 0), "Total Liabilities");
+    EXPECT_EQ(Text(w->Net), "$.00");
+    EXPECT_TRUE(w->NetInfo->isHidden());
+    EXPECT_EQ(w->InsertAss->text().toStdString(), "&Insert blank line");
+    EXPECT_EQ(w->InsertLiab->text().toStdString(), "Insert &blank line");
+    EXPECT_EQ(Text(w->Label3), " Net Worth  =");
+    // Nothing typed: leaving asks nothing.
+    Press(w->NExit);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    EXPECT_EQ(frame->Current()->objectName().toStdString(), "MenuMain");
+}
+
+TEST_F(NetWorthTest, TypedStatementWithSubTotalsCalculates) {
+    QPointer<NetWorthCalc> w = Open();
+    TypeExample(w);
+    // Before Calculate the grids show what was typed, amounts formatted, and NetInfo says so.
+    EXPECT_EQ(Cell(w->NGrid1, 3, 0), "Sub Total");
+    EXPECT_EQ(Cell(w->NGrid1, 1, 1), "200,000.00");
+    EXPECT_EQ(Cell(w->NGrid1, 4, 1), "5,000.50");
+    EXPECT_EQ(Cell(w->NGrid2, 1, 1), "120,000.00");
+    EXPECT_FALSE(w->NetInfo->isHidden());
+    EXPECT_EQ(Text(w->NetInfo), "Changes made, Calculate");
+    EXPECT_EQ(Text(w->Net), "$.00");
+
+    Key(w->NGrid2, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(w->NetInfo->isHidden());
+    // 200,000 + 15,000 above the first sub total, 5,000.50 above the second; the total counts each line once.
+    EXPECT_EQ(Cell(w->NGrid1, 3, 1), "215,000.00");
+    EXPECT_EQ(Cell(w->NGrid1, 5, 1), "5,000.50");
+    EXPECT_EQ(Cell(w->NGrid1, 6, 0), "");
+    EXPECT_EQ(Cell(w->NGrid1, 8, 0), "Total Assets");
+    EXPECT_EQ(Cell(w->NGrid1, 8, 1), "$220,000.50");
+    EXPECT_EQ(Cell(w->NGrid2, 4, 0), "Total Liabilities");
+    EXPECT_EQ(Cell(w->NGrid2, 4, 1), "$120,000.00");
+    EXPECT_EQ(Text(w->Net), "$100,000.50");
+    EXPECT_EQ(state.NetWorthChanged, 1);
+}
+
+TEST_F(NetWorthTest, KeysOfEachColumn) {
+    QPointer<NetWorthCalc> w = Open();
+    Grid* g = w->NGrid1;
+    // Amounts: digits and one point, two decimals at most; a letter beeps; Backspace clears the amount.
+    TypeInto(g, 1, 1, QStringLiteral("12.345"));
+    EXPECT_EQ(Cell(g, 1, 1), "12.34");
+    QTest::keyClicks(g, QStringLiteral("x"));
+    EXPECT_EQ(seams.beeps, 1);
+    EXPECT_EQ(Cell(g, 1, 1), "12.34");
+    Key(g, Qt::Key_Backspace);
+    EXPECT_EQ(Cell(g, 1, 1), "");
+    EXPECT_EQ(state.AssetLines(1, 1), CellValue{});
+
+    // Descriptions: a new text once the cell is chosen again; Backspace shortens; the double quote is swallowed.
+    TypeInto(g, 2, 0, QStringLiteral("Boat \"B\""));
+    EXPECT_EQ(Cell(g, 2, 0), "Boat B");
+    EXPECT_EQ(seams.beeps, 1);
+    TypeInto(g, 2, 0, QStringLiteral("Yacht"));
+    EXPECT_EQ(Cell(g, 2, 0), "Yacht");
+    Key(g, Qt::Key_Backspace);
+    EXPECT_EQ(Cell(g, 2, 0), "Yach");
+    EXPECT_EQ(state.AssetLines(0, 2), CellValue{std::string("Yach")});
+    Key(g, Qt::Key_Delete);
+    EXPECT_EQ(Cell(g, 2, 0), "");
+    EXPECT_EQ(state.AssetLines(0, 2), CellValue{});
+
+    // Paste and input methods are held to the same rules as keys.
+    QApplication::clipboard()->setText(QStringLiteral("Öl tank\r\n"));
+    ClickCell(g, 4, 0);
+    Key(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(g, 4, 0), "Öl tank");
+    QApplication::clipboard()->setText(QStringLiteral("12a"));
+    ClickCell(g, 4, 1);
+    Key(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(seams.beeps, 2);
+    EXPECT_EQ(Cell(g, 4, 1), "");
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("7€"));
+    QApplication::sendEvent(g, &composed);
+    EXPECT_EQ(seams.beeps, 3);
+    EXPECT_EQ(Cell(g, 4, 1), "");
+    ClickCell(g, 5, 0);
+    QInputMethodEvent euro;
+    euro.setCommitString(QStringLiteral("€ bonds"));
+    QApplication::sendEvent(g, &euro);
+    EXPECT_EQ(Cell(g, 5, 0), "€ bonds");
+
+    // A dropped text goes into the cell it is dropped on, under the same rules.
+    const auto drop = [g](int row, int col, const QString& text) {
+        const QPoint at = g->visualRect(g->model()->index(row - 1, col)).center();
+        QMimeData data;
+        data.setText(text);
+        // As a drag comes in: it enters the cells, and only a drag they take can drop.
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop(6, 0, QStringLiteral("Say \"cheese\"")));
+    EXPECT_EQ(Cell(g, 6, 0), "");
+    EXPECT_TRUE(drop(6, 0, QStringLiteral("Gold")));
+    EXPECT_EQ(Cell(g, 6, 0), "Gold");
+
+    // The erased lines close up at Calculate.
+    Press(w->NCalc);
+    EXPECT_EQ(Cell(g, 1, 0), "Öl tank");
+    EXPECT_EQ(Cell(g, 2, 0), "€ bonds");
+    EXPECT_EQ(Cell(g, 3, 0), "Gold");
+    EXPECT_EQ(Cell(g, 6, 0), "Total Assets");
+
+    // Past the last line: typing answers the row limit; Delete does nothing.
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("30 Row limit."));
+    TypeInto(g, 32, 0, QStringLiteral("A"));
+    EXPECT_EQ(Cell(g, 32, 0), "");
+    const Table<CellValue> before = state.AssetLines;
+    state.NetWorthChanged = 0;
+    for (int col : {0, 1}) {
+        ClickCell(g, 31, col);
+        Key(g, Qt::Key_Delete);
+        ClickCell(g, 34, col);
+        Key(g, Qt::Key_Delete);
+    }
+    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_TRUE(w->NetInfo->isHidden());
+    for (int r = 0; r <= 31; ++r) {
+        EXPECT_EQ(state.AssetLines(0, r), before(0, r)) << r;
+        EXPECT_EQ(state.AssetLines(1, r), before(1, r)) << r;
+    }
+}
+
+TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
+    QPointer<NetWorthCalc> w = Open();
+    TypeInto(w->NGrid1, 1, 0, QStringLiteral("A1\rA2\rA3\rA4\rA5"));
+    Press(w->NCalc);
+    ClickCell(w->NGrid1, 3, 0);
+    OnValueDialog([](FundCurValInput& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Input ");
+        EXPECT_EQ(d.Label1->text().toStdString(), "   Insert a blank line       at line number  3 ?");
+        EXPECT_EQ(d.CurVal->text().toStdString(), "");
+        QTest::keyClicks(d.CurVal, QStringLiteral("x3"));
+        EXPECT_EQ(d.CurVal->text().toStdString(), "3");
+        QTest::keyClick(d.CurVal, Qt::Key_Return);
+        EXPECT_TRUE(d.Accept->hasFocus());
+        QTest::keyClick(d.Accept, Qt::Key_Return);
+    });
+    Press(w->InsertAss);
+    EXPECT_EQ(seams.beeps, 1);
+    const char* expected[] = {"A1", "A2", "BlankLine", "A3", "A4", "A5"};
+    for (int r = 1; r <= 6; ++r) {
+        EXPECT_EQ(Cell(w->NGrid1, r, 0), expected[r - 1]) << r;
+    }
+    EXPECT_EQ(Cell(w->NGrid1, 9, 0), "Total Assets");
+    EXPECT_EQ(state.InputDialogNumber, 0);
+    EXPECT_EQ(state.Mode, 0);
+
+    // Cancel, and a number of 29 or more, insert nothing.
+    OnValueDialog([](FundCurValInput& d) {
+        QTest::keyClicks(d.CurVal, QStringLiteral("2"));
+        QTest::mouseClick(d.NoAccept, Qt::LeftButton);
+    });
+    Press(w->InsertLiab);
+    EXPECT_EQ(state.LiabilityLineCount, 0);
+    OnValueDialog([](FundCurValInput& d) {
+        QTest::keyClicks(d.CurVal, QStringLiteral("29"));
+        QTest::mouseClick(d.Accept, Qt::LeftButton);
+    });
+    Press(w->InsertAss);
+    EXPECT_EQ(state.AssetLineCount, 6);
+    EXPECT_EQ(Cell(w->NGrid1, 7, 0), "");
+}
+
+TEST_F(NetWorthTest, ExitAfterAnEditWithoutCalculateAsks) {
+    QPointer<NetWorthCalc> w = Open();
+    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
+    seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::Yes);
+    Press(w->NExit);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(frame->Current(), w.data());
+    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "House");
+
+    seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
+    Press(w->NExit);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_FALSE(state.AssetLines.IsAllocated());
+    EXPECT_EQ(frame->Current()->objectName().toStdString(), "MenuMain");
+}
+
+TEST_F(NetWorthTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsIt) {
+    QPointer<NetWorthCalc> w = Open();
+    TypeInto(w->NGrid1, 1, 0, QStringLiteral("Boat"));
+    // "Yes, go back": no dialog, the work stays.
+    seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::Yes);
+    Press(w->Loadnet);
+    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Boat");
+
+    // "No": the dialog; a file that is not there keeps the work in memory.
+    Press(w->NCalc);
+    seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
+    seams.AnswerOpenFile(QStringLiteral("/nonexistent folder/Gone.nwt"));
+    seams.ExpectMessage(QStringLiteral("Loading Error"),
+                        QStringLiteral("File not found or wrong format. Check Filename and/or Directory."));
+    Press(w->Loadnet);
+    EXPECT_EQ(seams.fileFilters.join('|').toStdString(), "Net Worth Database (*.nwt *.NWT)");
+    EXPECT_EQ(frame->Current(), w.data());
+    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Boat");
+    EXPECT_EQ(state.AssetLineCount, 1);
+    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.CurrentFilePath, "");
+}
+
+TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
+    QPointer<NetWorthCalc> w = Open();
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No Records to Save"));
+    Press(w->SaveNet);
+    EXPECT_EQ(frame->Current(), w.data());
+
+    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar"));
+    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000"));
+    TypeInto(w->NGrid2, 1, 0, QStringLiteral("Mortgage"));
+    TypeInto(w->NGrid2, 1, 1, QStringLiteral("120000"));
+    Press(w->NCalc);
+
+    seams.AnswerSaveFile(QString());
+    Press(w->SaveNet);
+    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.Mode, 0);
+
+    QTemporaryDir dir;
+    seams.AnswerSaveFile(dir.filePath(QStringLiteral("no such folder/Home.nwt")));
+    seams.ExpectMessage(QStringLiteral("Saving Error"),
+                        QStringLiteral(" Bad Filename. Must be in the form MYFILE.NWT"));
+    Press(w->SaveNet);
+    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(frame->Current(), w.data());
+
+    const QString path = dir.filePath(QStringLiteral("Home.nwt"));
+    seams.AnswerSaveFile(path);
+    Press(w->SaveNet);
+    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.CurrentFileName, "Home.nwt");
+    std::string expected = "2,1\r\n\"House\",200000,\"Mortgage\",120000\r\n\"Car\",15000,,\r\n";
+    for (int line = 4; line <= 32; ++line) {
+        expected += ",,,\r\n";
+    }
+    EXPECT_EQ(FileBytes(path), expected);
+    // The next dialog offers the name saved. A target that is a folder cannot be written: the message, and the
+    // work is still unsaved.
+    TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder.nwt")));
+    seams.AnswerSaveFile(dir.filePath(QStringLiteral("Folder.nwt")));
+    seams.ExpectMessage(QStringLiteral("Saving Error"),
+                        QStringLiteral("Folder.nwt Bad Filename. Must be in the form MYFILE.NWT"));
+    Press(w->SaveNet);
+    EXPECT_EQ(seams.proposedNames.last().toStdString(), "Home.nwt");
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Folder.nwt"))).isDir());
+    EXPECT_EQ(FileBytes(path), expected);
+    EXPECT_EQ(state.NetWorthChanged, 1);
+}
+
+TEST_F(NetWorthTest, PrintsTheStatementSideBySide) {
+    QPointer<NetWorthCalc> w = Open();
+    TypeExample(w);
+    Press(w->NCalc);
+    OnHeaderDialog(QStringLiteral("The Smith household"));
+    Press(w->NPrinter);
+    ASSERT_EQ(seams.printed.size(), 1u);
+    const std::string rule = " " + std::string(78, '_');
+    EXPECT_EQ(seams.printed[0].ToText(),
+              Joined({
+                  "",
+                  "",
+                  " The Smith household",
+                  "",
+                  At({{32, "NET WORTH STATEMENT"}}),
+                  "",
+                  "",
+                  At({{2, "ASSETS"}, {42, "LIABILITIES"}}),
+                  At({{2, "______"}, {42, "___________"}}),
+                  "",
+                  At({{2, "House"}, {28, "  200,000.00"}, {42, "Mortgage"}, {68, "  120,000.00"}}),
+                  // A side without the line prints nothing there (the line's trailing blanks are not kept).
+                  At({{2, "Car"}, {28, "   15,000.00"}}),
+                  At({{2, "Sub Total"}, {28, "  215,000.00"}}),
+                  At({{2, "Savings"}, {28, "    5,000.50"}}),
+                  At({{2, "Sub Total"}, {28, "    5,000.50"}}),
+                  "",
+                  rule,
+                  "",
+                  At({{2, "Total Assets"}, {27, "  $220,000.50"}, {42, "Total Liabilities"}, {67, "  $120,000.00"}}),
+                  "",
+                  "",
+                  At({{30, "Net Worth = "}, {42, "   $100,000.50"}}),
+              }));
+}
+
+TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
+    QPointer<NetWorthCalc> w = Open();
+    seams.AnswerOpenFile(SamplePath());
+    Key(w->NGrid1, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(state.CurrentFileName, std::string("NetSampl.NWT"));
+    EXPECT_EQ(seams.proposedNames.join('|').toStdString(), "");
+    // Assets 285,000 + 18,500 + 22,000 = 325,500, a blank line, 12,400.50 + 46,250 = 58,650.50; liabilities
+    // 168,750.25 + 9,320 + 1,245.60 = 179,315.85; net worth 384,150.50 - 179,315.85 = 204,834.65.
+    EXPECT_EQ(Cell(w->NGrid1, 4, 1), "325,500.00");
+    EXPECT_EQ(Cell(w->NGrid1, 5, 0), " ");
+    EXPECT_EQ(Cell(w->NGrid1, 8, 1), "58,650.50");
+    EXPECT_EQ(Cell(w->NGrid1, 11, 1), "$384,150.50");
+    EXPECT_EQ(Cell(w->NGrid2, 6, 1), "$179,315.85");
+    EXPECT_EQ(Text(w->Net), "$204,834.65");
+    EXPECT_EQ(state.NetWorthChanged, 0);
+
+    OnHeaderDialog(QStringLiteral("Sample"));
+    Press(w->NPrinter);
+    ASSERT_EQ(seams.printed.size(), 1u);
+    const std::string text = seams.printed[0].ToText();
+    EXPECT_NE(text.find(At({{2, "House"}, {28, "  285,000.00"}, {42, "Mortgage"}, {68, "  168,750.25"}})),
+              std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find(At({{2, "Total Assets"}, {27, "  $384,150.50"}, {42, "Total Liabilities"}, {67, "  $179,315.85"}})),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find(At({{30, "Net Worth = "}, {42, "   $204,834.65"}})), std::string::npos) << text;
+}
+
+TEST_F(NetWorthTest, QuickHelpOpensAndClosesOnLosingTheFocus) {
+    QPointer<NetWorthCalc> w = Open();
+    Press(w->NHelp);
+    EXPECT_FALSE(w->NTextBox->isHidden());
+    EXPECT_TRUE(w->NTextBox->hasFocus());
+    EXPECT_EQ(w->NHelp->text().toStdString(), "Close &Help");
+    // The text box shows the lines joined by line breaks.
+    std::string shown;
+    for (std::string_view line : NetWorthHelpLines()) {
+        shown += (shown.empty() && line.empty() ? "" : "\n") + std::string(line);
+    }
+    EXPECT_EQ(w->NTextBox->Text().toStdString(), shown);
+    EXPECT_NE(
+        shown.find("\nOpen File from disk or start a new file. Load NetSampl.NWT to try out the various features.\n"),
+        std::string::npos);
+    Key(w->NTextBox, Qt::Key_Return);
+    EXPECT_EQ(seams.beeps, 1);
+    // Close Help: the text closes as it loses the focus; the click only clears the marker.
+    Press(w->NHelp);
+    EXPECT_TRUE(w->NTextBox->isHidden());
+    EXPECT_EQ(w->NHelp->text().toStdString(), "Quick &Help");
+    EXPECT_EQ(state.FieldDirty, 0);
+    // Closed by a click elsewhere: the next Quick Help click only clears the marker, the one after opens.
+    Press(w->NHelp);
+    ClickCell(w->NGrid1, 1, 0);
+    EXPECT_TRUE(w->NTextBox->isHidden());
+    Press(w->NHelp);
+    EXPECT_TRUE(w->NTextBox->isHidden());
+    Press(w->NHelp);
+    EXPECT_FALSE(w->NTextBox->isHidden());
+}
+
+} // namespace
+} // namespace purselane::testing
