@@ -2,6 +2,8 @@
 
 #include "app/core/window_names.h"
 #include "app/ui/menu_main.h"
+#include "capital/ui/capital_reqd_calc.h"
+#include "compound/ui/find_compound_calc.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 
@@ -21,6 +23,8 @@ void RegisterWindows(WindowHost& host) {
     Add<MenuMain>(host, WindowName::MenuMain);
     Add<MortgageCalc>(host, WindowName::MortgageCalc);
     Add<GraphsAll>(host, WindowName::GraphsAll);
+    Add<CapitalReqdCalc>(host, WindowName::CapitalReqdCalc);
+    Add<FindCompoundCalc>(host, WindowName::FindCompoundCalc);
 }
 
 } // namespace purselane
