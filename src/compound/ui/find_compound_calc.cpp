@@ -11,6 +11,7 @@
 #include "compound/core/compound_growth.h"
 #include "compound/core/compound_report.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,11 @@ void FindCompoundCalc::MakeEntryFields() {
 }
 
 bool FindCompoundCalc::eventFilter(QObject* watched, QEvent* event) {
+    // Reached by Enter from the term (or by Tab), the name is selected, so typing replaces it.
+    if (watched == NamInv && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        NamInv->selectAll();
+    }
     if (watched == NamInv && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsEnter(key)) {

@@ -66,7 +66,8 @@ protected:
         QTest::keyClick(name, Qt::Key_Delete);
         QTest::keyClicks(name, keys);
     }
-    // One line typed as the user does: cost, value, term and name, then Alt+C.
+    // One line typed as the user does: cost, Enter, value, Enter, term, Enter, name (typed over the one
+    // shown, or Delete for none), then Alt+C.
     void AddLine(FindCompoundCalc* w, const char* cost, const char* value, const char* term, const char* name) {
         Type(w->InCost, QString::fromLatin1(cost));
         Key(Qt::Key_Return);
@@ -74,7 +75,11 @@ protected:
         Key(Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(term));
         Key(Qt::Key_Return);
-        TypeName(w->NamInv, QString::fromLatin1(name));
+        EXPECT_TRUE(w->NamInv->hasFocus());
+        if (*name == '\0') {
+            Key(Qt::Key_Delete);
+        }
+        QTest::keyClicks(w->NamInv, QString::fromLatin1(name));
         AccessKey(Qt::Key_C);
     }
     static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
