@@ -49,6 +49,10 @@ CalculatorMessages Messages() {
     return messages;
 }
 
+// The six columns start narrower than the grid's usual default, so that with their widenings all six fit
+// beside the scroll bar and the gain column is never cut off.
+constexpr int ColumnStartTwips = 510;
+
 QLabel* CaptionBox(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
     return MakeLabel(parent, name, QString::fromLatin1(caption), Palette::Cyan, left, top, width, height);
 }
@@ -175,7 +179,7 @@ void FindCompoundCalc::SetUpGrid() {
     FGrid->SetRowHeight(0, CompoundHeaderRowTwips);
     for (std::size_t col = 0; col < CompoundColumnHeaders.size(); ++col) {
         const int c = static_cast<int>(col);
-        FGrid->SetColWidth(c, FGrid->ColWidth(c) + CompoundColumnWidening[col]);
+        FGrid->SetColWidth(c, ColumnStartTwips + CompoundColumnWidening[col]);
         FGrid->SetColAlignment(c, CompoundColumnAlignment[col] == CompoundAlign::Centre ? 2 : 1);
         FGrid->SetFixedAlignment(c, 2);
         FGrid->SetCellText(0, c, Q(CompoundColumnHeaders[col]));
