@@ -4,6 +4,7 @@
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
 #include "app/ui/quick_help_box.h"
+#include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
 #include "support/ui_test.h"
 
@@ -107,6 +108,26 @@ TEST_F(CapitalTest, MenuOpensTheWindowWithItsLoadValues) {
     EXPECT_EQ(w->CHelp->text().toStdString(), "Quick &Help");
     EXPECT_TRUE(w->InLumpInv->Editor()->hasFocus());
     EXPECT_EQ(state.CurrentIndex, 25);
+}
+
+TEST_F(CapitalTest, EveryControlAtItsPlace) {
+    QPointer<CapitalReqdCalc> w = Open();
+    struct Place {
+        const char* name;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {"Label5", 0, 60, 2265, 855},       {"InLumpInv", 270, 540, 1700, 315}, {"Label2", 0, 930, 2265, 855},
+        {"InRate", 270, 1410, 1700, 315},   {"Label3", 0, 1800, 2265, 855},     {"InTerm", 270, 2280, 1700, 315},
+        {"Label1", 0, 2670, 2265, 3225},    {"CGrid", 2295, 60, 7170, 5835},    {"CTextBox", 2295, 60, 7170, 5835},
+        {"Label7", 0, 5940, 9480, 420},     {"CExit", 270, 5985, 1545, 325},    {"CPrinter", 2250, 6000, 1320, 325},
+        {"CGraphs", 4050, 5985, 1500, 325}, {"CHelp", 5985, 5985, 1410, 325},   {"CCalc", 7830, 5985, 1320, 325},
+    };
+    for (const Place& p : places) {
+        auto* control = w->findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), QRect(Twips(p.left), Twips(p.top), Twips(p.width), Twips(p.height))) << p.name;
+    }
 }
 
 // The example's rows come from money held to the ten-thousandth: P = 176.5607, each year's interest the

@@ -3,6 +3,7 @@
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
 #include "app/ui/quick_help_box.h"
+#include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
 #include "support/ui_test.h"
 
@@ -123,6 +124,27 @@ TEST_F(CompoundTest, MenuOpensTheWindowWithItsLoadValues) {
     EXPECT_EQ(w->FPrinter->text().toStdString(), "To &Printer ");
     EXPECT_EQ(w->FCalc->text().toStdString(), "&Calculate");
     EXPECT_TRUE(w->InCost->Editor()->hasFocus());
+}
+
+TEST_F(CompoundTest, EveryControlAtItsPlace) {
+    QPointer<FindCompoundCalc> w = Open();
+    struct Place {
+        const char* name;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {"Label1", 0, 60, 1905, 900},      {"InCost", 90, 570, 1700, 315},      {"Label2", 0, 960, 1905, 900},
+        {"InValNow", 90, 1470, 1700, 315}, {"Label3", 0, 1860, 1905, 900},      {"InTerm", 120, 2370, 1700, 315},
+        {"Label4", 0, 2760, 1905, 900},    {"NamInv", 90, 3270, 1700, 315},     {"Label6", 0, 3660, 1905, 2235},
+        {"FGrid", 1935, 60, 7530, 5835},   {"FTextBox", 1935, 60, 7530, 5835},  {"Label5", 0, 5940, 9475, 420},
+        {"FExit", 270, 6000, 1545, 325},   {"FPrinter", 2160, 6000, 1635, 325}, {"FGraphs", 4095, 6000, 1500, 325},
+        {"FHelp", 5940, 6000, 1410, 325},  {"FCalc", 7650, 6000, 1590, 325},
+    };
+    for (const Place& p : places) {
+        auto* control = w->findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), QRect(Twips(p.left), Twips(p.top), Twips(p.width), Twips(p.height))) << p.name;
+    }
 }
 
 TEST_F(CompoundTest, EachCalculateAddsALine) {
