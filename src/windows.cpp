@@ -2,6 +2,8 @@
 
 #include "app/core/window_names.h"
 #include "app/ui/menu_main.h"
+#include "capital/ui/capital_reqd_calc.h"
+#include "compound/ui/find_compound_calc.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
@@ -29,6 +31,8 @@ void RegisterWindows(WindowHost& host) {
     Add<Plan401KCalc>(host, WindowName::Plan401KCalc);
     Add<RetireCalc>(host, WindowName::RetireCalc);
     Add<NetWorthCalc>(host, WindowName::NetWorthCalc);
+    Add<CapitalReqdCalc>(host, WindowName::CapitalReqdCalc);
+    Add<FindCompoundCalc>(host, WindowName::FindCompoundCalc);
 }
 
 } // namespace purselane

@@ -1,0 +1,312 @@
+#include "capital/ui/capital_reqd_calc.h"
+
+#include "app/ui/entry_field.h"
+#include "app/ui/grid.h"
+#include "app/ui/menu_main.h"
+#include "app/ui/quick_help_box.h"
+#include "app/ui/ui_style.h"
+#include "graph/ui/graphs_all.h"
+#include "support/ui_test.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace purselane::testing {
+namespace {
+
+// The window as the user reaches it: Alt+C on the main menu ("Amount of &Capital Required").
+class CapitalTest : public UiTest {
+protected:
+    QPointer<CapitalReqdCalc> Open() {
+        frame->Show(QStringLiteral("MenuMain"));
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        AccessKey(Qt::Key_C);
+        return qobject_cast<CapitalReqdCalc*>(frame->Current());
+    }
+    // Alt + the access key; a dialog it opened has closed when it returns, and the program's window is
+    // active again as it is on the desktop.
+    void AccessKey(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(150);
+        Settle();
+        Reactivate();
+    }
+    void Reactivate() {
+        if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
+            QApplication::setActiveWindow(frame.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        }
+    }
+    static void Type(EntryField* field, const QString& keys) {
+        QTest::mouseClick(field->Editor(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    void Press(QPushButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+        Reactivate();
+    }
+    void AcceptHeader(const QString& header) {
+        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [header](QDialog& dialog) {
+            QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("InFName")), header);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+        });
+    }
+    static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
+    static std::string Cell(const Grid* grid, int row, int col) { return grid->CellText(row, col).toStdString(); }
+    static std::vector<std::string> Row(const Grid* grid, int row) {
+        std::vector<std::string> cells;
+        for (int col = 0; col < grid->Cols(); ++col) {
+            cells.push_back(Cell(grid, row, col));
+        }
+        return cells;
+    }
+};
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    return items;
+}
+
+using Cells = std::vector<std::string>;
+
+TEST_F(CapitalTest, MenuOpensTheWindowWithItsLoadValues) {
+    QPointer<CapitalReqdCalc> w = Open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Amount of Annual Investment Required");
+    EXPECT_EQ(Text(w->InLumpInv), "  $100,000.00");
+    EXPECT_EQ(Text(w->InRate), "         20.00%");
+    EXPECT_EQ(Text(w->InTerm), "               25");
+    EXPECT_EQ(Items(w->InLumpInv->List()).join(QLatin1Char('|')).toStdString(),
+              "100000|200000|300000|400000|500000|600000");
+    EXPECT_EQ(Items(w->InRate->List()).join(QLatin1Char('|')).toStdString(), "10|12.5|15|17.5|20");
+    EXPECT_EQ(Items(w->InTerm->List()).join(QLatin1Char('|')).toStdString(), "5|10|15|20|25|30");
+    EXPECT_EQ(w->Label5->text().toStdString(), " Amount of Capital I want  on Retirement.");
+    EXPECT_EQ(w->Label2->text().toStdString(), " Annual Interest/Growth    Rate (%).");
+    EXPECT_EQ(w->Label3->text().toStdString(), " At the end of how many    Years.");
+    EXPECT_EQ(w->CGrid->Cols(), 4);
+    EXPECT_EQ(w->CGrid->Rows(), 25);
+    EXPECT_EQ(Row(w->CGrid, 0), (Cells{"Year Number", "     Annual       Investment", "Interest/Growth Compounded",
+                                       "        Current           Value"}));
+    EXPECT_EQ(Row(w->CGrid, 1), (Cells{"", "", "", ""}));
+    EXPECT_EQ(w->CExit->text().toStdString(), "E&xit to Menu");
+    EXPECT_EQ(w->CPrinter->text().toStdString(), "To &Printer");
+    EXPECT_EQ(w->CHelp->text().toStdString(), "Quick &Help");
+    EXPECT_TRUE(w->InLumpInv->Editor()->hasFocus());
+    EXPECT_EQ(state.CurrentIndex, 25);
+}
+
+TEST_F(CapitalTest, EveryControlAtItsPlace) {
+    QPointer<CapitalReqdCalc> w = Open();
+    struct Place {
+        const char* name;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {"Label5", 0, 60, 2265, 855},       {"InLumpInv", 270, 540, 1700, 315}, {"Label2", 0, 930, 2265, 855},
+        {"InRate", 270, 1410, 1700, 315},   {"Label3", 0, 1800, 2265, 855},     {"InTerm", 270, 2280, 1700, 315},
+        {"Label1", 0, 2670, 2265, 3225},    {"CGrid", 2295, 60, 7170, 5835},    {"CTextBox", 2295, 60, 7170, 5835},
+        {"Label7", 0, 5940, 9480, 420},     {"CExit", 270, 5985, 1545, 325},    {"CPrinter", 2250, 6000, 1320, 325},
+        {"CGraphs", 4050, 5985, 1500, 325}, {"CHelp", 5985, 5985, 1410, 325},   {"CCalc", 7830, 5985, 1320, 325},
+    };
+    for (const Place& p : places) {
+        auto* control = w->findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), QRect(Twips(p.left), Twips(p.top), Twips(p.width), Twips(p.height))) << p.name;
+    }
+}
+
+// The example's rows come from money held to the ten-thousandth: P = 176.5607, each year's interest the
+// exact product (balance + P) x 20 %, rounded once; years 2 on shown in whole cents.
+TEST_F(CapitalTest, CalculateFillsTheYearRowsAndTheTotals) {
+    QPointer<CapitalReqdCalc> w = Open();
+    AccessKey(Qt::Key_C);
+    ASSERT_EQ(state.RowCount, 25);
+    const std::vector<std::pair<int, Cells>> rows{
+        {1, {"1", "176.56", "35.31", "211.87"}},
+        {2, {"2", "176.56", "77.69", "466.12"}},
+        {24, {"24", "176.56", "13,859.46", "83,156.75"}},
+        {25, {"25", "176.56", "16,666.66", "99,999.97"}},
+        {26, {"", "", "", ""}},
+        {27, {"Total:", "$4,414.02", "$95,585.95", "$99,999.97"}},
+    };
+    for (const auto& [row, cells] : rows) {
+        EXPECT_EQ(Row(w->CGrid, row), cells) << "row " << row;
+    }
+    EXPECT_EQ(w->CGrid->Rows(), 29);
+    EXPECT_EQ(w->CGrid->Row(), 1);
+    EXPECT_EQ(w->CGrid->Col(), 0);
+    EXPECT_EQ(state.GraphTitle, "Investment value at end of each Year");
+
+    // A key in a field empties the table: the graph and the printout see only current results.
+    Type(w->InRate, QStringLiteral("1"));
+    EXPECT_EQ(Text(w->InRate), "1");
+    EXPECT_EQ(Cell(w->CGrid, 1, 1), "");
+    EXPECT_EQ(Cell(w->CGrid, 27, 0), "");
+    EXPECT_EQ(state.RowCount, 0);
+    Type(w->InRate, QString());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Text(w->InRate), "          1.00%");
+    EXPECT_TRUE(w->InTerm->Editor()->hasFocus());
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(w->CCalc->hasFocus());
+    Key(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(state.RowCount, 25);
+    EXPECT_EQ(Cell(w->CGrid, 1, 1), "3,505.62");
+}
+
+TEST_F(CapitalTest, TermsRatesAndTheirLimits) {
+    QPointer<CapitalReqdCalc> w = Open();
+    // Above 50 years the field answers and keeps 50; fifty years take N + 4 grid rows.
+    Type(w->InTerm, QStringLiteral("60"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 50 year limit."));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Text(w->InTerm), "               50");
+    EXPECT_EQ(state.InputValues(3), Currency::FromWhole(50));
+    Press(w->CCalc);
+    EXPECT_EQ(w->CGrid->Rows(), 54);
+    EXPECT_EQ(Row(w->CGrid, 50), (Cells{"50", "1.83", "16,666.47", "99,998.82"}));
+    EXPECT_EQ(Row(w->CGrid, 52), (Cells{"Total:", "$91.58", "$99,907.24", "$99,998.82"}));
+
+    // At 0 % the capital is spread evenly; one year at 10 % is C / 1.1.
+    struct Case {
+        const char* rate;
+        const char* term;
+        Cells first;
+        Cells totals;
+        int totalsRow;
+        int gridRows;
+    };
+    const std::vector<Case> cases{
+        {"0", "25", {"1", "4,000.00", ".00", "4,000.00"}, {"Total:", "$100,000.00", "$0.00", "$100,000.00"}, 27, 29},
+        {"10",
+         "1",
+         {"1", "90,909.09", "9,090.91", "100,000.00"},
+         {"Total:", "$90,909.09", "$9,090.91", "$100,000.00"},
+         3,
+         25},
+    };
+    for (const Case& c : cases) {
+        Type(w->InRate, QString::fromLatin1(c.rate));
+        Type(w->InTerm, QString::fromLatin1(c.term));
+        Press(w->CCalc);
+        EXPECT_EQ(Row(w->CGrid, 1), c.first) << c.rate;
+        EXPECT_EQ(Row(w->CGrid, c.totalsRow), c.totals) << c.rate;
+        EXPECT_EQ(w->CGrid->Rows(), c.gridRows) << c.rate;
+    }
+
+    // A term of 0 has no yearly investment; a term held above 100 meets the calculation's own limit.
+    Type(w->InTerm, QStringLiteral("0"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    Press(w->CCalc);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(Cell(w->CGrid, 1, 1), "");
+    state.InputValues(3) = Currency::FromWhole(101);
+    seams.ExpectMessage(QStringLiteral("Amount of Annual Investment Required"),
+                        QStringLiteral("Wrong entry, 100 Years limit."));
+    Press(w->CCalc);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(Cell(w->CGrid, 1, 0), "");
+}
+
+TEST_F(CapitalTest, QuickHelpShowsTheExampleAndClosesToAnEmptyTable) {
+    QPointer<CapitalReqdCalc> w = Open();
+    Press(w->CCalc);
+    AccessKey(Qt::Key_H);
+    EXPECT_EQ(w->CHelp->text().toStdString(), "Close &Help");
+    EXPECT_TRUE(w->CTextBox->isVisible());
+    EXPECT_FALSE(w->CGrid->isVisible());
+    EXPECT_FALSE(w->CPrinter->isEnabled());
+    EXPECT_FALSE(w->CGraphs->isEnabled());
+    const QStringList lines = w->CTextBox->Text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines[2].toStdString(), "100,000.00");
+    EXPECT_EQ(lines[7].toStdString(), "           20%");
+    EXPECT_EQ(lines[12].toStdString(), "            25");
+    EXPECT_EQ(lines[24].toStdString(),
+              " Example. Will show how much annual savings are required to build your Capital");
+    EXPECT_EQ(lines[25].toStdString(), " to $100,000.00 at 20% compounded over 25 Years.");
+    EXPECT_EQ(lines[27].toStdString(), std::string(50, ' ') + "End");
+
+    // Typing while the help is up keeps it; the button closes it.
+    Type(w->InTerm, QStringLiteral("3"));
+    EXPECT_TRUE(w->CTextBox->isVisible());
+    AccessKey(Qt::Key_H);
+    EXPECT_EQ(w->CHelp->text().toStdString(), "Quick &Help");
+    EXPECT_TRUE(w->CGrid->isVisible());
+    EXPECT_TRUE(w->CPrinter->isEnabled());
+    EXPECT_EQ(Cell(w->CGrid, 1, 1), "");
+    EXPECT_EQ(state.RowCount, 0);
+}
+
+TEST_F(CapitalTest, PrintoutAndGraphNeedResults) {
+    QPointer<CapitalReqdCalc> w = Open();
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No data to print. Calculate."));
+    AccessKey(Qt::Key_P);
+    seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
+    AccessKey(Qt::Key_S);
+    EXPECT_EQ(frame->Current(), w.data());
+    EXPECT_TRUE(seams.printed.empty());
+
+    AccessKey(Qt::Key_C);
+    AcceptHeader(QStringLiteral("Smith plan"));
+    AccessKey(Qt::Key_P);
+    ASSERT_EQ(seams.printed.size(), 1U);
+    const QStringList lines = QString::fromStdString(seams.printed[0].ToText()).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 45);
+    EXPECT_EQ(lines[1].toStdString(), " Smith plan");
+    EXPECT_EQ(lines[3].toStdString(), std::string(21, ' ') + "Amount of Annual Investment Required");
+    // Column 52, then the symbol and the value right-justified in 14.
+    EXPECT_EQ(lines[6].toStdString(),
+              " Amount of Capital I want on Retirement." + std::string(11, ' ') + "   $100,000.00");
+    EXPECT_EQ(lines[16].toStdString(), "   1                    176.56                35.31                211.87");
+    EXPECT_EQ(lines[40].toStdString(), "  25                    176.56            16,666.66             99,999.97");
+    EXPECT_EQ(lines[43].toStdString(), " Total:              $4,414.02           $95,585.95            $99,999.97");
+
+    AccessKey(Qt::Key_S);
+    QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
+    ASSERT_TRUE(graphs);
+    EXPECT_EQ(state.GraphSource, 5);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
+    Press(graphs->GExit);
+    EXPECT_EQ(frame->Current(), w.data());
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Amount of Annual Investment Required");
+    EXPECT_EQ(Cell(w->CGrid, 27, 3), "$99,999.97");
+    EXPECT_EQ(state.RowCount, 25);
+}
+
+TEST_F(CapitalTest, ExitReleasesTheTablesAndOpensAfresh) {
+    QPointer<CapitalReqdCalc> w = Open();
+    Type(w->InTerm, QStringLiteral("10"));
+    Press(w->CCalc);
+    AccessKey(Qt::Key_X);
+    EXPECT_FALSE(w);
+    EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.GraphSource, 0);
+    EXPECT_FALSE(state.WorkTable.IsAllocated());
+    EXPECT_FALSE(state.InputValues.IsAllocated());
+
+    QPointer<CapitalReqdCalc> again = Open();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Text(again->InTerm), "               25");
+    EXPECT_EQ(Cell(again->CGrid, 1, 1), "");
+}
+
+} // namespace
+} // namespace purselane::testing
