@@ -1,11 +1,9 @@
 #include "capital/core/capital_required.h"
 
-#include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace purselane {
@@ -28,14 +26,6 @@ namespace {
 
 constexpr std::string_view MoneyPattern = "####,,###.00";
 constexpr std::string_view TotalsPattern = "####,,##0.00";
-
-// A currency amount rounded to whole cents, a half away from zero (the shown interest of years 2 to N).
-Currency WholeCentsHalfUp(Currency amount) {
-    constexpr std::int64_t cent = Currency::Scale / 100;
-    const std::int64_t units = amount.Units();
-    const std::int64_t half = units < 0 ? -cent / 2 : cent / 2;
-    return Currency::FromUnits((units + half) / cent * cent);
-}
 
 double CheckedFinite(double value) {
     if (!std::isfinite(value)) {
@@ -81,9 +71,9 @@ public:
             out_.messages.push_back({std::string(CapitalCaption), "Wrong entry, 100 Years limit."});
             return;
         }
-        const Rate rate = Rate::FromPercent(s_.InputValues(2));
-        const double payment = YearlyInvestment(capital, rate.ToDouble(), years);
-        YearRows(Currency::FromDouble(payment), rate, years);
+        const double r = s_.InputValues(2).ToDouble() / 100.0;
+        const double payment = YearlyInvestment(capital, r, years);
+        YearRows(payment, r, years);
         out_.payment = payment;
         out_.years = years;
         out_.gridRows = years + 4 <= CapitalGridRows ? CapitalGridRows : years + 4;
@@ -97,31 +87,30 @@ public:
     }
 
 private:
-    // Money is held as currency: the yearly investment as stored, each year's interest the exact product of
-    // the balance and the typed rate, rounded once. The accumulation and the totals run on that interest; only
-    // the interest shown for years 2 to N is rounded further, to whole cents (a half up).
-    void YearRows(Currency payment, Rate rate, int years) {
+    // The accumulation runs on the unrounded interest; only the interest shown for years 2 to N is rounded to
+    // whole cents, and the totals add up the unrounded interest.
+    void YearRows(double payment, double r, int years) {
         Table<Currency>& t = s_.WorkTable;
-        Currency value;
-        Currency invested;
-        Currency interestTotal;
-        Currency interest = rate.Of(payment);
-        Currency shown = interest;
+        double value = 0;
+        double invested = 0;
+        double interestTotal = 0;
+        double interest = payment * r;
+        double shown = payment * r;
         for (int j = 1; j <= years; ++j) {
             value += payment + interest;
             invested += payment;
             interestTotal += interest;
             t(1, j) = Currency::FromWhole(j);
-            t(2, j) = payment;
-            t(3, j) = shown;
-            t(4, j) = value;
-            interest = rate.Of(value + payment);
-            shown = WholeCentsHalfUp(interest);
+            t(2, j) = Currency::FromDouble(payment);
+            t(3, j) = Currency::FromDouble(shown);
+            t(4, j) = Currency::FromDouble(CheckedFinite(value));
+            interest = (value + payment) * r;
+            shown = std::floor(0.5 + 100.0 * interest) / 100.0;
         }
         t(1, years + 1) = Currency::FromWhole(years + 1);
-        t(2, years + 1) = invested;
-        t(3, years + 1) = interestTotal;
-        t(4, years + 1) = value;
+        t(2, years + 1) = Currency::FromDouble(invested);
+        t(3, years + 1) = Currency::FromDouble(interestTotal);
+        t(4, years + 1) = Currency::FromDouble(value);
     }
 
     void CellTexts(int years) {

@@ -92,10 +92,10 @@ TEST(CapitalReport, ExampleLineByLine) {
     ASSERT_EQ(p.size(), top.size() + 26);
     EXPECT_EQ(Page(p.begin(), p.begin() + static_cast<long>(top.size())), top);
     const std::size_t last = top.size() + 22; // year 25
-    EXPECT_EQ(p[last - 1], YearLine("24", "176.56", "13,859.46", "83,156.75"));
-    EXPECT_EQ(p[last], YearLine("25", "176.56", "16,666.66", "99,999.97"));
+    EXPECT_EQ(p[last - 1], YearLine("24", "176.56", "13,859.46", "83,156.77"));
+    EXPECT_EQ(p[last], YearLine("25", "176.56", "16,666.67", "100,000.00"));
     const Page bottom{Rule, "",
-                      Place({{2, "Total:"}, {17, "     $4,414.02"}, {39, "   $95,585.95"}, {61, "   $99,999.97"}})};
+                      Place({{2, "Total:"}, {17, "     $4,414.02"}, {39, "   $95,585.98"}, {61, "  $100,000.00"}})};
     EXPECT_EQ(Page(p.begin() + static_cast<long>(last) + 1, p.end()), bottom);
 }
 
@@ -116,7 +116,7 @@ TEST(CapitalReport, FiftyYearsBreakAfterTheThirtyFifthYear) {
     EXPECT_EQ(Page(second.begin(), second.begin() + 7), head);
     EXPECT_EQ(second[7].substr(0, 5), "  36 ");
     EXPECT_EQ(second.back(),
-              Place({{2, "Total:"}, {17, "        $91.58"}, {39, "   $99,907.24"}, {61, "   $99,998.82"}}));
+              Place({{2, "Total:"}, {17, "        $91.58"}, {39, "   $99,908.42"}, {61, "  $100,000.00"}}));
 }
 
 // The page length follows the printer font: 63 lines with Courier New 10 point break after the 45th year.

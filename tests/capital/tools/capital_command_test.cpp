@@ -85,8 +85,8 @@ TEST(CapitalCommand, DefaultReportIsTheExample) {
     ASSERT_EQ(lines.size(), 44U);
     EXPECT_EQ(lines[1], " Plan");
     EXPECT_EQ(lines[16], "   1                    176.56                35.31                211.87");
-    EXPECT_EQ(lines[40], "  25                    176.56            16,666.66             99,999.97");
-    EXPECT_EQ(lines[43], " Total:              $4,414.02           $95,585.95            $99,999.97");
+    EXPECT_EQ(lines[40], "  25                    176.56            16,666.67            100,000.00");
+    EXPECT_EQ(lines[43], " Total:              $4,414.02           $95,585.98           $100,000.00");
 }
 
 TEST(CapitalCommand, FiftyYearsTakeTwoPages) {
