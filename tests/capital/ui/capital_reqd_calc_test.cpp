@@ -139,10 +139,10 @@ TEST_F(CapitalTest, CalculateFillsTheYearRowsAndTheTotals) {
     const std::vector<std::pair<int, Cells>> rows{
         {1, {"1", "176.56", "35.31", "211.87"}},
         {2, {"2", "176.56", "77.69", "466.12"}},
-        {24, {"24", "176.56", "13,859.46", "83,156.75"}},
-        {25, {"25", "176.56", "16,666.66", "99,999.97"}},
+        {24, {"24", "176.56", "13,859.46", "83,156.77"}},
+        {25, {"25", "176.56", "16,666.67", "100,000.00"}},
         {26, {"", "", "", ""}},
-        {27, {"Total:", "$4,414.02", "$95,585.95", "$99,999.97"}},
+        {27, {"Total:", "$4,414.02", "$95,585.98", "$100,000.00"}},
     };
     for (const auto& [row, cells] : rows) {
         EXPECT_EQ(Row(w->CGrid, row), cells) << "row " << row;
@@ -180,8 +180,8 @@ TEST_F(CapitalTest, TermsRatesAndTheirLimits) {
     EXPECT_EQ(state.InputValues(3), Currency::FromWhole(50));
     Press(w->CCalc);
     EXPECT_EQ(w->CGrid->Rows(), 54);
-    EXPECT_EQ(Row(w->CGrid, 50), (Cells{"50", "1.83", "16,666.47", "99,998.82"}));
-    EXPECT_EQ(Row(w->CGrid, 52), (Cells{"Total:", "$91.58", "$99,907.24", "$99,998.82"}));
+    EXPECT_EQ(Row(w->CGrid, 50), (Cells{"50", "1.83", "16,666.67", "100,000.00"}));
+    EXPECT_EQ(Row(w->CGrid, 52), (Cells{"Total:", "$91.58", "$99,908.42", "$100,000.00"}));
 
     // At 0 % the capital is spread evenly; one year at 10 % is C / 1.1.
     struct Case {
@@ -275,8 +275,8 @@ TEST_F(CapitalTest, PrintoutAndGraphNeedResults) {
     EXPECT_EQ(lines[6].toStdString(),
               " Amount of Capital I want on Retirement." + std::string(11, ' ') + "   $100,000.00");
     EXPECT_EQ(lines[16].toStdString(), "   1                    176.56                35.31                211.87");
-    EXPECT_EQ(lines[40].toStdString(), "  25                    176.56            16,666.66             99,999.97");
-    EXPECT_EQ(lines[43].toStdString(), " Total:              $4,414.02           $95,585.95            $99,999.97");
+    EXPECT_EQ(lines[40].toStdString(), "  25                    176.56            16,666.67            100,000.00");
+    EXPECT_EQ(lines[43].toStdString(), " Total:              $4,414.02           $95,585.98           $100,000.00");
 
     AccessKey(Qt::Key_S);
     QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
@@ -286,7 +286,7 @@ TEST_F(CapitalTest, PrintoutAndGraphNeedResults) {
     Press(graphs->GExit);
     EXPECT_EQ(frame->Current(), w.data());
     EXPECT_EQ(frame->windowTitle().toStdString(), "Amount of Annual Investment Required");
-    EXPECT_EQ(Cell(w->CGrid, 27, 3), "$99,999.97");
+    EXPECT_EQ(Cell(w->CGrid, 27, 3), "$100,000.00");
     EXPECT_EQ(state.RowCount, 25);
 }
 
