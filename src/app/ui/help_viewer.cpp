@@ -43,17 +43,27 @@ QString HeadingAnchor(const QString& heading) {
     return anchor;
 }
 
-// Markdown gives headings no names; each gets the anchor its contents entry links to.
+// Markdown gives headings no names; each gets the anchor its contents entry links to. A section's own
+// headings carry the section's name first ("mortgages-and-loans-printing"), as several sections have one
+// of the same title.
 void NameHeadings(QTextDocument* document) {
+    QString section;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 0 || block.text().isEmpty()) {
             continue;
+        }
+        QString anchor = HeadingAnchor(block.text());
+        if (level <= 2) {
+            section = anchor;
+        } else if (!section.isEmpty()) {
+            anchor = section + QLatin1Char('-') + anchor;
         }
         QTextCursor cursor(block);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat format;
         format.setAnchor(true);
-        format.setAnchorNames({HeadingAnchor(block.text())});
+        format.setAnchorNames({anchor});
         cursor.mergeCharFormat(format);
     }
 }

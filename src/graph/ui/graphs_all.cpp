@@ -141,7 +141,7 @@ void GraphsAll::SaveImage() {
     Seams& seams = context_.seams;
     // A picture goes where the desktop keeps pictures, never into the program's folder.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty()) {
+    if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
     QString path =

@@ -46,8 +46,9 @@ TEST(HelpViewer, ContentsLinksScrollToTheirSectionAndEscapeCloses) {
     QTemporaryDir folder;
     QFile file(QDir(folder.path()).filePath(QStringLiteral("how-to-use.md")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A subsection of an earlier section has the same title; the contents lead to the section itself.
     QByteArray markdown = "# How to Use the Program\n\n## Contents\n\n- [Where your settings are kept](#where-your-"
-                          "settings-are-kept)\n\n## The main menu\n\n";
+                          "settings-are-kept)\n\n## The main menu\n\n### Where your settings are kept\n\n";
     for (int i = 0; i < 200; ++i) {
         markdown += "A line of text about the menu.\n\n";
     }

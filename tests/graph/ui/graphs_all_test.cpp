@@ -313,7 +313,8 @@ TEST_F(GraphsAllTest, CtrlSOffersToSaveTheImageInThePicturesFolder) {
     QTest::keyClick(w->Graph1, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(seams.proposedNames.size(), 1);
     QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (pictures.isEmpty()) {
+    // A desktop without a pictures folder offers the home folder.
+    if (pictures.isEmpty() || !QDir(pictures).exists()) {
         pictures = QDir::homePath();
     }
     EXPECT_EQ(seams.proposedNames[0], QDir(pictures).filePath(QStringLiteral("Graph.png")));
