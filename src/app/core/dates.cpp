@@ -11,7 +11,7 @@ namespace purselane {
 namespace {
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's civil calendar algorithms).
-long DaysFromCivil(long y, long m, long d) {
+constexpr long DaysFromCivil(long y, long m, long d) {
     y -= m <= 2 ? 1 : 0;
     const long era = (y >= 0 ? y : y - 399) / 400;
     const long yoe = y - era * 400;
@@ -33,7 +33,8 @@ CivilDate CivilFromDays(long z) {
     return {static_cast<int>(y + (m <= 2 ? 1 : 0)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const long Epoch = DaysFromCivil(1899, 12, 30);
+// Worked out while compiling, so that dates made while other files' constants are set up are right too.
+constexpr long Epoch = DaysFromCivil(1899, 12, 30);
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
