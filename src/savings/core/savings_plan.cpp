@@ -333,6 +333,7 @@ SavingsGridSetup SavingsGridSetupOf(Integer mode) {
         return {ComparisonColumns,
                 ComparisonGridRows,
                 510,
+                540,
                 {-80, 410, 400, 225, 225, 225, 500, 660},
                 {"End Year", "Lump Sum Investment", "Annual Investment", "Interest/ Growth", "Increase Rate",
                  "Inflation Rate", "Total Invested", "Current  Value"}};
@@ -340,6 +341,7 @@ SavingsGridSetup SavingsGridSetupOf(Integer mode) {
     return {PlanColumns,
             PlanGridRows,
             500,
+            570,
             {300, 1400, 1400, 1510},
             {" Year Number", "     Annual       Investment", " Interest/Growth  Compounded",
              "        Current          Value"}};

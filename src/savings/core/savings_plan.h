@@ -40,7 +40,10 @@ struct SavingsGridSetup {
     int cols = 0;
     int rows = 0; // row 0 is the fixed header row
     int headerHeightTwips = 0;
-    std::vector<int> widthChangeTwips; // added to the default width of columns 0, 1, ... (negative narrows)
+    // The width every column starts from: eight comparison columns start narrower than the grid's default
+    // (570), so that all of them fit beside the scroll bar.
+    int startWidthTwips = 570;
+    std::vector<int> widthChangeTwips; // added to the start width of columns 0, 1, ... (negative narrows)
     std::vector<std::string_view> headers;
 };
 SavingsGridSetup SavingsGridSetupOf(Integer mode);

@@ -128,7 +128,7 @@ void SavingsCalc::SetUpGrid() {
     SGrid->SetRowHeight(0, setup.headerHeightTwips);
     for (int col = 0; col < setup.cols; ++col) {
         const auto index = static_cast<std::size_t>(col);
-        SGrid->SetColWidth(col, SGrid->ColWidth(col) + setup.widthChangeTwips[index]);
+        SGrid->SetColWidth(col, setup.startWidthTwips + setup.widthChangeTwips[index]);
         SGrid->SetColAlignment(col, col == 0 ? 2 : 1);
         SGrid->SetFixedAlignment(col, 2);
         SGrid->SetCellText(0, col, Q(setup.headers[index]));

@@ -6,6 +6,7 @@
 #include "savings_test_support.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <initializer_list>
@@ -175,6 +176,8 @@ TEST_F(SavingsTest, ComparisonAddsLinesKeepsThemThroughTypingAndStopsAt22) {
         EXPECT_EQ(Cell(w->SGrid, 1, col), line1[static_cast<std::size_t>(col)]) << col;
     }
     EXPECT_EQ(state.RowCount, 1);
+    // All eight columns are in view beside the scroll bar: nothing to scroll sideways to.
+    EXPECT_EQ(w->SGrid->horizontalScrollBar()->maximum(), 0);
 
     // A lump sum alone, kept at today's buying power through 5 % a year of deflation for 25 years.
     Type(w->InLumpInv, QStringLiteral("30000"));
