@@ -157,6 +157,32 @@ TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
     }
 }
 
+// The amount stays for year 25 while the term is 10: the table does not reach it, so neither the grid nor the
+// printout lists additional payments.
+TEST_F(MortDialogsTest, AnAmountPastTheTermIsNeitherAppliedNorListed) {
+    PrePay([](MortPrePay& d) {
+        Enter(d.InYear, "25");
+        Enter(d.InPayment, "5000");
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+    Type(w->InTerm, QStringLiteral("10"));
+    Key(Qt::Key_Return);
+    PrePay([](MortPrePay& d) { QTest::mouseClick(d.UsePrePay, Qt::LeftButton); });
+    ASSERT_EQ(state.ExtraPaymentCount, 1);
+    Press(w->MCalc);
+    ASSERT_EQ(state.CurrentIndex, 10);
+    EXPECT_EQ(w->MGrid->Rows(), 23);
+    EXPECT_EQ(Cell(w->MGrid, 14, 0), "");
+    OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    Press(w->MPrinter);
+    ASSERT_EQ(seams.printed.size(), 1U);
+    const std::string text = seams.printed[0].ToText();
+    EXPECT_EQ(text.find("Additional"), std::string::npos);
+    EXPECT_NE(text.find(" Total:"), std::string::npos);
+}
+
 TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
     Press(w->MCalc);
     OnDialog("MortIRFTable", [](QDialog& dialog) {

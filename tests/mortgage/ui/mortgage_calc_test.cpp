@@ -213,6 +213,27 @@ TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
     EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
 }
 
+// A loan's payment is worked out for its whole months, and without interest the table ends with the payment that
+// clears the balance: two a month when paid semimonthly.
+TEST_F(MortgageTest, ShortAndInterestFreeLoansShowThePaymentsMade) {
+    MortgageCalc* w = Open(2);
+    Press(w->Option1);
+    Type(w->InRate, QStringLiteral("0"));
+    Type(w->InTerm, QStringLiteral("7"));
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InMonthPI), "   $2,857.14");
+    EXPECT_EQ(Cell(w->MGrid, 1, 2), "2,857.14");
+    EXPECT_EQ(Cell(w->MGrid, 7, 3), ".00");
+
+    Type(w->InTerm, QStringLiteral("48"));
+    Pick(w->FreqPmt, QStringLiteral("  Semimonthly"));
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->EndMortYear), "       48.00");
+    EXPECT_EQ(Cell(w->MGrid, 96, 3), ".00");
+    EXPECT_EQ(Cell(w->MGrid, 97, 0), "");
+    EXPECT_EQ(Cell(w->MGrid, 98, 0), "Total:");
+}
+
 TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
     const std::vector<std::pair<int, std::vector<std::pair<int, const char*>>>> lines = {
         {1,
