@@ -8,11 +8,13 @@
 #include "app/ui/ui_style.h"
 #include "app/ui/window_host.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -164,7 +166,7 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
         }
         // The list's own drop-down and a switch to another program leave the focus where it is.
         if (event->type() == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
-            Leave();
+            Leave(static_cast<QFocusEvent*>(event)->reason());
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -238,31 +240,39 @@ void EntryField::Commit() {
     Leave();
 }
 
-void EntryField::Leave() {
+void EntryField::Leave(Qt::FocusReason reason) {
     if (leaving_) {
         return;
     }
     leaving_ = true;
+    // Focus out comes after the focus moved: this is where it went, kept before a message takes it away.
+    const QPointer<QWidget> target = QApplication::focusWidget();
     AppState& state = context_.state;
+    bool messageShown = false;
     if (const auto limit = LimitReplacement(*rule_, S(edit_->text()), state.CurrencySymbol)) {
         context_.seams.Message(Q(rule_->limitMessage), QStringLiteral("Help"), MessageButtons::Ok, MessageIcon::None);
         SetEditorText(Q(*limit));
+        messageShown = true;
     }
     if (state.FieldDirty == 1) {
-        Store();
+        messageShown = Store() || messageShown;
         state.FieldDirty = 0;
         edited_ = false;
+    }
+    if (messageShown) {
+        ActAfterLeaveMessage(target.data(), reason);
     }
     leaving_ = false;
 }
 
-void EntryField::Store() {
+// Returns whether a message was shown.
+bool EntryField::Store() {
     AppState& state = context_.state;
     const std::string text = S(edit_->text());
     try {
         if (storeHook_) {
             SetEditorText(storeHook_(FieldNumber(*rule_, text, state.CurrencySymbol)));
-            return;
+            return false;
         }
         const std::optional<Currency> value = FieldValue(*rule_, text, state.CurrencySymbol);
         if (!value) {
@@ -270,6 +280,7 @@ void EntryField::Store() {
         }
         state.InputValues(rule_->slot) = *value;
         SetEditorText(Q(FieldDisplayText(*rule_, *value, state.CurrencySymbol)));
+        return false;
     } catch (const RuntimeFailure&) {
         // A number too large for the program reads as an empty field.
         context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle), MessageButtons::Ok,
@@ -285,6 +296,7 @@ void EntryField::Store() {
             SetEditorText(QString());
         }
     }
+    return true;
 }
 
 } // namespace purselane

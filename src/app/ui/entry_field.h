@@ -85,8 +85,8 @@ private:
     void EmptyAndReset();
     void Picked();
     void UserEdited();
-    void Leave();
-    void Store();
+    void Leave(Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool Store();
     void SetEditorText(const QString& text);
 
     const FieldRule* rule_;

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -107,6 +109,31 @@ void FocusingButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void FocusingButton::mousePressEvent(QMouseEvent* event) {
+    if (clickOnPress_ && event->button() == Qt::LeftButton) {
+        clickOnPress_ = false;
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void FocusingButton::focusOutEvent(QFocusEvent* event) {
+    // The message's own window taking the focus for a while does not count.
+    if (IsLeavingFocus(event)) {
+        clickOnPress_ = false;
+    }
+    QPushButton::focusOutEvent(event);
+}
+
+void ActAfterLeaveMessage(QWidget* target, Qt::FocusReason reason) {
+    // The press that moved the focus is delivered to its button once the focus change is over.
+    if (auto* button = dynamic_cast<FocusingButton*>(target); button != nullptr && reason == Qt::MouseFocusReason) {
+        button->ClickOnThisPress();
+    }
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,

@@ -48,14 +48,29 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int
 // A button pressed through its access key first takes the focus, as a click does, so the field being
 // edited runs its leave handling and a typed value is committed before the button acts. Enter presses the
 // button that has the focus, as Space does.
+//
+// A click whose press moved the focus out of a field that then showed a message (a limit, a number too
+// large) acts once the message is answered, as the access key does: the message took the release.
 class FocusingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Called by a control whose leave handling showed a message while a mouse press took the focus away.
+    void ClickOnThisPress() { clickOnPress_ = true; }
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool clickOnPress_ = false;
 };
+
+// The leave handling of a field showed a message while the focus moved to target for that reason: when a mouse
+// press gave the focus to a button, the button acts on that press.
+void ActAfterLeaveMessage(QWidget* target, Qt::FocusReason reason);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height, double points = 8.25);

@@ -234,6 +234,31 @@ TEST_F(MortgageTest, ShortAndInterestFreeLoansShowThePaymentsMade) {
     EXPECT_EQ(Cell(w->MGrid, 98, 0), "Total:");
 }
 
+// A click on a button acts after the message of the field it leaves, as the button's access key does. On the
+// desktop the message box takes the button's release: the press alone reaches the button.
+TEST_F(MortgageTest, ClickActsAfterTheFieldsMessage) {
+    MortgageCalc* w = Open();
+    Type(w->InPrincipal, QStringLiteral("99999999999999999"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    QTest::mousePress(w->MCalc, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Text(w->InPrincipal), "            $.00");
+    EXPECT_EQ(Text(w->EndMortYear), "       25.00");
+    EXPECT_FALSE(w->MCalc->isDown());
+
+    Type(w->InPrincipal, QStringLiteral("1000"));
+    Type(w->InTerm, QStringLiteral("45"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 40 Years limit."));
+    QTest::mousePress(w->MCalc, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Text(w->InTerm), "              40");
+    EXPECT_EQ(Text(w->EndMortYear), "       40.00");
+    EXPECT_FALSE(w->MCalc->isDown());
+    // A click of a button that shows no message acts once, on its release.
+    Press(w->MCalc);
+    EXPECT_EQ(seams.messages.size(), 2U);
+}
+
 TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
     const std::vector<std::pair<int, std::vector<std::pair<int, const char*>>>> lines = {
         {1,
