@@ -20,9 +20,10 @@
 
 namespace purselane {
 
-// Holds paste, drop and input methods to the field's key filter. A change is refused when it brings in a
-// character the filter refuses; the characters of the text already shown (blanks, the currency symbol,
-// commas, "%") may stay or be deleted, so a display text can still be edited with Delete and Backspace.
+// Holds paste, drop and input methods to the field's key filter, judged on the text the field would hold:
+// what a change brings in keeps the characters the filter lets through and drops the others (the commas
+// of a pasted "1,234,567"); the text already shown (blanks, the currency symbol, commas, "%") stays as it is,
+// and the field's limit applies to the result when it is left.
 class FieldValidator : public QValidator {
 public:
     FieldValidator(const FieldRule*& rule, QObject* parent) : QValidator(parent), rule_(rule) {}
@@ -31,35 +32,22 @@ public:
     void SetShown(const QString& text) { shown_ = text; }
     void SetItems(const QStringList& items) { items_ = items; }
 
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& pos) const override {
         if (items_.contains(input)) {
             return Acceptable;
         }
-        const QString added = Refused(input);
-        const QString before = Refused(shown_);
-        // The refused characters of the new text must be a subsequence of those already shown.
-        qsizetype at = 0;
-        for (QChar ch : added) {
-            at = before.indexOf(ch, at);
-            if (at < 0) {
-                return Invalid;
+        return KeepTypedCharacters(shown_, input, pos, [this](const QString& inserted) {
+            QString kept;
+            for (QChar ch : inserted) {
+                if (ch.unicode() < 128 && FieldAcceptsKey(*rule_, ch.unicode())) {
+                    kept += ch;
+                }
             }
-            ++at;
-        }
-        return Acceptable;
+            return kept;
+        });
     }
 
 private:
-    QString Refused(const QString& text) const {
-        QString refused;
-        for (QChar ch : text) {
-            if (ch.unicode() > 127 || !FieldAcceptsKey(*rule_, ch.unicode())) {
-                refused += ch;
-            }
-        }
-        return refused;
-    }
-
     const FieldRule*& rule_;
     QString shown_;
     QStringList items_;

@@ -11,10 +11,12 @@
 
 namespace purselane {
 
-QValidator::State HeaderLineValidator::validate(QString& input, int& pos) const {
+HeaderLineValidator::HeaderLineValidator(QLineEdit* edit, int maxLength)
+    : TypedTextValidator(edit, &HeaderLineValidator::Keep, maxLength) {}
+
+QString HeaderLineValidator::Keep(const QString& input) {
     QString kept;
     kept.reserve(input.size());
-    int keptPos = pos;
     for (qsizetype i = 0; i < input.size(); ++i) {
         const QChar ch = input.at(i);
         const bool lineBreak = ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
@@ -22,17 +24,11 @@ QValidator::State HeaderLineValidator::validate(QString& input, int& pos) const 
         const bool dropped =
             ch == QLatin1Char('"') ||
             (lineBreak && i > 0 && (input.at(i - 1) == QLatin1Char('\r') || input.at(i - 1) == QLatin1Char('\n')));
-        if (dropped) {
-            if (i < pos) {
-                --keptPos;
-            }
-            continue;
+        if (!dropped) {
+            kept += lineBreak ? QLatin1Char(' ') : ch;
         }
-        kept += lineBreak ? QLatin1Char(' ') : ch;
     }
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
+    return kept;
 }
 
 PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {

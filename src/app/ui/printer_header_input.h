@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QValidator>
 
+#include "app/ui/key_events.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,10 +15,11 @@ struct AppState;
 
 // Keeps a typed line to one line without double quotes: pasted or dropped quotes are dropped and a line
 // break becomes one blank, so what the key filter swallows cannot come in another way.
-class HeaderLineValidator : public QValidator {
+class HeaderLineValidator : public TypedTextValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
+    explicit HeaderLineValidator(QLineEdit* edit, int maxLength = 0);
+    // What a one-line text without quotes keeps of a pasted text.
+    static QString Keep(const QString& inserted);
 };
 
 // The header-line dialog: asks for the one line printed at the head of a report. Its answer is
