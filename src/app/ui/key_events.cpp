@@ -1,5 +1,6 @@
 #include "app/ui/key_events.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -29,6 +30,35 @@ bool IsLeavingFocus(const QFocusEvent* event) {
 
 namespace {
 
+class CheckedOptionFocus : public QObject {
+public:
+    CheckedOptionFocus(std::vector<QAbstractButton*> options, QObject* parent)
+        : QObject(parent), options_(std::move(options)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) {
+            return false;
+        }
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* option = qobject_cast<QAbstractButton*>(watched);
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || option == nullptr ||
+            option->isChecked()) {
+            return false;
+        }
+        for (QAbstractButton* checked : options_) {
+            if (checked->isChecked() && checked->isVisible() && checked->isEnabled()) {
+                checked->setFocus(reason);
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<QAbstractButton*> options_;
+};
+
 // The lengths of the unchanged head and tail of a change. The text after the cursor is the unchanged tail
 // (a paste or a typed key leaves the cursor after what came in); the head is what both texts begin with.
 std::pair<qsizetype, qsizetype> UnchangedEnds(const QString& before, const QString& after, int pos) {
@@ -49,6 +79,16 @@ std::pair<qsizetype, qsizetype> UnchangedEnds(const QString& before, const QStri
 }
 
 } // namespace
+
+void TabEntersAtChecked(const std::vector<QAbstractButton*>& options) {
+    if (options.empty()) {
+        return;
+    }
+    auto* filter = new CheckedOptionFocus(options, options.front());
+    for (QAbstractButton* option : options) {
+        option->installEventFilter(filter);
+    }
+}
 
 QValidator::State KeepTypedCharacters(const QString& before, QString& input, int& pos, const KeepTyped& keep,
                                       int maxLength, bool* cut) {

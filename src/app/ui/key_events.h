@@ -4,7 +4,9 @@
 #include <QValidator>
 
 #include <functional>
+#include <vector>
 
+class QAbstractButton;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -21,6 +23,10 @@ bool IsTypingKey(const QKeyEvent* event);
 // Whether losing the focus means leaving the control: a switch to another program or a popup (the
 // context menu, a list's drop-down) keeps the user in it.
 bool IsLeavingFocus(const QFocusEvent* event);
+
+// Makes option buttons one stop of the Tab order, entered at the option that is chosen, as a radio group is
+// on the desktop: Tab and Shift+Tab land on the checked option (the first when none is), the arrow keys choose.
+void TabEntersAtChecked(const std::vector<QAbstractButton*>& options);
 
 // What a text control keeps of the text a change brought in (a paste, a drop, an input method): the
 // characters it refuses by key dropped (or turned into others), the rest kept.

@@ -6,6 +6,7 @@
 #include "app/ui/choice_list.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
+#include "app/ui/key_events.h"
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "mortgage/core/mortgage_help.h"
@@ -183,6 +184,7 @@ void MortgageCalc::MakeOptions() {
         option->setFont(SansFont(8.25));
         SetColours(option, Palette::Silver);
     }
+    TabEntersAtChecked({Option1, Option2});
 
     connect(MDateNumber, &QPushButton::clicked, this, &MortgageCalc::ToggleDates);
     connect(MAddPrePay, &QPushButton::clicked, this, &MortgageCalc::AdditionalPayments);

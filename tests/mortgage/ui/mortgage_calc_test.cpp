@@ -259,6 +259,28 @@ TEST_F(MortgageTest, ClickActsAfterTheFieldsMessage) {
     EXPECT_EQ(seams.messages.size(), 2U);
 }
 
+// "Show payments" is one stop of the Tab order, between "Days in year" and the grid, entered at the option that
+// is chosen as a radio group is on the desktop (the window loads with "Annual"); the arrow keys choose.
+TEST_F(MortgageTest, TabEntersShowPaymentsAtTheChosenOption) {
+    MortgageCalc* w = Open();
+    const auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    Focus(w->MShowIRF);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Option2");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "MGrid");
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Option2");
+    Key(Qt::Key_Left);
+    EXPECT_EQ(focused(), "Option1");
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_EQ(state.Mode, ModeCode::AllDisplay);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "MShowIRF");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Option1");
+}
+
 TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
     const std::vector<std::pair<int, std::vector<std::pair<int, const char*>>>> lines = {
         {1,
