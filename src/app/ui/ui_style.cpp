@@ -82,8 +82,9 @@ void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int 
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setFixedSize(Twips(width), Twips(height));
     const QWidget* parent = dialog->parentWidget();
-    const QPoint frame = parent != nullptr ? parent->window()->geometry().topLeft() : QPoint(Twips(60), Twips(345));
-    dialog->move(frame + QPoint(Twips(left - 60), Twips(top - 345)));
+    const QPoint inside = parent != nullptr ? parent->window()->geometry().topLeft() : QPoint(Twips(60), Twips(345));
+    // The place is the inside's, as the program's window's is: setGeometry places the inside, move the frame.
+    dialog->setGeometry(QRect(inside + QPoint(Twips(left - 60), Twips(top - 345)), dialog->size()));
     dialog->setFont(SansFont(8.25));
 }
 

@@ -76,8 +76,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
                         int height, double points = 8.25);
 
 // Sets up a small modal dialog: its name and caption, a title bar without a control box, a fixed inside size,
-// the dialog font, and its place: given in screen twips for the program's window standing at 60, 345, so it
-// keeps the same place over the program's window wherever that stands.
+// the dialog font, and the place of its inside: given in screen twips for the program's window's inside
+// standing at 60, 345, so it keeps the same place over the program's window wherever that stands.
 void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int left, int top, int width, int height);
 
 // The hourglass pointer for as long as it lives.

@@ -64,6 +64,8 @@ TEST_F(ChangeFntTest, OpensWithTheCurrentSettings) {
         EXPECT_EQ(dialog.windowTitle().toStdString(), "Personalize");
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(dialog.size(), QSize(Twips(3750), Twips(4875)));
+        // Placed by its inside, as the program's window is.
+        EXPECT_EQ(dialog.geometry().topLeft(), QPoint(Twips(2880), Twips(1215)));
         EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("PtrFt2"))->isChecked());
         EXPECT_EQ(dialog.findChild<QRadioButton*>(QStringLiteral("PtrFt1"))->text().toStdString(),
                   "Courier New 10 point font");

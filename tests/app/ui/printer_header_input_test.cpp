@@ -57,6 +57,8 @@ TEST_F(PrinterHeaderInputTest, TypedLineWithoutQuotesIsPrinted) {
         HeaderDialog d = Controls(dialog);
         EXPECT_EQ(dialog.windowTitle(), "Input");
         EXPECT_EQ(dialog.size(), QSize(Twips(3990), Twips(1425)));
+        // Placed by its inside, as the program's window is.
+        EXPECT_EQ(dialog.geometry().topLeft(), QPoint(Twips(2565), Twips(4050)));
         EXPECT_EQ(d.FName->text(), " Type in one line header information.");
         EXPECT_EQ(d.Acept->text(), "Continue &Printout");
         EXPECT_EQ(d.NAcept->text(), "&Cancel");

@@ -29,6 +29,17 @@ protected:
     MortgageCalc* w = nullptr;
 };
 
+// A dialog's place is that of its inside, as the program's window's is: over the program's window at 60, 345
+// twips, Additional Payments' inside is at 3675, 675 twips (245, 45 pixels).
+TEST_F(MortDialogsTest, DialogsArePlacedByTheirInside) {
+    const QPoint inside = frame->geometry().topLeft();
+    PrePay([&](MortPrePay& d) {
+        EXPECT_EQ(d.geometry().topLeft() - inside, QPoint(Twips(3675 - 60), Twips(675 - 345)));
+        EXPECT_EQ(d.geometry().size(), QSize(Twips(2295), Twips(5580)));
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+}
+
 TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
     struct Case {
         const char* term;
