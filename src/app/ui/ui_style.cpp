@@ -6,12 +6,16 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace purselane {
 
@@ -62,6 +66,49 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     if (bordered) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+QFont WholeTextFont(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    constexpr double Smallest = 4.0;
+    while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > Smallest) {
+        fitted.setPointSizeF(std::max(Smallest, fitted.pointSizeF() - 0.25));
+    }
+    return fitted;
+}
+
+QRect WholeValueLabel::TextRect() const {
+    return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+}
+
+QFont WholeValueLabel::ShownFont() const {
+    return WholeTextFont(font(), text(), TextRect().width());
+}
+
+void WholeValueLabel::paintEvent(QPaintEvent* event) {
+    const QFont shown = ShownFont();
+    if (shown == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(shown);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(TextRect(), static_cast<int>(alignment()), text());
+}
+
+QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
+                       int height, Qt::Alignment alignment) {
+    auto* label = new WholeValueLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAlignment(alignment);
+    label->setFont(SansFont(8.25));
+    SetColours(label, background);
     PlaceTwips(label, left, top, width, height);
     return label;
 }

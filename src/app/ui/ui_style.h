@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
@@ -9,7 +10,6 @@
 #include <string_view>
 
 class QDialog;
-class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -43,6 +43,27 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text = 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
                   int top, int width, int height, bool bordered = true,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// The font, from font down in small steps, in which text is at most width pixels wide: a value shown whole in
+// a smaller font rather than cut.
+QFont WholeTextFont(const QFont& font, const QString& text, int width);
+
+// A label for one value on one line: a value too wide for the label is shown in a smaller font, never cut.
+class WholeValueLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The font the text is shown in.
+    QFont ShownFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect TextRect() const;
+};
+// A value label named name at a twips place: plain text on one line, no border.
+QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
+                       int height, Qt::Alignment alignment = Qt::AlignCenter);
+
 // A yellow text box that takes input, named name, in the dialog font, at a twips place.
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height);
 // A button pressed through its access key first takes the focus, as a click does, so the field being

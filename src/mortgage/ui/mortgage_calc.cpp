@@ -75,10 +75,7 @@ QLabel* NameLabel(QWidget* parent, const char* name, const char* caption, int le
 
 // A white label that shows a result, centred on the label that names it.
 QLabel* ResultLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    QLabel* label =
-        MakeLabel(parent, name, QString(), Palette::White, left, top, width, height, false, Qt::AlignCenter);
-    label->setWordWrap(false);
-    return label;
+    return MakeValueLabel(parent, name, Palette::White, left, top, width, height);
 }
 
 } // namespace

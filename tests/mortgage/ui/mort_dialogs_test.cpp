@@ -6,6 +6,7 @@
 #include "mortgage_test_support.h"
 
 #include <QRadioButton>
+#include <QStyle>
 
 namespace purselane::testing {
 namespace {
@@ -68,6 +69,23 @@ TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
         EXPECT_EQ(state.ExtraPaymentYears, c.lastYear);
         EXPECT_EQ(state.ExtraPaymentCount, 0);
     }
+}
+
+// The eight digits the amount box takes are shown whole in the grid, in a smaller font where the column is too
+// narrow for them, never cut to "12,345,67...".
+TEST_F(MortDialogsTest, TheLargestAmountIsShownWhole) {
+    PrePay([](MortPrePay& d) {
+        Enter(d.InYear, "1");
+        Enter(d.InPayment, "12345678");
+        const QString text = d.PGrid->CellText(1, 1);
+        EXPECT_EQ(text.toStdString(), "12,345,678.00");
+        const QVariant font = d.PGrid->model()->index(0, 1).data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : d.PGrid->font());
+        const int margin = d.PGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d.PGrid) + 1;
+        EXPECT_LE(metrics.horizontalAdvance(text), d.PGrid->columnWidth(1) - 2 * margin);
+        EXPECT_EQ(d.PGrid->textElideMode(), Qt::ElideNone);
+        QTest::mouseClick(d.DoNotUse, Qt::LeftButton);
+    });
 }
 
 TEST_F(MortDialogsTest, AnAmountIsShownCountedAndErased) {

@@ -7,8 +7,10 @@
 #include "mortgage_test_support.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace purselane::testing {
@@ -279,6 +281,33 @@ TEST_F(MortgageTest, TabEntersShowPaymentsAtTheChosenOption) {
     EXPECT_EQ(focused(), "MShowIRF");
     Key(Qt::Key_Tab);
     EXPECT_EQ(focused(), "Option1");
+}
+
+// A result too wide for its label is shown whole in a smaller font: the text's ink keeps clear of both edges of
+// the label, where a cut text would run into them.
+TEST_F(MortgageTest, WideResultsAreShownWhole) {
+    state.CurrencySymbol = "DM";
+    MortgageCalc* w = Open();
+    Type(w->InPrincipal, QStringLiteral("50000000"));
+    Press(w->MCalc);
+    ASSERT_EQ(Text(w->AllPayments).substr(0, 6), "DM137,");
+    for (QLabel* label : {w->AllPayments, w->InMonthPI, w->TotSavd}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QImage image = label->grab().toImage();
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GE(right, 0) << "no text";
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, image.width() - 1);
+    }
 }
 
 TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
