@@ -1,6 +1,7 @@
 #include "app/ui/printer_header_input.h"
 
 #include "app/core/app_state.h"
+#include "app/core/printout.h"
 #include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 
@@ -41,7 +42,8 @@ PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDial
     InFName->setObjectName(QStringLiteral("InFName"));
     InFName->setFont(SansFont(8.25));
     SetColours(InFName, Palette::Yellow);
-    InFName->setValidator(new HeaderLineValidator(InFName));
+    validator_ = new HeaderLineValidator(InFName, Printout::HeaderLength(static_cast<int>(state_.PrinterFontChoice)));
+    InFName->setValidator(validator_);
     InFName->installEventFilter(this);
     PlaceTwips(InFName, 120, 480, 3735, 330);
 
@@ -54,6 +56,10 @@ PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDial
     connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
 
     InFName->setFocus();
+}
+
+void PrinterHeaderInput::SetRefusedBeep(std::function<void()> beep) {
+    validator_->SetOnCut(std::move(beep));
 }
 
 bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
