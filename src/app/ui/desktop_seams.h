@@ -24,6 +24,8 @@ ShortDateForm ShortDateFormFromPattern(const QString& format);
 class DesktopSeams : public Seams {
 public:
     DesktopSeams(QWidget* frame, QString docsFolder);
+    // The help viewers go with the program's seams.
+    ~DesktopSeams() override;
 
     MessageAnswer Message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
     void Beep() override;
@@ -37,6 +39,9 @@ public:
     ShortDateForm DateForm() override;
 
 private:
+    // Brings the viewer of a help file forward, opening it first when it is not open: one viewer a document.
+    void ShowHelpFile(const QString& fileName);
+
     QWidget* frame_;
     QString docsFolder_;
     std::optional<ShortDateForm> dateForm_;
