@@ -65,7 +65,8 @@ int Printout::LinesPerPage(int fontChoice) {
 }
 
 int Printout::LineColumns(int fontChoice) {
-    constexpr int PrintedWidthPoints = 8 * 72;
+    // 7.75 inches: what both A4 and Letter paper print across inside a printer's usual quarter-inch margins.
+    constexpr int PrintedWidthPoints = 558;
     // Courier New advances 0.6 em a character: a tenth of a point size of 6, 6.6 or 7.2 points.
     const int tenthsOfPoints = fontChoice == 2 ? 66 : (fontChoice == 3 ? 72 : 60);
     return PrintedWidthPoints * 10 / tenthsOfPoints;

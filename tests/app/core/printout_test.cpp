@@ -127,10 +127,10 @@ TEST(Printout, HeaderAndReportLinesFitTheLineAtEveryFont) {
         EXPECT_EQ(static_cast<int>(lines[1].size()), Printout::LineColumns(font));
         EXPECT_LE(lines[2].size(), lines[1].size());
     }
-    // Courier New is 0.6 em wide: 8 inches hold 96 columns at 10 points, 87 at 11, 80 at 12.
-    EXPECT_EQ(Printout::LineColumns(0), 96);
-    EXPECT_EQ(Printout::LineColumns(2), 87);
-    EXPECT_EQ(Printout::LineColumns(3), 80);
+    // Courier New is 0.6 em wide: 7.75 inches (558 points) hold 93 columns at 10 points, 84 at 11, 77 at 12.
+    EXPECT_EQ(Printout::LineColumns(0), 93);
+    EXPECT_EQ(Printout::LineColumns(2), 84);
+    EXPECT_EQ(Printout::LineColumns(3), 77);
 }
 
 TEST(Printout, FooterRunIsPageAndNumberWithBlanks) {

@@ -97,9 +97,9 @@ TEST_F(PrinterHeaderInputTest, PastedQuotesAndLineBreaksDoNotComeIn) {
 TEST_F(PrinterHeaderInputTest, TheHeaderTakesWhatALineHoldsAtThePrinterFont) {
     struct Case {
         int font;
-        qsizetype length; // Courier New in 8 inches of paper: 80 columns at 12 points, 96 at 10
+        qsizetype length; // Courier New in 7.75 inches of paper: 77 columns at 12 points, 93 at 10
     };
-    for (const Case& c : {Case{3, 79}, Case{1, 95}, Case{0, 95}}) {
+    for (const Case& c : {Case{3, 76}, Case{1, 92}, Case{0, 92}}) {
         SCOPED_TRACE(c.font);
         state.PrinterFontChoice = static_cast<Integer>(c.font);
         seams.beeps = 0;

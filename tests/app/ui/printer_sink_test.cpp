@@ -115,7 +115,11 @@ TEST_F(PrinterSinkTest, APageLongerThanThePaperIsShrunkNotClipped) {
 // other lines print at their full size.
 TEST_F(PrinterSinkTest, ALongLineIsCutAtThePagesEdgeNotScaled) {
     const std::string header = std::string(150, 'x') + " tail";
-    PrintPage page{3, {PrintLine{}, PrintLine{{{2, header}}}, PrintLine{}, PrintLine{{{2, "Year"}, {13, "Payment"}}}}};
+    // The longest header the header dialog takes fits the paper whole.
+    const std::string longest(static_cast<std::size_t>(Printout::HeaderLength(3)), 'y');
+    PrintPage page{3,
+                   {PrintLine{}, PrintLine{{{2, header}}}, PrintLine{{{2, longest}}}, PrintLine{},
+                    PrintLine{{{2, "Year"}, {13, "Payment"}}}}};
     ASSERT_TRUE(RenderJob(PrintJob{{page}}, printer));
     const QString boxes = RunTool("pdftotext", {"-bbox", pdf, "-"});
     const QRegularExpression word(QStringLiteral(
@@ -133,10 +137,12 @@ TEST_F(PrinterSinkTest, ALongLineIsCutAtThePagesEdgeNotScaled) {
     // Courier New 12 point: "Year" is four characters of 7.2 points.
     EXPECT_NEAR(words["Year"].width(), 4 * 7.2, 0.5);
     EXPECT_EQ(words.count("tail"), 0U);
-    const auto longest = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first[0] == 'x'; });
-    ASSERT_NE(longest, words.end());
-    EXPECT_LT(longest->first.size(), 150U);
-    EXPECT_LE(longest->second.right(), pageWidth);
+    ASSERT_EQ(words.count(longest), 1U);
+    EXPECT_LE(words[longest].right(), pageWidth);
+    const auto cut = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first[0] == 'x'; });
+    ASSERT_NE(cut, words.end());
+    EXPECT_LT(cut->first.size(), 150U);
+    EXPECT_LE(cut->second.right(), pageWidth);
 }
 
 TEST_F(PrinterSinkTest, PictureIsOnePageAtThePrintersResolution) {
