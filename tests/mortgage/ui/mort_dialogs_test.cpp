@@ -5,6 +5,7 @@
 #include "app/ui/ui_style.h"
 #include "mortgage_test_support.h"
 
+#include <QClipboard>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -84,6 +85,22 @@ TEST_F(MortDialogsTest, TheLargestAmountIsShownWhole) {
         const int margin = d.PGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d.PGrid) + 1;
         EXPECT_LE(metrics.horizontalAdvance(text), d.PGrid->columnWidth(1) - 2 * margin);
         EXPECT_EQ(d.PGrid->textElideMode(), Qt::ElideNone);
+        QTest::mouseClick(d.DoNotUse, Qt::LeftButton);
+    });
+}
+
+// A paste into the boxes keeps the digits they take by key and drops the rest, up to the box's length.
+TEST_F(MortDialogsTest, PasteKeepsWhatTheBoxesTakeByKey) {
+    PrePay([](MortPrePay& d) {
+        QApplication::clipboard()->setText(QStringLiteral("year 3"));
+        QTest::keyClick(d.InYear, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.InYear->text().toStdString(), "3");
+        QTest::keyClick(d.InYear, Qt::Key_Return);
+        QApplication::clipboard()->setText(QStringLiteral("$12,345,678.90"));
+        QTest::keyClick(d.InPayment, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.InPayment->text().toStdString(), "12345678");
+        QTest::keyClick(d.InPayment, Qt::Key_Return);
+        EXPECT_EQ(d.PGrid->CellText(3, 1).toStdString(), "12,345,678.00");
         QTest::mouseClick(d.DoNotUse, Qt::LeftButton);
     });
 }
