@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -32,8 +33,8 @@ namespace {
 
 class CheckedOptionFocus : public QObject {
 public:
-    CheckedOptionFocus(std::vector<QAbstractButton*> options, QObject* parent)
-        : QObject(parent), options_(std::move(options)) {}
+    CheckedOptionFocus(const std::vector<QAbstractButton*>& options, QObject* parent)
+        : QObject(parent), options_(options.begin(), options.end()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -46,8 +47,8 @@ protected:
             option->isChecked()) {
             return false;
         }
-        for (QAbstractButton* checked : options_) {
-            if (checked->isChecked() && checked->isVisible() && checked->isEnabled()) {
+        for (const QPointer<QAbstractButton>& checked : options_) {
+            if (checked != nullptr && checked->isChecked() && checked->isVisible() && checked->isEnabled()) {
                 checked->setFocus(reason);
                 break;
             }
@@ -56,7 +57,7 @@ protected:
     }
 
 private:
-    std::vector<QAbstractButton*> options_;
+    std::vector<QPointer<QAbstractButton>> options_;
 };
 
 // The lengths of the unchanged head and tail of a change. The text after the cursor is the unchanged tail
