@@ -64,6 +64,18 @@ int Printout::LinesPerPage(int fontChoice) {
     }
 }
 
+int Printout::LineColumns(int fontChoice) {
+    // 7.75 inches: what both A4 and Letter paper print across inside a printer's usual quarter-inch margins.
+    constexpr int PrintedWidthPoints = 558;
+    // Courier New advances 0.6 em a character: a tenth of a point size of 6, 6.6 or 7.2 points.
+    const int tenthsOfPoints = fontChoice == 2 ? 66 : (fontChoice == 3 ? 72 : 60);
+    return PrintedWidthPoints * 10 / tenthsOfPoints;
+}
+
+int Printout::HeaderLength(int fontChoice) {
+    return LineColumns(fontChoice) - 1;
+}
+
 PrintPage& Printout::CurrentPage() {
     if (ended_) {
         // Printing after the end of a job starts the next job, whose pages are numbered from 1 again.

@@ -89,6 +89,12 @@ public:
 
     // The lines a page holds with a font choice: 53, 63, 56, 51 for 0 to 3; 53 for any other choice.
     static int LinesPerPage(int fontChoice);
+    // The columns a line holds with a font choice: the 7.75 inches A4 and Letter paper print across, in the
+    // font's character width (0.6 of its point size): 93, 93, 84, 77 for 0 to 3; 93 for any other choice.
+    static int LineColumns(int fontChoice);
+    // The longest header line (PrintHeaderText) the header dialog takes: printed from column 2, it ends at
+    // the line's last column.
+    static int HeaderLength(int fontChoice);
 
 private:
     PrintPage& CurrentPage();

@@ -83,6 +83,24 @@ std::optional<Integer> FontChoice(const std::string& field) {
     return static_cast<Integer>(value);
 }
 
+// The settings dialog keeps a symbol to two characters of text: one with a control character or more
+// characters (binary junk read as text) means the file is damaged.
+bool IsSymbol(const std::string& field) {
+    constexpr std::size_t SymbolLength = 2;
+    std::size_t characters = 0;
+    for (const char ch : field) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+        // A UTF-8 character counts once, at its first byte.
+        if ((byte & 0xC0) != 0x80) {
+            ++characters;
+        }
+    }
+    return characters <= SymbolLength;
+}
+
 // The first line of the file without its line end; nothing when the file cannot be opened or is empty.
 std::optional<std::string> FirstLine(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -126,7 +144,7 @@ bool ReadFields(const std::string& path, AppState& state) {
     }
     FieldReader reader(*line);
     const std::optional<std::string> symbol = reader.Next();
-    if (!symbol) {
+    if (!symbol || !IsSymbol(*symbol)) {
         return false;
     }
     state.CurrencySymbol = *symbol;

@@ -4,6 +4,7 @@
 #include "app/core/text.h"
 #include "app/ui/app_context.h"
 #include "app/ui/key_events.h"
+#include "app/ui/printer_header_input.h"
 #include "app/ui/settings_location.h"
 #include "app/ui/ui_style.h"
 
@@ -15,8 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <utility>
@@ -28,10 +27,10 @@ namespace {
 constexpr int CurrencyLength = 2;
 constexpr int NameLength = 97;
 
-// The settings file cannot hold a double quote (or a line break) in a text: refused on paste and drop as
-// they are by key.
-QValidator* NoQuoteValidator(QObject* parent) {
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"\\r\\n]*")), parent);
+// The settings file cannot hold a double quote (or a line break) in a text: a paste or drop keeps the rest
+// of what it brings in, as typing does, and is then held to the field's length.
+QValidator* SettingsTextValidator(QLineEdit* edit, int maxLength) {
+    return new HeaderLineValidator(edit, maxLength);
 }
 
 bool IsDoubleQuote(const QKeyEvent* event) {
@@ -70,16 +69,14 @@ ChangeFnt::ChangeFnt(AppContext& context, QString settingsPath, QWidget* parent)
                        true, Qt::AlignLeft | Qt::AlignVCenter);
     InCurrency = MakeTextBox(this, "InCurrency", 3180, 2370, 330, 285);
     InCurrency->setAlignment(Qt::AlignCenter);
-    InCurrency->setMaxLength(CurrencyLength);
-    InCurrency->setValidator(NoQuoteValidator(InCurrency));
+    InCurrency->setValidator(SettingsTextValidator(InCurrency, CurrencyLength));
     InCurrency->setText(Q(context_.state.CurrencySymbol));
     InCurrency->installEventFilter(this);
 
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Type in your name"), Palette::Cyan, 210, 2820, 3300, 645, true,
                        Qt::AlignHCenter | Qt::AlignTop);
     InMyName = MakeTextBox(this, "InMyName", 300, 3120, 3120, 285);
-    InMyName->setMaxLength(NameLength);
-    InMyName->setValidator(NoQuoteValidator(InMyName));
+    InMyName->setValidator(SettingsTextValidator(InMyName, NameLength));
     InMyName->setText(Q(context_.state.UserName));
     InMyName->installEventFilter(this);
 

@@ -185,12 +185,26 @@ void DesktopSeams::PrintPicture(const PagePainter& paint) {
 }
 
 void DesktopSeams::ShowHelp(const QString& document) {
-    // A second press brings the document's viewer forward again rather than opening another.
-    QPointer<HelpViewer>& viewer = helpViewers_[document.toLower()];
+    ShowHelpFile(HelpDocumentFile(document));
+}
+
+void DesktopSeams::ShowHelpFile(const QString& fileName) {
+    // A second press brings the document's viewer forward again rather than opening another; a link to the
+    // other document inside a viewer does the same for that document.
+    QPointer<HelpViewer>& viewer = helpViewers_[fileName];
     if (viewer.isNull()) {
-        viewer = ShowHelpDocument(docsFolder_, document);
-    } else {
-        viewer->Present();
+        auto* opened = new HelpViewer(docsFolder_);
+        opened->OpenFile(fileName);
+        QObject::connect(opened, &HelpViewer::DocumentLinked, opened,
+                         [this](const QString& linked) { ShowHelpFile(linked); });
+        viewer = opened;
+    }
+    viewer->Present();
+}
+
+DesktopSeams::~DesktopSeams() {
+    for (const QPointer<HelpViewer>& viewer : std::as_const(helpViewers_)) {
+        delete viewer.data();
     }
 }
 

@@ -33,6 +33,8 @@ QString FileDialogFolder(const QString& lastFolder, const QString& samplesFolder
 class DesktopSeams : public Seams {
 public:
     DesktopSeams(QWidget* frame, QString docsFolder, QString samplesFolder = QString());
+    // The help viewers go with the program's seams.
+    ~DesktopSeams() override;
 
     MessageAnswer Message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
     void Beep() override;
@@ -47,6 +49,8 @@ public:
 
 private:
     QString RunFileDialog(const QString& filter, const QString& proposedName, bool save);
+    // Brings the viewer of a help file forward, opening it first when it is not open: one viewer a document.
+    void ShowHelpFile(const QString& fileName);
 
     QWidget* frame_;
     QString docsFolder_;

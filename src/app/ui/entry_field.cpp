@@ -8,19 +8,22 @@
 #include "app/ui/ui_style.h"
 #include "app/ui/window_host.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QValidator>
 
 namespace purselane {
 
-// Holds paste, drop and input methods to the field's key filter. A change is refused when it brings in a
-// character the filter refuses; the characters of the text already shown (blanks, the currency symbol,
-// commas, "%") may stay or be deleted, so a display text can still be edited with Delete and Backspace.
+// Holds paste, drop and input methods to the field's key filter, judged on the text the field would hold:
+// what a change brings in keeps the characters the filter lets through and drops the others (the commas
+// of a pasted "1,234,567"); the text already shown (blanks, the currency symbol, commas, "%") stays as it is,
+// and the field's limit applies to the result when it is left.
 class FieldValidator : public QValidator {
 public:
     FieldValidator(const FieldRule*& rule, QObject* parent) : QValidator(parent), rule_(rule) {}
@@ -29,35 +32,22 @@ public:
     void SetShown(const QString& text) { shown_ = text; }
     void SetItems(const QStringList& items) { items_ = items; }
 
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& pos) const override {
         if (items_.contains(input)) {
             return Acceptable;
         }
-        const QString added = Refused(input);
-        const QString before = Refused(shown_);
-        // The refused characters of the new text must be a subsequence of those already shown.
-        qsizetype at = 0;
-        for (QChar ch : added) {
-            at = before.indexOf(ch, at);
-            if (at < 0) {
-                return Invalid;
+        return KeepTypedCharacters(shown_, input, pos, [this](const QString& inserted) {
+            QString kept;
+            for (QChar ch : inserted) {
+                if (ch.unicode() < 128 && FieldAcceptsKey(*rule_, ch.unicode())) {
+                    kept += ch;
+                }
             }
-            ++at;
-        }
-        return Acceptable;
+            return kept;
+        });
     }
 
 private:
-    QString Refused(const QString& text) const {
-        QString refused;
-        for (QChar ch : text) {
-            if (ch.unicode() > 127 || !FieldAcceptsKey(*rule_, ch.unicode())) {
-                refused += ch;
-            }
-        }
-        return refused;
-    }
-
     const FieldRule*& rule_;
     QString shown_;
     QStringList items_;
@@ -164,7 +154,7 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
         }
         // The list's own drop-down and a switch to another program leave the focus where it is.
         if (event->type() == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
-            Leave();
+            Leave(static_cast<QFocusEvent*>(event)->reason());
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -238,31 +228,39 @@ void EntryField::Commit() {
     Leave();
 }
 
-void EntryField::Leave() {
+void EntryField::Leave(Qt::FocusReason reason) {
     if (leaving_) {
         return;
     }
     leaving_ = true;
+    // Focus out comes after the focus moved: this is where it went, kept before a message takes it away.
+    const QPointer<QWidget> target = QApplication::focusWidget();
     AppState& state = context_.state;
+    bool messageShown = false;
     if (const auto limit = LimitReplacement(*rule_, S(edit_->text()), state.CurrencySymbol)) {
         context_.seams.Message(Q(rule_->limitMessage), QStringLiteral("Help"), MessageButtons::Ok, MessageIcon::None);
         SetEditorText(Q(*limit));
+        messageShown = true;
     }
     if (state.FieldDirty == 1) {
-        Store();
+        messageShown = Store() || messageShown;
         state.FieldDirty = 0;
         edited_ = false;
+    }
+    if (messageShown) {
+        ActAfterLeaveMessage(target.data(), reason);
     }
     leaving_ = false;
 }
 
-void EntryField::Store() {
+// Returns whether a message was shown.
+bool EntryField::Store() {
     AppState& state = context_.state;
     const std::string text = S(edit_->text());
     try {
         if (storeHook_) {
             SetEditorText(storeHook_(FieldNumber(*rule_, text, state.CurrencySymbol)));
-            return;
+            return false;
         }
         const std::optional<Currency> value = FieldValue(*rule_, text, state.CurrencySymbol);
         if (!value) {
@@ -270,6 +268,7 @@ void EntryField::Store() {
         }
         state.InputValues(rule_->slot) = *value;
         SetEditorText(Q(FieldDisplayText(*rule_, *value, state.CurrencySymbol)));
+        return false;
     } catch (const RuntimeFailure&) {
         // A number too large for the program reads as an empty field.
         context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle), MessageButtons::Ok,
@@ -285,6 +284,7 @@ void EntryField::Store() {
             SetEditorText(QString());
         }
     }
+    return true;
 }
 
 } // namespace purselane

@@ -29,13 +29,15 @@ bool FocusByName(QWidget* from, const QString& name);
 //   field last showed its display form (or any key while FieldDirty is 0), accepted or not, empties the field
 //   and runs the window's reset, which sets FieldDirty to 1. In a DecimalMinus field "-" always empties the
 //   field and runs the reset before it is typed. Paste, drop and input methods are held to the same filter:
-//   a text with a refused character changes nothing; an accepted one runs the reset while FieldDirty is 0.
+//   of what they bring in the refused characters are dropped and the rest kept (nothing at all changes when
+//   none is left); a change runs the reset while FieldDirty is 0.
 // - The Delete key runs the reset (SetEmptyOnDelete empties the field first), then deletes as usual.
 // - Picking an item from the list runs the SetBeforePick hook, then the reset.
 // - Leaving the field (the focus moving anywhere, a button being clicked included; or Commit): above the
 //   rule's limit the limit message (title "Help", OK) is shown and the text becomes the limit, dirty or not;
 //   then while FieldDirty is 1 the number is stored in InputValues(slot) as currency and shown in its
-//   display form (or the SetStoreHook hook does both), and FieldDirty becomes 0.
+//   display form (or the SetStoreHook hook does both), and FieldDirty becomes 0. When a mouse press on a
+//   button moved the focus and a message was shown, the button acts once the message is answered.
 //
 // (The core headers are not included here: moc cannot read <compare>, which they bring in.)
 //
@@ -85,8 +87,8 @@ private:
     void EmptyAndReset();
     void Picked();
     void UserEdited();
-    void Leave();
-    void Store();
+    void Leave(Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool Store();
     void SetEditorText(const QString& text);
 
     const FieldRule* rule_;

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QStyle>
 
 #include <algorithm>
 #include <sstream>
@@ -48,6 +49,8 @@ public:
             return Cell(index.row() + 1, index.column());
         case Qt::TextAlignmentRole:
             return AlignmentOf(colAlignment_[static_cast<std::size_t>(index.column())]).toInt();
+        case Qt::FontRole:
+            return WholeFont(index);
         case Qt::BackgroundRole:
             if (fixedCol_ && index.column() == 0) {
                 return QBrush(Palette::Silver);
@@ -74,6 +77,18 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    // A text wider than its column is shown whole in a smaller font, never cut or elided.
+    QVariant WholeFont(const QModelIndex& index) const {
+        const QString& text = Cell(index.row() + 1, index.column());
+        const auto* view = qobject_cast<const QTableView*>(QObject::parent());
+        if (text.isEmpty() || view == nullptr) {
+            return {};
+        }
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QFont font = WholeTextFont(view->font(), text, view->columnWidth(index.column()) - 2 * margin);
+        return font == view->font() ? QVariant() : QVariant(font);
     }
 
     const QString& Cell(int row, int col) const { return cells_[Offset(row, col)]; }
@@ -145,6 +160,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     // Tab leaves the grid for the next control, as in every other window control.
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

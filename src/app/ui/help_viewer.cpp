@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMetaMethod>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -130,7 +131,14 @@ void HelpViewer::Present() {
 
 void HelpViewer::FollowLink(const QUrl& link) {
     if (link.isRelative() && !link.path().isEmpty()) {
-        OpenFile(QFileInfo(link.path()).fileName());
+        const QString fileName = QFileInfo(link.path()).fileName();
+        if (fileName == currentFile_) {
+            browser_->verticalScrollBar()->setValue(0);
+        } else if (isSignalConnected(QMetaMethod::fromSignal(&HelpViewer::DocumentLinked))) {
+            emit DocumentLinked(fileName);
+        } else {
+            OpenFile(fileName);
+        }
     } else if (link.isRelative() && link.hasFragment()) {
         browser_->scrollToAnchor(link.fragment());
     }

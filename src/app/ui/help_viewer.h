@@ -13,7 +13,8 @@ namespace purselane {
 QString HelpDocumentFile(const QString& document);
 
 // The help viewer: a separate top-level window showing one of the help documents, with links between the
-// documents. It lives on its own; nobody waits for it.
+// documents. It lives on its own; nobody waits for it. A link to the other document is handed on through
+// DocumentLinked, so that each document keeps a viewer of its own.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,10 @@ public:
     void Present();
     QTextBrowser* Browser() const { return browser_; }
     const QString& CurrentFile() const { return currentFile_; }
+
+signals:
+    // A link to another document was followed; with nothing connected the viewer shows it itself.
+    void DocumentLinked(const QString& fileName);
 
 private:
     void FollowLink(const QUrl& link);

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QString>
+#include <QValidator>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
 class QFocusEvent;
 class QKeyEvent;
+class QLineEdit;
 
 namespace purselane {
 
@@ -15,5 +23,37 @@ bool IsTypingKey(const QKeyEvent* event);
 // Whether losing the focus means leaving the control: a switch to another program or a popup (the
 // context menu, a list's drop-down) keeps the user in it.
 bool IsLeavingFocus(const QFocusEvent* event);
+
+// Makes option buttons one stop of the Tab order, entered at the option that is chosen, as a radio group is
+// on the desktop: Tab and Shift+Tab land on the checked option (the first when none is), the arrow keys choose.
+void TabEntersAtChecked(const std::vector<QAbstractButton*>& options);
+
+// What a text control keeps of the text a change brought in (a paste, a drop, an input method): the
+// characters it refuses by key dropped (or turned into others), the rest kept.
+using KeepTyped = std::function<QString(const QString& inserted)>;
+
+// Judges a change of a line edit on the text it would hold: before is the text ahead of the change, input and
+// pos the text and cursor after it (both rewritten). Only what the change brought in is filtered by keep; the
+// text is then held to maxLength characters (0: no limit) by cutting what came in. Invalid when the change
+// brought in characters and none of them could stay; *cut (when given) tells whether maxLength cut any.
+QValidator::State KeepTypedCharacters(const QString& before, QString& input, int& pos, const KeepTyped& keep,
+                                      int maxLength = 0, bool* cut = nullptr);
+
+// A validator for a line edit that applies KeepTypedCharacters to every change, against the text the edit
+// showed before it. onCut runs when maxLength refused characters (for the beep).
+class TypedTextValidator : public QValidator {
+public:
+    TypedTextValidator(QLineEdit* edit, KeepTyped keep, int maxLength = 0);
+    void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+    int MaxLength() const { return maxLength_; }
+    void SetOnCut(std::function<void()> onCut) { onCut_ = std::move(onCut); }
+    State validate(QString& input, int& pos) const override;
+
+private:
+    KeepTyped keep_;
+    int maxLength_;
+    std::function<void()> onCut_;
+    QString before_;
+};
 
 } // namespace purselane

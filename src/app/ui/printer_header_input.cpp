@@ -1,6 +1,7 @@
 #include "app/ui/printer_header_input.h"
 
 #include "app/core/app_state.h"
+#include "app/core/printout.h"
 #include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 
@@ -11,10 +12,12 @@
 
 namespace purselane {
 
-QValidator::State HeaderLineValidator::validate(QString& input, int& pos) const {
+HeaderLineValidator::HeaderLineValidator(QLineEdit* edit, int maxLength)
+    : TypedTextValidator(edit, &HeaderLineValidator::Keep, maxLength) {}
+
+QString HeaderLineValidator::Keep(const QString& input) {
     QString kept;
     kept.reserve(input.size());
-    int keptPos = pos;
     for (qsizetype i = 0; i < input.size(); ++i) {
         const QChar ch = input.at(i);
         const bool lineBreak = ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
@@ -22,17 +25,11 @@ QValidator::State HeaderLineValidator::validate(QString& input, int& pos) const 
         const bool dropped =
             ch == QLatin1Char('"') ||
             (lineBreak && i > 0 && (input.at(i - 1) == QLatin1Char('\r') || input.at(i - 1) == QLatin1Char('\n')));
-        if (dropped) {
-            if (i < pos) {
-                --keptPos;
-            }
-            continue;
+        if (!dropped) {
+            kept += lineBreak ? QLatin1Char(' ') : ch;
         }
-        kept += lineBreak ? QLatin1Char(' ') : ch;
     }
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
+    return kept;
 }
 
 PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -45,7 +42,8 @@ PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDial
     InFName->setObjectName(QStringLiteral("InFName"));
     InFName->setFont(SansFont(8.25));
     SetColours(InFName, Palette::Yellow);
-    InFName->setValidator(new HeaderLineValidator(InFName));
+    validator_ = new HeaderLineValidator(InFName, Printout::HeaderLength(static_cast<int>(state_.PrinterFontChoice)));
+    InFName->setValidator(validator_);
     InFName->installEventFilter(this);
     PlaceTwips(InFName, 120, 480, 3735, 330);
 
@@ -58,6 +56,10 @@ PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDial
     connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
 
     InFName->setFocus();
+}
+
+void PrinterHeaderInput::SetRefusedBeep(std::function<void()> beep) {
+    validator_->SetOnCut(std::move(beep));
 }
 
 bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {

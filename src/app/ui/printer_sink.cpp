@@ -40,28 +40,28 @@ std::vector<PlacedRun> PlaceRuns(const PrintLine& line, const QFontMetricsF& met
     return placed;
 }
 
+// A run's text up to the page's right edge: a line too long for the paper is cut there, the page keeps its font.
+QString UpToEdge(const PlacedRun& run, const QFontMetricsF& metrics, double width) {
+    QString text = run.text;
+    while (!text.isEmpty() && run.x + metrics.horizontalAdvance(text) > width) {
+        text.chop(1);
+    }
+    return text;
+}
+
 void RenderPage(QPainter& painter, const PrintPage& page, const QRectF& area, QPaintDevice* device) {
     const QFont font = PrinterFont(page.fontChoice);
     const QFontMetricsF metrics(font, device);
     std::vector<std::vector<PlacedRun>> lines;
-    double widest = 0;
     for (const PrintLine& line : page.lines) {
         lines.push_back(PlaceRuns(line, metrics));
-        if (!lines.back().empty()) {
-            const PlacedRun& last = lines.back().back();
-            widest = std::max(widest, last.x + metrics.horizontalAdvance(last.text));
-        }
     }
     const double spacing = metrics.lineSpacing();
     const double height = static_cast<double>(page.lines.size()) * spacing;
-    // Font and spacing shrink together, so a page that does not fit keeps its shape and nothing is clipped.
-    double scale = 1.0;
-    if (height > area.height()) {
-        scale = std::min(scale, area.height() / height);
-    }
-    if (widest > area.width()) {
-        scale = std::min(scale, area.width() / widest);
-    }
+    // A page with more lines than the paper holds shrinks as a whole, font and spacing together, so it keeps its
+    // shape and no line is lost. A line's length never shrinks a page: what passes the edge is cut.
+    const double scale = height > area.height() ? area.height() / height : 1.0;
+    const double width = area.width() / scale;
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
@@ -70,7 +70,10 @@ void RenderPage(QPainter& painter, const PrintPage& page, const QRectF& area, QP
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double baseline = static_cast<double>(i) * spacing + metrics.ascent();
         for (const PlacedRun& run : lines[i]) {
-            painter.drawText(QPointF(run.x, baseline), run.text);
+            const QString text = UpToEdge(run, metrics, width);
+            if (!text.isEmpty()) {
+                painter.drawText(QPointF(run.x, baseline), text);
+            }
         }
     }
     painter.restore();

@@ -21,7 +21,8 @@ QString PrintoutPdfPath(const QString& folder, const QString& caption, const QDa
 
 // Renders a job on a printer (or PDF file) already set up: one physical page per page of the job, each in
 // its page's font, column n at x = (n - 1) times the font's average character width. A page with more lines
-// (or a longer line) than the paper holds at that font is scaled down as a whole to fit. False when the
+// than the paper holds at that font is scaled down as a whole to fit; a line longer than the paper is wide is
+// cut at the page's edge (it never scales the page). False when the
 // printout cannot start (the printer or file refuses it); nothing is printed then.
 bool RenderJob(const PrintJob& job, QPrinter& printer);
 // Paints a picture on one page at the printer's resolution; false when the printout cannot start.

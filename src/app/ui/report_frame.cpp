@@ -12,6 +12,7 @@ namespace purselane {
 bool AskPrintHeader(AppContext& context, const QString& acceptCaption, const QString& promptCaption) {
     // A fresh dialog each time, so it always opens empty.
     PrinterHeaderInput dialog(context.state, context.host.Frame());
+    dialog.SetRefusedBeep([&context] { context.seams.Beep(); });
     if (!acceptCaption.isEmpty()) {
         dialog.Acept->setText(acceptCaption);
     }

@@ -5,11 +5,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace purselane {
 
@@ -64,6 +70,49 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
+QFont WholeTextFont(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    constexpr double Smallest = 4.0;
+    while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > Smallest) {
+        fitted.setPointSizeF(std::max(Smallest, fitted.pointSizeF() - 0.25));
+    }
+    return fitted;
+}
+
+QRect WholeValueLabel::TextRect() const {
+    return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+}
+
+QFont WholeValueLabel::ShownFont() const {
+    return WholeTextFont(font(), text(), TextRect().width());
+}
+
+void WholeValueLabel::paintEvent(QPaintEvent* event) {
+    const QFont shown = ShownFont();
+    if (shown == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(shown);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(TextRect(), static_cast<int>(alignment()), text());
+}
+
+QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
+                       int height, Qt::Alignment alignment) {
+    auto* label = new WholeValueLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAlignment(alignment);
+    label->setFont(SansFont(8.25));
+    SetColours(label, background);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -80,8 +129,9 @@ void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int 
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setFixedSize(Twips(width), Twips(height));
     const QWidget* parent = dialog->parentWidget();
-    const QPoint frame = parent != nullptr ? parent->window()->geometry().topLeft() : QPoint(Twips(60), Twips(345));
-    dialog->move(frame + QPoint(Twips(left - 60), Twips(top - 345)));
+    const QPoint inside = parent != nullptr ? parent->window()->geometry().topLeft() : QPoint(Twips(60), Twips(345));
+    // The place is the inside's, as the program's window's is: setGeometry places the inside, move the frame.
+    dialog->setGeometry(QRect(inside + QPoint(Twips(left - 60), Twips(top - 345)), dialog->size()));
     dialog->setFont(SansFont(8.25));
 }
 
@@ -107,6 +157,31 @@ void FocusingButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void FocusingButton::mousePressEvent(QMouseEvent* event) {
+    if (clickOnPress_ && event->button() == Qt::LeftButton) {
+        clickOnPress_ = false;
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void FocusingButton::focusOutEvent(QFocusEvent* event) {
+    // The message's own window taking the focus for a while does not count.
+    if (IsLeavingFocus(event)) {
+        clickOnPress_ = false;
+    }
+    QPushButton::focusOutEvent(event);
+}
+
+void ActAfterLeaveMessage(QWidget* target, Qt::FocusReason reason) {
+    // The press that moved the focus is delivered to its button once the focus change is over.
+    if (auto* button = dynamic_cast<FocusingButton*>(target); button != nullptr && reason == Qt::MouseFocusReason) {
+        button->ClickOnThisPress();
+    }
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
@@ -9,7 +10,6 @@
 #include <string_view>
 
 class QDialog;
-class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -43,26 +43,62 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text = 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
                   int top, int width, int height, bool bordered = true,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// The font, from font down in small steps, in which text is at most width pixels wide: a value shown whole in
+// a smaller font rather than cut.
+QFont WholeTextFont(const QFont& font, const QString& text, int width);
+
+// A label for one value on one line: a value too wide for the label is shown in a smaller font, never cut.
+class WholeValueLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The font the text is shown in.
+    QFont ShownFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect TextRect() const;
+};
+// A value label named name at a twips place: plain text on one line, no border.
+QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
+                       int height, Qt::Alignment alignment = Qt::AlignCenter);
+
 // A yellow text box that takes input, named name, in the dialog font, at a twips place.
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height);
 // A button pressed through its access key first takes the focus, as a click does, so the field being
 // edited runs its leave handling and a typed value is committed before the button acts. Enter presses the
 // button that has the focus, as Space does.
+//
+// A click whose press moved the focus out of a field that then showed a message (a limit, a number too
+// large) acts once the message is answered, as the access key does: the message took the release.
 class FocusingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Called by a control whose leave handling showed a message while a mouse press took the focus away.
+    void ClickOnThisPress() { clickOnPress_ = true; }
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool clickOnPress_ = false;
 };
+
+// The leave handling of a field showed a message while the focus moved to target for that reason: when a mouse
+// press gave the focus to a button, the button acts on that press.
+void ActAfterLeaveMessage(QWidget* target, Qt::FocusReason reason);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height, double points = 8.25);
 
 // Sets up a small modal dialog: its name and caption, a title bar without a control box, a fixed inside size,
-// the dialog font, and its place: given in screen twips for the program's window standing at 60, 345, so it
-// keeps the same place over the program's window wherever that stands.
+// the dialog font, and the place of its inside: given in screen twips for the program's window's inside
+// standing at 60, 345, so it keeps the same place over the program's window wherever that stands.
 void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int left, int top, int width, int height);
 
 // The hourglass pointer for as long as it lives.

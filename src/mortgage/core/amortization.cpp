@@ -1,7 +1,7 @@
 #include "mortgage/core/amortization.h"
 
-#include "app/core/rate.h"
 #include "app/core/calculator_texts.h"
+#include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "mortgage/core/mortgage_options.h"
@@ -88,8 +88,8 @@ private:
     // The inputs, the frequency and compounding rows, the 40-year check.
     bool ReadInputs() {
         principalAmount_ = s_.InputValues(1).ToDouble();
-        years_ = s_.InputValues(3).ToDouble();
         loan_ = s_.LoanKind == 2;
+        years_ = loan_ ? LoanTermYears(s_.InputValues(3)) : s_.InputValues(3).ToDouble();
         annual_ = s_.Mode != 2;
 
         frequency_ = FindFrequency(choice_.frequency);
@@ -163,10 +163,12 @@ private:
         scheduled_ = WholeHalfEven(perYear * years_);
     }
 
-    // Without interest the balance never gives a negative interest, so the loop stops when it is used up.
+    // Without interest the balance never gives a negative interest, so the loop stops when it is used up:
+    // when less than half a cent is left. What is left then is the four-decimal rounding of the principal at
+    // each year's start (at most half a unit a year), which the settled last row pays with it.
     bool BalanceUsedUp(double balance) const {
         if (r_ == 0.0) {
-            return Currency::FromDouble(balance) <= Currency();
+            return Currency::FromDouble(balance) < Currency::FromUnits(50);
         }
         // The exact product of the positive rate factor and the balance is below 0 exactly when the balance is.
         return balance < 0;
@@ -319,7 +321,7 @@ private:
         const int k = rows_;
         s_.CurrentIndex = static_cast<Integer>(k);
         int gridRows = std::max(23, k + 4);
-        if (s_.ExtraPaymentCount > 0) {
+        if (s_.ExtraPaymentCount > 0 && !out_.applied.empty()) {
             gridRows += s_.ExtraPaymentCount + 4;
         }
         out_.gridRows = gridRows;
@@ -389,8 +391,10 @@ private:
     }
 
     // The years whose additional payment went into the table, under the totals and for the printout.
+    // A year past the term, or one whose amount was not less than the balance, was not applied: without an
+    // applied year there is no heading either.
     void AdditionalPaymentsList() {
-        if (s_.ExtraPaymentCount <= 0) {
+        if (out_.applied.empty()) {
             return;
         }
         const int k = rows_;

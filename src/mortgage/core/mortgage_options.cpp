@@ -121,6 +121,11 @@ std::string LoanMonthsText(Currency years) {
     return RightJustifyValue(FormatPattern(years.ToDouble() * 12.0, "###"), 16);
 }
 
+double LoanTermYears(Currency years) {
+    // Four decimals of a year are within 0.0006 of the whole months of any term the field takes.
+    return static_cast<double>(WholeHalfEven(years.ToDouble() * 12.0)) / 12.0;
+}
+
 const FieldRule& TermRule(int loanKind) {
     return FieldRuleFor(WindowName::MortgageCalc, "InTerm", loanKind == LoanKindCode::Loan ? "Loan" : "Mortgage");
 }

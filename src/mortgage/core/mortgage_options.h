@@ -80,6 +80,9 @@ inline constexpr std::string_view WindowCaptionMortgage = "Mortgage Tables";
 // held as 4.1667 years), shown again as 12 x years in the form "###" (50).
 Currency LoanYearsFromMonths(double months);
 std::string LoanMonthsText(Currency years);
+// The loan's term for the engine: the whole months the slot stands for, divided by 12 in double, so that a
+// month counts as exactly a twelfth of a year and the payment is the one the rows make.
+double LoanTermYears(Currency years);
 // The term field's rule of a variant: its limit (40 years, or 480 months) and the message when the term goes
 // over it are kept there once, for the field, the engine and the command line.
 const FieldRule& TermRule(int loanKind);

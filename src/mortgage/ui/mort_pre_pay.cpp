@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -46,8 +44,19 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& allowed, in
                    int left, int top, int width, int height) {
     QLineEdit* box = MakeTextBox(parent, name, left, top, width, height);
     box->setAlignment(alignment);
-    box->setMaxLength(maxLength);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), box));
+    // A paste keeps the characters the box takes by key and drops the others, up to the box's length.
+    box->setValidator(new TypedTextValidator(
+        box,
+        [allowed](const QString& inserted) {
+            QString kept;
+            for (QChar ch : inserted) {
+                if (allowed.contains(ch)) {
+                    kept += ch;
+                }
+            }
+            return kept;
+        },
+        maxLength));
     return box;
 }
 
@@ -57,9 +66,9 @@ MortPrePay::MortPrePay(AppContext& context, QWidget* parent)
     : OkOnCloseDialog(context, WindowName::MortPrePay, QStringLiteral("Additional Payments"), 3675, 675, 2295, 5580,
                       parent) {
 
-    InYear = MakeBox(this, "InYear", QStringLiteral("[0-9]*"), 2, Qt::AlignCenter, 120, 30, 780, 330);
-    InPayment =
-        MakeBox(this, "InPayment", QStringLiteral("[0-9.]*"), 8, Qt::AlignRight | Qt::AlignVCenter, 900, 30, 1035, 330);
+    InYear = MakeBox(this, "InYear", QStringLiteral("0123456789"), 2, Qt::AlignCenter, 120, 30, 780, 330);
+    InPayment = MakeBox(this, "InPayment", QStringLiteral("0123456789."), 8, Qt::AlignRight | Qt::AlignVCenter, 900, 30,
+                        1035, 330);
     InYear->installEventFilter(this);
     InPayment->installEventFilter(this);
 

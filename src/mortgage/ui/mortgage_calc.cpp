@@ -6,6 +6,7 @@
 #include "app/ui/choice_list.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
+#include "app/ui/key_events.h"
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "mortgage/core/mortgage_help.h"
@@ -74,10 +75,7 @@ QLabel* NameLabel(QWidget* parent, const char* name, const char* caption, int le
 
 // A white label that shows a result, centred on the label that names it.
 QLabel* ResultLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    QLabel* label =
-        MakeLabel(parent, name, QString(), Palette::White, left, top, width, height, false, Qt::AlignCenter);
-    label->setWordWrap(false);
-    return label;
+    return MakeValueLabel(parent, name, Palette::White, left, top, width, height);
 }
 
 } // namespace
@@ -183,6 +181,7 @@ void MortgageCalc::MakeOptions() {
         option->setFont(SansFont(8.25));
         SetColours(option, Palette::Silver);
     }
+    TabEntersAtChecked({Option1, Option2});
 
     connect(MDateNumber, &QPushButton::clicked, this, &MortgageCalc::ToggleDates);
     connect(MAddPrePay, &QPushButton::clicked, this, &MortgageCalc::AdditionalPayments);

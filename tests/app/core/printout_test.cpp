@@ -111,6 +111,28 @@ INSTANTIATE_TEST_SUITE_P(FontChoices, PrintoutPaging,
                          ::testing::Values(FontCase{0, 53, 0}, FontCase{1, 63, 1}, FontCase{2, 56, 2},
                                            FontCase{3, 51, 3}, FontCase{7, 53, 0}, FontCase{-1, 53, 0}));
 
+// The longest header the dialog takes, printed at column 2, ends on the line's last column; the reports' own
+// lines (a rule of 75 from column 2) fit the line at every font.
+TEST(Printout, HeaderAndReportLinesFitTheLineAtEveryFont) {
+    for (int font = 0; font <= 3; ++font) {
+        SCOPED_TRACE(font);
+        AppState state;
+        state.PrinterFontChoice = static_cast<Integer>(font);
+        Printout out(state);
+        out.SetupPrinterFont();
+        out.PrintLineAt(2, std::string(static_cast<std::size_t>(Printout::HeaderLength(font)), 'h'));
+        out.PrintLineAt(2, std::string(75, '_'));
+        const std::vector<std::string> lines = Split(out.TakeJob().ToText(), '\n');
+        ASSERT_GE(lines.size(), 3U);
+        EXPECT_EQ(static_cast<int>(lines[1].size()), Printout::LineColumns(font));
+        EXPECT_LE(lines[2].size(), lines[1].size());
+    }
+    // Courier New is 0.6 em wide: 7.75 inches (558 points) hold 93 columns at 10 points, 84 at 11, 77 at 12.
+    EXPECT_EQ(Printout::LineColumns(0), 93);
+    EXPECT_EQ(Printout::LineColumns(2), 84);
+    EXPECT_EQ(Printout::LineColumns(3), 77);
+}
+
 TEST(Printout, FooterRunIsPageAndNumberWithBlanks) {
     AppState state;
     Printout p(state);

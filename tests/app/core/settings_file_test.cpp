@@ -111,7 +111,12 @@ TEST_F(SettingsFile, ReadsLinesGoodAndDamaged) {
         {"\"DM\",7,\"Home Office\"\r\n", "DM", 0, "", false, 53},
         {"\"DM\",-1,\"Home Office\"\r\n", "DM", 0, "", false, 53},
         {"\"DM\",2,\"Home Office\r\n", "DM", 2, "", false, 53},
-        {"\"DM,2,\"Home Office\"\r\n", "DM,2,", 0, "", false, 53},
+        // A symbol the settings dialog cannot have typed: more than two characters, a control character.
+        {"\"DM,2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        {"\"\x01\x02\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        {"\"\x7f\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        {"\"\xe2\x82\xac\",2,\"Home Office\"\r\n", "\xe2\x82\xac", 2, "Home Office", true, 0},
+        {"\"\xe2\x82\xac\xe2\x82\xac$\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
     };
     for (const auto& c : cases) {
         fs::remove(path_);
@@ -127,6 +132,21 @@ TEST_F(SettingsFile, ReadsLinesGoodAndDamaged) {
         EXPECT_EQ(shown, c.showName) << which;
         EXPECT_EQ(state.LinesPerPage, c.linesPerPage) << which;
     }
+}
+
+// Binary junk where the settings line should be: a damaged file, read as the defaults.
+TEST_F(SettingsFile, BinaryJunkReadsAsTheDefaults) {
+    std::string junk;
+    for (int i = 0; i < 60; ++i) {
+        junk.push_back(static_cast<char>(0x80 + (i * 37) % 0x7F));
+    }
+    WriteBytes(junk + ",1,\"Home\"\r\n");
+    AppState state;
+    EXPECT_FALSE(ReadSettings(path_, state));
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.UserName, "");
+    EXPECT_EQ(state.LinesPerPage, 53);
 }
 
 TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {

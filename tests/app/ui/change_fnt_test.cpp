@@ -64,6 +64,8 @@ TEST_F(ChangeFntTest, OpensWithTheCurrentSettings) {
         EXPECT_EQ(dialog.windowTitle().toStdString(), "Personalize");
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(dialog.size(), QSize(Twips(3750), Twips(4875)));
+        // Placed by its inside, as the program's window is.
+        EXPECT_EQ(dialog.geometry().topLeft(), QPoint(Twips(2880), Twips(1215)));
         EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("PtrFt2"))->isChecked());
         EXPECT_EQ(dialog.findChild<QRadioButton*>(QStringLiteral("PtrFt1"))->text().toStdString(),
                   "Courier New 10 point font");
@@ -137,26 +139,35 @@ TEST_F(ChangeFntTest, AnEmptiedSymbolIsKeptEmpty) {
     EXPECT_EQ(SettingsBytes().toStdString(), "\"\",0,\"\"\r\n");
 }
 
-TEST_F(ChangeFntTest, RefusesTheDoubleQuoteByKeyAndOnPaste) {
+// A paste keeps what the field takes by key and drops the double quote, as typing does; the field's length then
+// holds for the result.
+TEST_F(ChangeFntTest, DropsTheDoubleQuoteByKeyAndOnPaste) {
     RunDialog([&](ChangeFnt& dialog) {
         QTest::mouseClick(dialog.InMyName, Qt::LeftButton);
         QTest::keyClicks(dialog.InMyName, QStringLiteral("Jo \"Jo\""));
         EXPECT_EQ(dialog.InMyName->text().toStdString(), "Jo Jo");
-        QApplication::clipboard()->setText(QStringLiteral("\"Smith\""));
+        QApplication::clipboard()->setText(QStringLiteral(" \"Smith\""));
         QTest::keyClick(dialog.InMyName, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(dialog.InMyName->text().toStdString(), "Jo Jo");
-        QApplication::clipboard()->setText(QStringLiteral(" Smith"));
+        EXPECT_EQ(dialog.InMyName->text().toStdString(), "Jo Jo Smith");
+        QApplication::clipboard()->setText(QStringLiteral("\""));
         QTest::keyClick(dialog.InMyName, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(dialog.InMyName->text().toStdString(), "Jo Jo Smith");
 
         QTest::mouseClick(dialog.InCurrency, Qt::LeftButton);
         QTest::keyClick(dialog.InCurrency, Qt::Key_QuoteDbl, Qt::ShiftModifier);
-        QApplication::clipboard()->setText(QStringLiteral("\""));
+        QApplication::clipboard()->setText(QStringLiteral("a\"b"));
         QTest::keyClick(dialog.InCurrency, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(dialog.InCurrency->text().toStdString(), "");
+        EXPECT_EQ(dialog.InCurrency->text().toStdString(), "ab");
+        QApplication::clipboard()->setText(QStringLiteral("c"));
+        QTest::keyClick(dialog.InCurrency, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.InCurrency->text().toStdString(), "ab");
+        QTest::keyClick(dialog.InCurrency, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(QStringLiteral("\"cd"));
+        QTest::keyClick(dialog.InCurrency, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.InCurrency->text().toStdString(), "ac");
         Leave(dialog);
     });
-    EXPECT_EQ(SettingsBytes().toStdString(), "\"\",0,\"Jo Jo Smith\"\r\n");
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"ac\",0,\"Jo Jo Smith\"\r\n");
 }
 
 TEST_F(ChangeFntTest, ANameOfBlanksShowsTheLabel) {

@@ -1,15 +1,22 @@
 #include "app/ui/desktop_seams.h"
 
 #include "support/modal_answer.h"
+#include "app/ui/help_viewer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
+
+#include <vector>
 
 namespace purselane {
 namespace {
@@ -34,6 +41,49 @@ TEST(DesktopSeams, AnswersARealMessageBox) {
     EXPECT_EQ(shownText.toStdString(), "<b>Save</b> first\nline two");
     EXPECT_EQ(shownTitle.toStdString(), "Load File");
     EXPECT_TRUE(plain);
+}
+
+std::vector<HelpViewer*> OpenViewers() {
+    std::vector<HelpViewer*> viewers;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<HelpViewer*>(widget); viewer != nullptr && viewer->isVisible()) {
+            viewers.push_back(viewer);
+        }
+    }
+    return viewers;
+}
+
+// One viewer a document: a link to the other document opens that document's viewer, and each menu button
+// brings its own document forward, however the user got there.
+TEST(DesktopSeams, EachHelpDocumentHasItsOwnViewer) {
+    QWidget frame;
+    DesktopSeams seams(&frame, QStringLiteral(PURSELANE_SOURCE_DIR "/docs"));
+    seams.ShowHelp(QStringLiteral("Psluse.hlp"));
+    ASSERT_EQ(OpenViewers().size(), 1U);
+    const QPointer<HelpViewer> howTo = OpenViewers()[0];
+    EXPECT_EQ(howTo->windowTitle().toStdString(), "How to Use the Program");
+
+    emit howTo->Browser()->anchorClicked(QUrl(QStringLiteral("building-wealth.md")));
+    ASSERT_EQ(OpenViewers().size(), 2U);
+    EXPECT_EQ(howTo->CurrentFile().toStdString(), "how-to-use.md");
+    QPointer<HelpViewer> wealth;
+    for (HelpViewer* viewer : OpenViewers()) {
+        if (viewer != howTo) {
+            wealth = viewer;
+        }
+    }
+    ASSERT_FALSE(wealth.isNull());
+    EXPECT_EQ(wealth->windowTitle().toStdString(), "How to Get Rich and Stay Rich");
+
+    seams.ShowHelp(QStringLiteral("Psluse.hlp"));
+    EXPECT_EQ(howTo->windowTitle().toStdString(), "How to Use the Program");
+    seams.ShowHelp(QStringLiteral("psldata.grs"));
+    EXPECT_EQ(OpenViewers().size(), 2U);
+    EXPECT_EQ(wealth->CurrentFile().toStdString(), "building-wealth.md");
+    // The link back raises the how-to viewer instead of turning this one into a second copy.
+    emit wealth->Browser()->anchorClicked(QUrl(QStringLiteral("how-to-use.md")));
+    EXPECT_EQ(OpenViewers().size(), 2U);
+    EXPECT_EQ(wealth->CurrentFile().toStdString(), "building-wealth.md");
 }
 
 struct FormCase {

@@ -275,6 +275,37 @@ TEST_F(EntryFieldTest, PasteIsHeldToTheFilter) {
     EXPECT_EQ(page->InRate->Text(), "         8.250%");
 }
 
+// A paste is judged on the text the field would hold: the characters the field refuses by key are dropped, the
+// rest kept, and the field's limit then holds for the result.
+TEST_F(EntryFieldTest, PasteKeepsWhatTheFieldTakesByKey) {
+    struct Case {
+        EntryField* field;
+        const char* pasted;
+        const char* text;  // the field's text after the paste
+        const char* shown; // and after it was left
+    };
+    const std::vector<Case> cases = {
+        {page->InPrincipal, "1,234", "1234", "       $1,234.00"},
+        {page->InPrincipal, "1,234,567", "1234567", "   $1,234,567.00"},
+        {page->InPrincipal, "$ 2,500.50", "2500.50", "       $2,500.50"},
+        {page->InTerm, "4 5", "45", "              40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Focus(c.field);
+        c.field->Editor()->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        Key(c.field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.field->Text(), QString::fromLatin1(c.text));
+        if (c.field == page->InTerm) {
+            seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 40 Years limit."));
+        }
+        ClickCalculate();
+        EXPECT_EQ(c.field->Text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(seams.beeps, 0);
+}
+
 TEST_F(EntryFieldTest, PickingFromTheListRunsTheHookThenTheReset) {
     Focus(page->InTerm);
     Key(page->InTerm, Qt::Key_Down);

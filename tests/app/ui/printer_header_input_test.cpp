@@ -58,6 +58,8 @@ TEST_F(PrinterHeaderInputTest, TypedLineWithoutQuotesIsPrinted) {
         HeaderDialog d = Controls(dialog);
         EXPECT_EQ(dialog.windowTitle(), "Input");
         EXPECT_EQ(dialog.size(), QSize(Twips(3990), Twips(1425)));
+        // Placed by its inside, as the program's window is.
+        EXPECT_EQ(dialog.geometry().topLeft(), QPoint(Twips(2565), Twips(4050)));
         EXPECT_EQ(d.FName->text(), " Type in one line header information.");
         EXPECT_EQ(d.Acept->text(), "Continue &Printout");
         EXPECT_EQ(d.NAcept->text(), "&Cancel");
@@ -89,6 +91,36 @@ TEST_F(PrinterHeaderInputTest, PastedQuotesAndLineBreaksDoNotComeIn) {
     });
     EXPECT_TRUE(AskPrintHeader(*context));
     EXPECT_EQ(state.PrintHeaderText, "Plan Home savings!");
+}
+
+// The header takes as many characters as a report line holds at the printer font after its column 1, typed or
+// pasted; a character past them is refused with the beep, so a long header never shrinks the page.
+TEST_F(PrinterHeaderInputTest, TheHeaderTakesWhatALineHoldsAtThePrinterFont) {
+    struct Case {
+        int font;
+        qsizetype length; // Courier New in 7.75 inches of paper: 77 columns at 12 points, 93 at 10
+    };
+    for (const Case& c : {Case{3, 76}, Case{1, 92}, Case{0, 92}}) {
+        SCOPED_TRACE(c.font);
+        state.PrinterFontChoice = static_cast<Integer>(c.font);
+        seams.beeps = 0;
+        seams.ExpectDialog("PrinterHeaderInput", [&](QDialog& dialog) {
+            HeaderDialog d = Controls(dialog);
+            QTest::keyClicks(d.InFName, QString(c.length - 2, 'a'));
+            QApplication::clipboard()->setText("\"b\"cdefghijklmnopqrstuvwxyz" + QString(140, 'z'));
+            QTest::keyClick(d.InFName, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(d.InFName->text(), QString(c.length - 2, 'a') + "bc");
+            QTest::keyClicks(d.InFName, "!");
+            EXPECT_EQ(d.InFName->text().size(), c.length);
+            QTest::keyClick(d.InFName, Qt::Key_Backspace);
+            QTest::keyClicks(d.InFName, "!");
+            EXPECT_EQ(d.InFName->text(), QString(c.length - 2, 'a') + "b!");
+            QTest::mouseClick(d.Acept, Qt::LeftButton);
+        });
+        EXPECT_TRUE(AskPrintHeader(*context));
+        EXPECT_EQ(state.PrintHeaderText.size(), static_cast<std::size_t>(c.length));
+        EXPECT_EQ(seams.beeps, 2);
+    }
 }
 
 TEST_F(PrinterHeaderInputTest, EveryWayOfCancellingPrintsNothing) {

@@ -11,6 +11,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 namespace purselane::testing {
 namespace {
 
@@ -105,6 +109,40 @@ TEST_F(PrinterSinkTest, APageLongerThanThePaperIsShrunkNotClipped) {
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("line 1 ")) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QRegularExpression("line 150 +end"))) << pages[0].toStdString();
+}
+
+// A line longer than the paper is wide keeps the page's font: the line is cut at the page's edge, and the
+// other lines print at their full size.
+TEST_F(PrinterSinkTest, ALongLineIsCutAtThePagesEdgeNotScaled) {
+    const std::string header = std::string(150, 'x') + " tail";
+    // The longest header the header dialog takes fits the paper whole.
+    const std::string longest(static_cast<std::size_t>(Printout::HeaderLength(3)), 'y');
+    PrintPage page{3,
+                   {PrintLine{}, PrintLine{{{2, header}}}, PrintLine{{{2, longest}}}, PrintLine{},
+                    PrintLine{{{2, "Year"}, {13, "Payment"}}}}};
+    ASSERT_TRUE(RenderJob(PrintJob{{page}}, printer));
+    const QString boxes = RunTool("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QRegularExpression pageBox(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const double pageWidth = pageBox.match(boxes).captured(1).toDouble();
+    ASSERT_GT(pageWidth, 0) << boxes.toStdString();
+    std::map<std::string, QRectF> words;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words[m.captured(5).toStdString()] = QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    ASSERT_TRUE(words.count("Year")) << boxes.toStdString();
+    // Courier New 12 point: "Year" is four characters of 7.2 points.
+    EXPECT_NEAR(words["Year"].width(), 4 * 7.2, 0.5);
+    EXPECT_EQ(words.count("tail"), 0U);
+    ASSERT_EQ(words.count(longest), 1U);
+    EXPECT_LE(words[longest].right(), pageWidth);
+    const auto cut = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.first[0] == 'x'; });
+    ASSERT_NE(cut, words.end());
+    EXPECT_LT(cut->first.size(), 150U);
+    EXPECT_LE(cut->second.right(), pageWidth);
 }
 
 TEST_F(PrinterSinkTest, PictureIsOnePageAtThePrintersResolution) {

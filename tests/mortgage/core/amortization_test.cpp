@@ -397,6 +397,99 @@ TEST_F(Amortization, OnePaymentLoanIsSettledAgainstThePrincipal) {
     EXPECT_EQ(state.RowCount, 1);
 }
 
+// Without interest every payment is principal: the table ends with the payment that clears the balance, two
+// payments a month for both semimonthly and accelerated biweekly payments, whatever the term.
+TEST_F(Amortization, ZeroRateTableEndsWithThePaymentThatClearsTheBalance) {
+    for (std::string_view frequency : {SemimonthlyText, std::string_view(" Biweekly(Acc)")}) {
+        for (int months = 1; months <= 120; ++months) {
+            SCOPED_TRACE(std::string(frequency) + " " + std::to_string(months) + " months");
+            Load(2);
+            state.InputValues(1) = Currency::FromWhole(1000);
+            state.InputValues(2) = Currency();
+            state.InputValues(3) = LoanYearsFromMonths(months);
+            const MortgageResult r = Calc(frequency);
+            ASSERT_TRUE(r.completed);
+            ASSERT_EQ(r.dataRows, 2 * months);
+            const auto last = static_cast<std::size_t>(r.dataRows);
+            EXPECT_NE(r.cells[last][2], ".00");
+            EXPECT_EQ(r.cells[last][3], ".00");
+            EXPECT_EQ(r.cells[last][5], "1,000.00");
+            if (frequency == SemimonthlyText) {
+                EXPECT_EQ(r.labels.EndMortYear,
+                          RightJustifyValue(FormatPattern(static_cast<double>(months), "###.00"), 12));
+            }
+        }
+    }
+    // The mortgage of five years: 120 rows, five years to the final payment, five yearly rows.
+    Load(1);
+    state.InputValues(1) = Currency::FromWhole(1000);
+    state.InputValues(2) = Currency();
+    state.InputValues(3) = Currency::FromWhole(5);
+    MortgageResult r = Calc(SemimonthlyText);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.dataRows, 120);
+    EXPECT_EQ(r.labels.EndMortYear, "        5.00");
+    EXPECT_EQ(r.cells[122], (Row{"Total:", "", "", "$.00", "$.00", "$1,000.00"}));
+    state.Mode = 1;
+    r = Calc(SemimonthlyText);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.dataRows, 5);
+    EXPECT_EQ(r.cells[5][3], ".00");
+    EXPECT_EQ(r.cells[6], Row{});
+}
+
+// A loan's payment is computed for its whole months, so the payment shown is the one its rows make. At
+// 10.125 % the one payment is 20,000.00 x m / (1 - round8(1 / (1 + m))) with m = 0.0084375: 20,168.76, the
+// eight-decimal discount factor putting it a cent above what the settled row pays, 20,000.00 x (1 + m).
+TEST_F(Amortization, LoanPaymentIsTheOneItsRowsMake) {
+    struct Case {
+        int months;
+        std::int64_t percentUnits;
+        const char* payment;
+        const char* totalPaid;
+    };
+    const std::vector<Case> cases = {{1, 0, "  $20,000.00", "  $20,000.00"},
+                                     {7, 0, "   $2,857.14", "  $20,000.00"},
+                                     {1, 101250, "  $20,168.76", "  $20,168.75"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.months);
+        Load(2);
+        state.InputValues(2) = Currency::FromUnits(c.percentUnits);
+        state.InputValues(3) = LoanYearsFromMonths(c.months);
+        const MortgageResult r = Calc();
+        ASSERT_TRUE(r.completed);
+        ASSERT_EQ(r.dataRows, c.months);
+        EXPECT_EQ(r.labels.InMonthPI, c.payment);
+        EXPECT_EQ(r.labels.AllPayments, c.totalPaid);
+        EXPECT_EQ(r.labels.EndMortYear, RightJustifyValue(FormatPattern(static_cast<double>(c.months), "###.00"), 12));
+        if (c.months > 1) {
+            EXPECT_EQ(r.cells[1][2], TrimBlanks(c.payment).substr(1));
+        }
+    }
+}
+
+// An amount kept for a year past a term typed shorter since is neither applied nor listed, and without an
+// applied year there is no heading either.
+TEST_F(Amortization, AdditionalPaymentPastTheTermIsNotListed) {
+    SetExtra(25, 1000);
+    state.InputValues(3) = Currency::FromWhole(10);
+    state.ExtraPaymentYears = static_cast<Integer>(ExtraPaymentYearsOf(state));
+    CountExtraPayments(state);
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        state.Mode = static_cast<Integer>(mode);
+        const MortgageResult r = Calc();
+        ASSERT_TRUE(r.completed);
+        EXPECT_TRUE(r.applied.empty());
+        EXPECT_EQ(r.gridRows, std::max(23, r.dataRows + 4)); // no rows for a list that is not there
+        for (const Row& row : r.cells) {
+            EXPECT_NE(row[0], "Additional ");
+        }
+        EXPECT_EQ(state.ReportPages(1), "");
+        EXPECT_EQ(state.ExtraAppliedCount, 0);
+    }
+}
+
 TEST_F(Amortization, FortyYearsOfWeeklyPaymentsFitTheTable) {
     state.InputValues(3) = Currency::FromWhole(40);
     ApplyDaysChoice(state, 6);

@@ -330,5 +330,40 @@ TEST_F(MortgageReportTest, WideValuesShowWholeOnTheirLine) {
     EXPECT_EQ(pages[0][24].substr(0, 24), Place({{2, "    1"}, {13, result.cells[1][1]}}));
 }
 
+// Without interest and with a loan of whole months the printout shows the payment its rows make and ends with
+// the row that clears the balance; an amount kept for a year past the term prints no list.
+TEST_F(MortgageReportTest, ZeroRateAndShortLoansPrintThePaymentsMade) {
+    Load(2, 1);
+    state.InputValues(2) = Currency();
+    state.InputValues(3) = LoanYearsFromMonths(7);
+    std::vector<Page> pages = CalculateAndPrint();
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(
+        pages[0][17].substr(0, 49),
+        Place({{2, "Normal"}, {9, Rj("0", 10)}, {19, Rj("12.00", 7)}, {31, Rj("7.00", 6)}, {40, Rj("$2,857.14", 10)}}));
+
+    Load(1, 1);
+    state.InputValues(1) = Currency::FromWhole(1000);
+    state.InputValues(2) = Currency();
+    state.InputValues(3) = Currency::FromWhole(5);
+    pages = CalculateAndPrint(SemimonthlyText);
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(pages[0][17].substr(30, 6), Rj("5.00", 6));
+    ASSERT_EQ(pages[0].size(), 24U + 5U + 3U);
+    EXPECT_EQ(pages[0][28].substr(0, 6), Rj("5", 6));
+    EXPECT_EQ(pages[0][31],
+              Place({{2, "Total:"}, {36, Rj("$.00", 12)}, {50, Rj("$.00", 12)}, {65, Rj("$1,000.00", 12)}}));
+
+    Load(1, 1);
+    SetExtra(25, 1000);
+    state.InputValues(3) = Currency::FromWhole(10);
+    CountExtraPayments(state);
+    pages = CalculateAndPrint();
+    ASSERT_EQ(state.ExtraPaymentCount, 1);
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(pages[0].size(), 24U + 10U + 3U);
+    EXPECT_EQ(pages[0].back().substr(0, 7), " Total:");
+}
+
 } // namespace
 } // namespace purselane

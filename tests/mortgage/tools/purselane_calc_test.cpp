@@ -167,6 +167,46 @@ TEST(PurselaneCalc, JsonOfASmallLoan) {
     EXPECT_DOUBLE_EQ(doc["additionalPayments"][0]["amount"].Num(), 1000);
 }
 
+// The command line computes as the window does: a loan's payment for its whole months, and a table without
+// interest that ends with the payment that clears the balance.
+TEST(PurselaneCalc, ZeroRateAndShortLoans) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* toFinal;
+        double toFinalValue;
+        double payment;
+        std::size_t rows;
+    };
+    const std::vector<Case> cases = {
+        {{"--loan", "--rate", "0", "--term", "1"}, "monthsToFinalPayment", 1, 20000.00, 1},
+        {{"--loan", "--rate", "0", "--term", "7"}, "monthsToFinalPayment", 7, 2857.14, 1},
+        {{"--loan", "--rate", "0", "--term", "48", "--frequency", "semimonthly"},
+         "monthsToFinalPayment",
+         48,
+         208.33,
+         4},
+        {{"--principal", "1000", "--rate", "0", "--term", "5", "--frequency", "semimonthly"},
+         "yearsToFinalPayment",
+         5,
+         8.33,
+         5},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"mortgage", "--format", "json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args[c.args.size() - 1]);
+        const Outcome r = RunCalc(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        Json doc;
+        ASSERT_NO_THROW(doc = JsonReader(r.out).Document()) << r.out;
+        EXPECT_DOUBLE_EQ(doc["summary"][c.toFinal].Num(), c.toFinalValue);
+        EXPECT_DOUBLE_EQ(doc["summary"]["payment"].Num(), c.payment);
+        ASSERT_EQ(doc["rows"].Size(), c.rows);
+        EXPECT_DOUBLE_EQ(doc["rows"][c.rows - 1]["balance"].Num(), 0.0);
+        EXPECT_GT(doc["rows"][c.rows - 1]["principal"].Num(), 0.0);
+    }
+}
+
 TEST(PurselaneCalc, WrongInputGivesOneLineAndStatus2) {
     struct Case {
         std::vector<std::string> args;

@@ -5,7 +5,9 @@
 #include "app/ui/ui_style.h"
 #include "mortgage_test_support.h"
 
+#include <QClipboard>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace purselane::testing {
 namespace {
@@ -30,6 +32,17 @@ protected:
     // Guarded: a test that leaves the window unloads it.
     QPointer<MortgageCalc> w;
 };
+
+// A dialog's place is that of its inside, as the program's window's is: over the program's window at 60, 345
+// twips, Additional Payments' inside is at 3675, 675 twips (245, 45 pixels).
+TEST_F(MortDialogsTest, DialogsArePlacedByTheirInside) {
+    const QPoint inside = frame->geometry().topLeft();
+    PrePay([&](MortPrePay& d) {
+        EXPECT_EQ(d.geometry().topLeft() - inside, QPoint(Twips(3675 - 60), Twips(675 - 345)));
+        EXPECT_EQ(d.geometry().size(), QSize(Twips(2295), Twips(5580)));
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+}
 
 TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
     struct Case {
@@ -59,6 +72,39 @@ TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
         EXPECT_EQ(state.ExtraPaymentYears, c.lastYear);
         EXPECT_EQ(state.ExtraPaymentCount, 0);
     }
+}
+
+// The eight digits the amount box takes are shown whole in the grid, in a smaller font where the column is too
+// narrow for them, never cut to "12,345,67...".
+TEST_F(MortDialogsTest, TheLargestAmountIsShownWhole) {
+    PrePay([](MortPrePay& d) {
+        Enter(d.InYear, "1");
+        Enter(d.InPayment, "12345678");
+        const QString text = d.PGrid->CellText(1, 1);
+        EXPECT_EQ(text.toStdString(), "12,345,678.00");
+        const QVariant font = d.PGrid->model()->index(0, 1).data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : d.PGrid->font());
+        const int margin = d.PGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d.PGrid) + 1;
+        EXPECT_LE(metrics.horizontalAdvance(text), d.PGrid->columnWidth(1) - 2 * margin);
+        EXPECT_EQ(d.PGrid->textElideMode(), Qt::ElideNone);
+        QTest::mouseClick(d.DoNotUse, Qt::LeftButton);
+    });
+}
+
+// A paste into the boxes keeps the digits they take by key and drops the rest, up to the box's length.
+TEST_F(MortDialogsTest, PasteKeepsWhatTheBoxesTakeByKey) {
+    PrePay([](MortPrePay& d) {
+        QApplication::clipboard()->setText(QStringLiteral("year 3"));
+        QTest::keyClick(d.InYear, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.InYear->text().toStdString(), "3");
+        QTest::keyClick(d.InYear, Qt::Key_Return);
+        QApplication::clipboard()->setText(QStringLiteral("$12,345,678.90"));
+        QTest::keyClick(d.InPayment, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.InPayment->text().toStdString(), "12345678");
+        QTest::keyClick(d.InPayment, Qt::Key_Return);
+        EXPECT_EQ(d.PGrid->CellText(3, 1).toStdString(), "12,345,678.00");
+        QTest::mouseClick(d.DoNotUse, Qt::LeftButton);
+    });
 }
 
 TEST_F(MortDialogsTest, AnAmountIsShownCountedAndErased) {
@@ -156,6 +202,32 @@ TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
         }
         Press(m->MExit);
     }
+}
+
+// The amount stays for year 25 while the term is 10: the table does not reach it, so neither the grid nor the
+// printout lists additional payments.
+TEST_F(MortDialogsTest, AnAmountPastTheTermIsNeitherAppliedNorListed) {
+    PrePay([](MortPrePay& d) {
+        Enter(d.InYear, "25");
+        Enter(d.InPayment, "5000");
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+    Type(w->InTerm, QStringLiteral("10"));
+    Key(Qt::Key_Return);
+    PrePay([](MortPrePay& d) { QTest::mouseClick(d.UsePrePay, Qt::LeftButton); });
+    ASSERT_EQ(state.ExtraPaymentCount, 1);
+    Press(w->MCalc);
+    ASSERT_EQ(state.CurrentIndex, 10);
+    EXPECT_EQ(w->MGrid->Rows(), 23);
+    EXPECT_EQ(Cell(w->MGrid, 14, 0), "");
+    OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    Press(w->MPrinter);
+    ASSERT_EQ(seams.printed.size(), 1U);
+    const std::string text = seams.printed[0].ToText();
+    EXPECT_EQ(text.find("Additional"), std::string::npos);
+    EXPECT_NE(text.find(" Total:"), std::string::npos);
 }
 
 TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {

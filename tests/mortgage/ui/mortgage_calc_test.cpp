@@ -7,11 +7,12 @@
 #include "mortgage_test_support.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
-
 #include <vector>
 
 namespace purselane::testing {
@@ -239,6 +240,101 @@ TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
     EXPECT_EQ(Text(w->InMonthPI), "     $333.33");
     EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
     EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
+}
+
+// A loan's payment is worked out for its whole months, and without interest the table ends with the payment that
+// clears the balance: two a month when paid semimonthly.
+TEST_F(MortgageTest, ShortAndInterestFreeLoansShowThePaymentsMade) {
+    MortgageCalc* w = Open(2);
+    Press(w->Option1);
+    Type(w->InRate, QStringLiteral("0"));
+    Type(w->InTerm, QStringLiteral("7"));
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InMonthPI), "   $2,857.14");
+    EXPECT_EQ(Cell(w->MGrid, 1, 2), "2,857.14");
+    EXPECT_EQ(Cell(w->MGrid, 7, 3), ".00");
+
+    Type(w->InTerm, QStringLiteral("48"));
+    Pick(w->FreqPmt, QStringLiteral("  Semimonthly"));
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->EndMortYear), "       48.00");
+    EXPECT_EQ(Cell(w->MGrid, 96, 3), ".00");
+    EXPECT_EQ(Cell(w->MGrid, 97, 0), "");
+    EXPECT_EQ(Cell(w->MGrid, 98, 0), "Total:");
+}
+
+// A click on a button acts after the message of the field it leaves, as the button's access key does. On the
+// desktop the message box takes the button's release: the press alone reaches the button.
+TEST_F(MortgageTest, ClickActsAfterTheFieldsMessage) {
+    MortgageCalc* w = Open();
+    Type(w->InPrincipal, QStringLiteral("99999999999999999"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    QTest::mousePress(w->MCalc, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Text(w->InPrincipal), "            $.00");
+    EXPECT_EQ(Text(w->EndMortYear), "       25.00");
+    EXPECT_FALSE(w->MCalc->isDown());
+
+    Type(w->InPrincipal, QStringLiteral("1000"));
+    Type(w->InTerm, QStringLiteral("45"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 40 Years limit."));
+    QTest::mousePress(w->MCalc, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Text(w->InTerm), "              40");
+    EXPECT_EQ(Text(w->EndMortYear), "       40.00");
+    EXPECT_FALSE(w->MCalc->isDown());
+    // A click of a button that shows no message acts once, on its release.
+    Press(w->MCalc);
+    EXPECT_EQ(seams.messages.size(), 2U);
+}
+
+// "Show payments" is one stop of the Tab order, between "Days in year" and the grid, entered at the option that
+// is chosen as a radio group is on the desktop (the window loads with "Annual"); the arrow keys choose.
+TEST_F(MortgageTest, TabEntersShowPaymentsAtTheChosenOption) {
+    MortgageCalc* w = Open();
+    const auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    Focus(w->MShowIRF);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Option2");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "MGrid");
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Option2");
+    Key(Qt::Key_Left);
+    EXPECT_EQ(focused(), "Option1");
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_EQ(state.Mode, ModeCode::AllDisplay);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "MShowIRF");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Option1");
+}
+
+// A result too wide for its label is shown whole in a smaller font: the text's ink keeps clear of both edges of
+// the label, where a cut text would run into them.
+TEST_F(MortgageTest, WideResultsAreShownWhole) {
+    state.CurrencySymbol = "DM";
+    MortgageCalc* w = Open();
+    Type(w->InPrincipal, QStringLiteral("50000000"));
+    Press(w->MCalc);
+    ASSERT_EQ(Text(w->AllPayments).substr(0, 6), "DM137,");
+    for (QLabel* label : {w->AllPayments, w->InMonthPI, w->TotSavd}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QImage image = label->grab().toImage();
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GE(right, 0) << "no text";
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, image.width() - 1);
+    }
 }
 
 TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
