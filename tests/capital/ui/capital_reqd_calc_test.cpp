@@ -6,6 +6,7 @@
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
@@ -36,9 +37,8 @@ protected:
     // Alt + the access key; a dialog it opened has closed when it returns, and the program's window is
     // active again as it is on the desktop.
     void AccessKey(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(150);
-        Settle();
+        // The button goes down at once and acts when it comes up: wait for that, not for a fixed time.
+        PressAccessKey(QApplication::focusWidget(), static_cast<char>(key));
         Reactivate();
     }
     void Reactivate() {

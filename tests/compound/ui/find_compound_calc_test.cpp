@@ -5,6 +5,7 @@
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
@@ -37,9 +38,8 @@ protected:
     }
     // Alt + the access key; afterwards the program's window is active again, as on the desktop.
     void AccessKey(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(150);
-        Settle();
+        // The button goes down at once and acts when it comes up: wait for that, not for a fixed time.
+        PressAccessKey(QApplication::focusWidget(), static_cast<char>(key));
         Reactivate();
     }
     void Reactivate() {

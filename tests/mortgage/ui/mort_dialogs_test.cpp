@@ -37,7 +37,7 @@ protected:
 // twips, Additional Payments' inside is at 3675, 675 twips (245, 45 pixels).
 TEST_F(MortDialogsTest, DialogsArePlacedByTheirInside) {
     const QPoint inside = frame->geometry().topLeft();
-    PrePay([&](MortPrePay& d) {
+    PrePay(w, [&](MortPrePay& d) {
         EXPECT_EQ(d.geometry().topLeft() - inside, QPoint(Twips(3675 - 60), Twips(675 - 345)));
         EXPECT_EQ(d.geometry().size(), QSize(Twips(2295), Twips(5580)));
         QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
@@ -77,7 +77,7 @@ TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
 // The eight digits the amount box takes are shown whole in the grid, in a smaller font where the column is too
 // narrow for them, never cut to "12,345,67...".
 TEST_F(MortDialogsTest, TheLargestAmountIsShownWhole) {
-    PrePay([](MortPrePay& d) {
+    PrePay(w, [](MortPrePay& d) {
         Enter(d.InYear, "1");
         Enter(d.InPayment, "12345678");
         const QString text = d.PGrid->CellText(1, 1);
@@ -93,7 +93,7 @@ TEST_F(MortDialogsTest, TheLargestAmountIsShownWhole) {
 
 // A paste into the boxes keeps the digits they take by key and drops the rest, up to the box's length.
 TEST_F(MortDialogsTest, PasteKeepsWhatTheBoxesTakeByKey) {
-    PrePay([](MortPrePay& d) {
+    PrePay(w, [](MortPrePay& d) {
         QApplication::clipboard()->setText(QStringLiteral("year 3"));
         QTest::keyClick(d.InYear, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(d.InYear->text().toStdString(), "3");
@@ -207,14 +207,14 @@ TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
 // The amount stays for year 25 while the term is 10: the table does not reach it, so neither the grid nor the
 // printout lists additional payments.
 TEST_F(MortDialogsTest, AnAmountPastTheTermIsNeitherAppliedNorListed) {
-    PrePay([](MortPrePay& d) {
+    PrePay(w, [](MortPrePay& d) {
         Enter(d.InYear, "25");
         Enter(d.InPayment, "5000");
         QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
     });
     Type(w->InTerm, QStringLiteral("10"));
     Key(Qt::Key_Return);
-    PrePay([](MortPrePay& d) { QTest::mouseClick(d.UsePrePay, Qt::LeftButton); });
+    PrePay(w, [](MortPrePay& d) { QTest::mouseClick(d.UsePrePay, Qt::LeftButton); });
     ASSERT_EQ(state.ExtraPaymentCount, 1);
     Press(w->MCalc);
     ASSERT_EQ(state.CurrentIndex, 10);

@@ -64,7 +64,7 @@ TEST_F(NetWorthTest, TypedStatementWithSubTotalsCalculates) {
     EXPECT_EQ(Text(w->Net), "$.00");
 
     Key(w->NGrid2, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(w->NetInfo->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->NetInfo->isHidden(); }));
     // 200,000 + 15,000 above the first sub total, 5,000.50 above the second; the total counts each line once.
     EXPECT_EQ(Cell(w->NGrid1, 3, 1), "215,000.00");
     EXPECT_EQ(Cell(w->NGrid1, 5, 1), "5,000.50");
@@ -342,7 +342,7 @@ TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
     QPointer<NetWorthCalc> w = Open();
     seams.AnswerOpenFile(SamplePath());
     Key(w->NGrid1, Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(state.CurrentFileName, std::string("NetSampl.NWT"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.CurrentFileName == "NetSampl.NWT"; }));
     EXPECT_EQ(seams.proposedNames.join('|').toStdString(), "");
     // Assets 285,000 + 18,500 + 22,000 = 325,500, a blank line, 12,400.50 + 46,250 = 58,650.50; liabilities
     // 168,750.25 + 9,320 + 1,245.60 = 179,315.85; net worth 384,150.50 - 179,315.85 = 204,834.65.

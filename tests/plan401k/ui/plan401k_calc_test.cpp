@@ -6,6 +6,7 @@
 #include "app/ui/printer_header_input.h"
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
+#include "support/press.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
@@ -44,9 +45,8 @@ protected:
     static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // Alt + the access key: the button takes the focus (the field being typed in is left), then acts.
     void AccessKey(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(150);
-        Settle();
+        // The button goes down at once and acts when it comes up: wait for that, not for a fixed time.
+        PressAccessKey(QApplication::focusWidget(), static_cast<char>(key));
         if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
             QApplication::setActiveWindow(frame.get());
             EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
