@@ -78,13 +78,15 @@ constexpr std::array Rules{
 };
 // clang-format on
 
-// The text with leading blanks, then the currency symbol, then every grouping comma left out.
+// The text with leading blanks, then the currency symbol, then every grouping comma left out; the text ends
+// at a comma that cannot be a thousands separator.
 std::string WithoutMoneyMarks(std::string_view text, std::string_view currencySymbol) {
     const std::size_t start = text.find_first_not_of(' ');
     std::string_view rest = start == std::string_view::npos ? std::string_view() : text.substr(start);
     if (!currencySymbol.empty() && rest.starts_with(currencySymbol)) {
         rest.remove_prefix(currencySymbol.size());
     }
+    rest = rest.substr(0, StrayCommaAt(rest));
     std::string out;
     out.reserve(rest.size());
     for (char ch : rest) {
@@ -146,6 +148,29 @@ std::string FieldDisplayText(const FieldRule& rule, Currency value, std::string_
         break;
     }
     return RightJustifyValue(number, rule.width);
+}
+
+std::size_t StrayCommaAt(std::string_view text) {
+    const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    for (std::size_t at = text.find(','); at != std::string_view::npos; at = text.find(',', at + 1)) {
+        std::size_t before = 0;
+        while (before < at && digit(text[at - 1 - before])) {
+            ++before;
+        }
+        // The group before: 1 to 3 digits after the number's start, exactly 3 after another separator.
+        const bool afterSeparator = before < at && text[at - 1 - before] == ',';
+        const bool groupBefore = before > 0 && (afterSeparator ? before == 3 : before <= 3);
+        std::size_t after = 0;
+        while (at + 1 + after < text.size() && digit(text[at + 1 + after])) {
+            ++after;
+        }
+        const std::size_t next = at + 1 + after;
+        const bool groupAfter = after == 3 && (next == text.size() || text[next] == ',' || text[next] == '.');
+        if (!groupBefore || !groupAfter) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
 }
 
 double FieldNumber(const FieldRule& rule, std::string_view text, std::string_view currencySymbol) {

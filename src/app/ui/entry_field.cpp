@@ -32,9 +32,20 @@ public:
     void SetShown(const QString& text) { shown_ = text; }
     void SetItems(const QStringList& items) { items_ = items; }
 
+    // Called when a paste is refused whole, so that it beeps as a refused key does.
+    void SetOnRefused(std::function<void()> refused) { refused_ = std::move(refused); }
+
     State validate(QString& input, int& pos) const override {
         if (items_.contains(input)) {
             return Acceptable;
+        }
+        // A comma that cannot be a thousands separator ("250000,50") would change the amount if it were
+        // dropped: such a paste is refused whole.
+        if (StrayCommaInserted(input)) {
+            if (refused_) {
+                refused_();
+            }
+            return Invalid;
         }
         return KeepTypedCharacters(shown_, input, pos, [this](const QString& inserted) {
             QString kept;
@@ -48,9 +59,27 @@ public:
     }
 
 private:
+    bool StrayCommaInserted(const QString& input) const {
+        if (!input.contains(QLatin1Char(','))) {
+            return false;
+        }
+        qsizetype head = 0;
+        while (head < input.size() && head < shown_.size() && input[head] == shown_[head]) {
+            ++head;
+        }
+        qsizetype tail = 0;
+        while (tail < input.size() - head && tail < shown_.size() - head &&
+               input[input.size() - 1 - tail] == shown_[shown_.size() - 1 - tail]) {
+            ++tail;
+        }
+        const QString inserted = input.mid(head, input.size() - head - tail);
+        return inserted.contains(QLatin1Char(',')) && StrayCommaAt(S(inserted)) != std::string_view::npos;
+    }
+
     const FieldRule*& rule_;
     QString shown_;
     QStringList items_;
+    std::function<void()> refused_;
 };
 
 bool FocusByName(QWidget* from, const QString& name) {
@@ -93,6 +122,7 @@ EntryField::EntryField(const FieldRule& rule, AppContext& context, Reset reset, 
         SetColours(widget, Palette::Yellow);
     }
     validator_ = new FieldValidator(rule_, this);
+    validator_->SetOnRefused([this] { context_.seams.Beep(); });
     edit_->setValidator(validator_);
     connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) { validator_->SetShown(text); });
     connect(edit_, &QLineEdit::textEdited, this, &EntryField::UserEdited);

@@ -183,3 +183,32 @@ TEST(FieldAcceptsKey, FollowsTheFieldsFilter) {
 
 } // namespace
 } // namespace purselane
+
+namespace purselane {
+namespace {
+
+TEST(StrayComma, OnlyThousandsSeparatorsArePassedOver) {
+    const struct {
+        const char* text;
+        std::size_t at;
+    } cases[] = {
+        {"1,234,567.89", std::string_view::npos},
+        {"999,999", std::string_view::npos},
+        {"$1,000", std::string_view::npos},
+        {"250000,50", 6},
+        {"1,23", 1},
+        {"12,3456", 2},
+        {"1234,567", 4},
+        {"1,000,00.5", 5},
+        {",500", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrayCommaAt(c.text), c.at) << c.text;
+    }
+    const FieldRule& principal = FieldRuleFor("MortgageCalc", "InPrincipal");
+    EXPECT_EQ(FieldNumber(principal, "250000,50", "$"), 250000);
+    EXPECT_EQ(FieldNumber(principal, "  $1,234,567.50", "$"), 1234567.5);
+}
+
+} // namespace
+} // namespace purselane

@@ -306,6 +306,29 @@ TEST_F(EntryFieldTest, PasteKeepsWhatTheFieldTakesByKey) {
     EXPECT_EQ(seams.beeps, 0);
 }
 
+// A comma that cannot be a thousands separator is refused with the beep: "250000,50" pasted from a
+// spreadsheet in another language never becomes 25,000,050.
+TEST_F(EntryFieldTest, APastedCommaThatIsNoThousandsSeparatorIsRefused) {
+    for (const char* pasted : {"250000,50", "1,23", "12,3456", "1234,567"}) {
+        SCOPED_TRACE(pasted);
+        Focus(page->InPrincipal);
+        page->InPrincipal->Editor()->selectAll();
+        const QString before = page->InPrincipal->Text();
+        const int beeps = seams.beeps;
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        Key(page->InPrincipal, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(page->InPrincipal->Text(), before);
+        EXPECT_EQ(seams.beeps, beeps + 1);
+    }
+    // A shown amount edited into a stray comma ("$1,000.00" less a zero) reads only as far as the comma.
+    Focus(page->InPrincipal);
+    page->InPrincipal->SetText(QStringLiteral("   $1,000.00"));
+    page->InPrincipal->Editor()->setCursorPosition(6);
+    Key(page->InPrincipal, Qt::Key_Delete);
+    ClickCalculate();
+    EXPECT_EQ(page->InPrincipal->Text(), "           $1.00");
+}
+
 TEST_F(EntryFieldTest, PickingFromTheListRunsTheHookThenTheReset) {
     Focus(page->InTerm);
     Key(page->InTerm, Qt::Key_Down);
