@@ -78,15 +78,14 @@ constexpr std::array Rules{
 };
 // clang-format on
 
-// The text with leading blanks, then the currency symbol, then every grouping comma left out; the text ends
-// at a comma that cannot be a thousands separator.
+// The text with leading blanks, then the currency symbol, then every grouping comma left out (a shown amount
+// with a digit deleted still reads as the digits it shows).
 std::string WithoutMoneyMarks(std::string_view text, std::string_view currencySymbol) {
     const std::size_t start = text.find_first_not_of(' ');
     std::string_view rest = start == std::string_view::npos ? std::string_view() : text.substr(start);
     if (!currencySymbol.empty() && rest.starts_with(currencySymbol)) {
         rest.remove_prefix(currencySymbol.size());
     }
-    rest = rest.substr(0, StrayCommaAt(rest));
     std::string out;
     out.reserve(rest.size());
     for (char ch : rest) {

@@ -69,8 +69,8 @@ double FieldNumber(const FieldRule& rule, std::string_view text, std::string_vie
 
 // Where the first comma of a typed or pasted amount stands that cannot be a thousands separator (it is not
 // followed by exactly three digits before the next comma, the decimal point or the end, or it follows more
-// than three digits): "250000,50" has one at 6, "1,234,567.89" none (npos). Such a comma is never passed
-// over, so "250000,50" never reads as 25,000,050.
+// than three digits): "250000,50" has one at 6, "1,234,567.89" none (npos). A paste holding one is refused,
+// so "250000,50" never reads as 25,000,050.
 std::size_t StrayCommaAt(std::string_view text);
 
 // The number of the text as the slot holds it (rounded to currency); nullopt when it is too large for a

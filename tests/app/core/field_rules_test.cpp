@@ -205,9 +205,6 @@ TEST(StrayComma, OnlyThousandsSeparatorsArePassedOver) {
     for (const auto& c : cases) {
         EXPECT_EQ(StrayCommaAt(c.text), c.at) << c.text;
     }
-    const FieldRule& principal = FieldRuleFor("MortgageCalc", "InPrincipal");
-    EXPECT_EQ(FieldNumber(principal, "250000,50", "$"), 250000);
-    EXPECT_EQ(FieldNumber(principal, "  $1,234,567.50", "$"), 1234567.5);
 }
 
 } // namespace

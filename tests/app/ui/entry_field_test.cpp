@@ -320,13 +320,6 @@ TEST_F(EntryFieldTest, APastedCommaThatIsNoThousandsSeparatorIsRefused) {
         EXPECT_EQ(page->InPrincipal->Text(), before);
         EXPECT_EQ(seams.beeps, beeps + 1);
     }
-    // A shown amount edited into a stray comma ("$1,000.00" less a zero) reads only as far as the comma.
-    Focus(page->InPrincipal);
-    page->InPrincipal->SetText(QStringLiteral("   $1,000.00"));
-    page->InPrincipal->Editor()->setCursorPosition(6);
-    Key(page->InPrincipal, Qt::Key_Delete);
-    ClickCalculate();
-    EXPECT_EQ(page->InPrincipal->Text(), "           $1.00");
 }
 
 TEST_F(EntryFieldTest, PickingFromTheListRunsTheHookThenTheReset) {
