@@ -1,5 +1,7 @@
 #include "funds/core/fund_file.h"
 
+#include "app/core/code_page.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -115,7 +117,7 @@ public:
         if (f == nullptr) {
             return std::nullopt;
         }
-        std::optional<std::string> utf8 = FromWindows1252(f->value);
+        std::optional<std::string> utf8 = StrictCp1252ToUtf8(f->value);
         if (!utf8 || FundNameProblem(*utf8)) {
             return std::nullopt;
         }
@@ -319,7 +321,7 @@ std::optional<std::string> WriteFundFile(const FundFile& file) {
         }
         out += Quoted(record.code) + "," + FileDate(record.date) + "\r\n";
     }
-    return ToWindows1252(out);
+    return StrictUtf8ToCp1252(out);
 }
 
 FundFile FundFileOf(const AppState& state) {

@@ -72,11 +72,6 @@ int FundNumberOf(std::string_view numberText);
 // (Windows-1252) cannot hold, or broken UTF-8. No value for a good name.
 std::optional<std::string> FundNameProblem(std::string_view name);
 
-// Windows-1252 and UTF-8. ToWindows1252 has no value for a text with a character the code page lacks;
-// FromWindows1252 none for one of the five bytes the code page leaves undefined.
-std::optional<std::string> ToWindows1252(std::string_view utf8);
-std::optional<std::string> FromWindows1252(std::string_view bytes);
-
 // The file name part of a path ("/home/a/SAVINGS.FND" gives "SAVINGS.FND").
 std::string FileNamePart(std::string_view path);
 
