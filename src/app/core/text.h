@@ -2,6 +2,7 @@
 
 #include "app/core/currency.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +42,11 @@ int FilterDecimalKey(int code);
 std::string FileNumberText(double value);
 // The same with a leading blank in the sign's place for a number that is not negative (" 7", "-3").
 std::string SignPlaceText(double value);
+// A currency value in the file-number form, exactly (every one of its four decimals that is not a trailing
+// zero): "1050", ".5", "-.25", "0".
+std::string CurrencyFileText(Currency value);
+// A plain decimal number ("12", "-.25", "0.5", "+7"), rounded to four decimals half to even; no value for
+// anything else (blanks, an exponent, grouping) or a number outside Currency's range.
+std::optional<Currency> ParseFileNumber(std::string_view text);
 
 } // namespace purselane
