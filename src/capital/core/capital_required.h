@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -24,11 +25,7 @@ inline constexpr int CapitalGridRows = 25;
 // The most years the calculation takes; the entry field stops at 50 before.
 inline constexpr int CapitalYearsLimit = 100;
 
-struct CapitalMessage {
-    std::string title;
-    std::string text;
-    bool operator==(const CapitalMessage&) const = default;
-};
+using CapitalMessage = CalculatorMessage;
 
 // The grid at load: four columns, header texts (their runs of blanks wrap them into two lines), how much
 // each column is widened from the grid's default width, in twips, and the header row's height.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 #include "app/core/dates.h"
 
@@ -30,11 +31,7 @@ enum RecordColumn {
     BookColumn = 5
 };
 
-struct FundMessage {
-    std::string title;
-    std::string text;
-    bool operator==(const FundMessage&) const = default;
-};
+using FundMessage = CalculatorMessage;
 
 // Creates the tables empty with their bounds, row 31 "All Records"/"31", GraphSource 0 (the menu's load).
 void CreateFundTables(AppState& state);

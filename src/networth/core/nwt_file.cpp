@@ -358,7 +358,7 @@ std::optional<NetMessage> OpenStatement(AppState& state) {
         return CalculateStatement(state);
     }
     if (!ReadStatementFile(state, path)) {
-        return NetMessage{std::string(LoadingErrorText), std::string(LoadingErrorTitle)};
+        return NetMessage{std::string(LoadingErrorTitle), std::string(LoadingErrorText)};
     }
     state.CurrentFileName = BareName(path);
     return std::nullopt;
@@ -366,7 +366,7 @@ std::optional<NetMessage> OpenStatement(AppState& state) {
 
 std::optional<NetMessage> NoRecordsToSave(const AppState& state) {
     if (state.AssetLineCount == 0 && state.LiabilityLineCount == 0) {
-        return NetMessage{"No Records to Save", "Help"};
+        return NetMessage{"Help", "No Records to Save"};
     }
     return std::nullopt;
 }
@@ -383,7 +383,7 @@ std::optional<NetMessage> SaveStatement(AppState& state) {
         return std::nullopt;
     }
     if (!WriteStatementFile(state, path)) {
-        return NetMessage{state.CurrentFileName + std::string(BadFilenameText), std::string(SavingErrorTitle)};
+        return NetMessage{std::string(SavingErrorTitle), state.CurrentFileName + std::string(BadFilenameText)};
     }
     state.CurrentFileName = BareName(path);
     state.NetWorthChanged = 0;

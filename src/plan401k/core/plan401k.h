@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -19,18 +20,15 @@ inline constexpr std::string_view Plan401kGraphTitle = "Investment value at end 
 inline constexpr Integer Plan401kGraphSource = 7;
 inline constexpr int Plan401kYearLimit = 50;
 
-struct Plan401kMessage {
-    std::string_view title;
-    std::string_view text;
-    bool operator==(const Plan401kMessage&) const = default;
-};
+using Plan401kMessage = CalculatorMessage;
+
 // Years of 51 or more at Calculate; titled with the window caption.
-inline constexpr Plan401kMessage YearsLimitMessage{Plan401kCaption, "Wrong entry, 50 Years limit."};
+inline const Plan401kMessage YearsLimitMessage{std::string(Plan401kCaption), "Wrong entry, 50 Years limit."};
 // A calculation that could not go on (a value leaving the money range).
-inline constexpr Plan401kMessage WrongEntryMessage{"Help", "Wrong entry, try again"};
+inline const Plan401kMessage WrongEntryMessage{"Help", "Wrong entry, try again"};
 // Show Graph and To Printer with RowCount 0.
-inline constexpr Plan401kMessage NoGraphDataMessage{"Advisory", "No Data to work with. Calculate."};
-inline constexpr Plan401kMessage NoPrintDataMessage{"Help", "No data to print. Calculate."};
+inline const Plan401kMessage NoGraphDataMessage{"Advisory", "No Data to work with. Calculate."};
+inline const Plan401kMessage NoPrintDataMessage{"Help", "No data to print. Calculate."};
 
 // The eight entry fields in focus order, each under its cyan label. The field's rule (slot, key filter,
 // successor, display form, limit) is FieldRuleFor(Plan401kWindowName, field).
