@@ -97,7 +97,7 @@ void RunCapital(ArgReader& args, std::string& out) {
     const CapitalOptions o = ReadOptions(args);
     AppState state;
     PrepareState(state, o);
-    const CapitalResult result = CalculateCapital(state, CapitalTexts::Skip);
+    const CapitalResult result = CalculateCapital(state, CellTexts::Skip);
     if (!result.completed) {
         throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
     }

@@ -191,10 +191,10 @@ std::optional<CapitalMessage> CapitalPrintRefusal(const AppState& state) {
     return std::nullopt;
 }
 
-CapitalResult CalculateCapital(AppState& state, CapitalTexts texts) {
+CapitalResult CalculateCapital(AppState& state, CellTexts texts) {
     CapitalResult result;
     try {
-        Calculation(state, texts == CapitalTexts::Make, result).Run();
+        Calculation(state, texts == CellTexts::Make, result).Run();
     } catch (const RuntimeFailure&) {
         result = CapitalResult{};
         result.gridRows = CapitalGridRows;

@@ -2,6 +2,7 @@
 
 #include "app/core/app_state.h"
 #include "app/core/calculator_message.h"
+#include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -79,16 +80,13 @@ struct CapitalResult {
     std::vector<std::array<std::string, 4>> cells;
 };
 
-// Whether the result carries the grid's cell texts (the command line reads WorkTable and does without).
-enum class CapitalTexts { Make, Skip };
-
 // Calculate. Reads InputValues slots 1 to 3 (capital, rate in percent, years) and CurrencySymbol; writes
 // WorkTable rows 1 to N + 1 (columns 1 to 4), RowCount (N, or 0 when the calculation stops), GraphTitle,
 // HelpShown 0 and FieldDirty 0. The window first runs its reset (ResetCapital) and shows the hourglass;
 // then shows the messages; when completed, sets the grid's Rows to gridRows, writes every non-empty cell of
 // `cells` and leaves the selection on (1, 0). A rate of 0 gives the capital divided evenly over the years; a
 // term of 0 or any run-time failure gives "Wrong entry, try again" (title "Help") and RowCount 0.
-CapitalResult CalculateCapital(AppState& state, CapitalTexts texts = CapitalTexts::Make);
+CapitalResult CalculateCapital(AppState& state, CellTexts texts = CellTexts::Make);
 
 // The Quick Help text: 28 lines joined by CR LF, the last without a line break; `currencySymbol` in line 26.
 std::vector<std::string> CapitalQuickHelpLines(std::string_view currencySymbol);

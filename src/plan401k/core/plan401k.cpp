@@ -221,9 +221,9 @@ Plan401kView ResetPlan401k(AppState& state, bool helpOpen) {
     return helpOpen ? Plan401kView::ClearAndCloseHelp : Plan401kView::Clear;
 }
 
-Plan401kResult CalculatePlan401k(AppState& state, Plan401kCells texts) {
+Plan401kResult CalculatePlan401k(AppState& state, CellTexts texts) {
     Plan401kResult result;
-    const bool makeTexts = texts == Plan401kCells::Make;
+    const bool makeTexts = texts == CellTexts::Make;
     try {
         Projection(state, makeTexts, result).Run();
     } catch (const RuntimeFailure&) {

@@ -2,6 +2,7 @@
 
 #include "app/core/app_state.h"
 #include "app/core/calculator_message.h"
+#include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -77,9 +78,6 @@ std::string StorePlan401kYears(AppState& state, double number);
 enum class Plan401kView { Keep, Clear, ClearAndCloseHelp };
 Plan401kView ResetPlan401k(AppState& state, bool helpOpen);
 
-// Whether the result carries the grid's cell texts; the command line, which reads WorkTable, does without.
-enum class Plan401kCells { Make, Skip };
-
 struct Plan401kResult {
     bool completed = false;
     // Shown in order, after the grid was filled.
@@ -91,7 +89,7 @@ struct Plan401kResult {
     int totalsRow = 0;    // grid row of "Total:"
     // One entry per grid row (index = grid row, row 0 the header texts), columns 0 to 4; gridRows entries.
     // When the calculation did not complete, only the header row holds texts (the grid is enlarged and
-    // empty). Empty with Plan401kCells::Skip.
+    // empty). Empty with CellTexts::Skip.
     std::vector<std::array<std::string, 5>> cells;
 };
 
@@ -107,6 +105,6 @@ struct Plan401kResult {
 // The window, before the call: sets HelpShown to 0 and runs its reset; after it: when gridRows is not 0 sets
 // the grid's Rows to gridRows and writes every non-empty cell of `cells`, leaves the selection on cell
 // (1, 0), then shows the messages (title, text, OK).
-Plan401kResult CalculatePlan401k(AppState& state, Plan401kCells texts = Plan401kCells::Make);
+Plan401kResult CalculatePlan401k(AppState& state, CellTexts texts = CellTexts::Make);
 
 } // namespace purselane

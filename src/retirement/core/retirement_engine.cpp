@@ -40,8 +40,8 @@ __int128 FloorDivide(__int128 numerator, __int128 denominator) {
 
 class Projection {
 public:
-    Projection(AppState& state, RetirementCells cells, RetirementResult& result)
-        : s_(state), makeCells_(cells == RetirementCells::Make), out_(result) {}
+    Projection(AppState& state, CellTexts cells, RetirementResult& result)
+        : s_(state), makeCells_(cells == CellTexts::Make), out_(result) {}
 
     void Run() {
         s_.HelpShown = 0;
@@ -228,7 +228,7 @@ Currency MonthlyGrowthRate(Currency annualPercent) {
     return Currency::FromDouble(std::pow(1.0 + r, 1.0 / 12.0) - 1.0);
 }
 
-RetirementResult CalculateRetirement(AppState& state, RetirementCells cells) {
+RetirementResult CalculateRetirement(AppState& state, CellTexts cells) {
     RetirementResult result;
     try {
         Projection(state, cells, result).Run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 #include "app/core/rate.h"
 #include "retirement/core/retirement_options.h"
@@ -44,10 +45,7 @@ struct RetirementResult {
     std::vector<std::array<std::string, 4>> cells;
 };
 
-// Whether the result carries the grid's cell texts; the command line reads WorkTable and does without them.
-enum class RetirementCells { Make, Skip };
-
-RetirementResult CalculateRetirement(AppState& state, RetirementCells cells = RetirementCells::Make);
+RetirementResult CalculateRetirement(AppState& state, CellTexts cells = CellTexts::Make);
 
 // The graph titles of the two choices (GraphSource 2 and 3).
 inline constexpr std::string_view PercentageGraphTitle = "Retirement value at end of each Year";

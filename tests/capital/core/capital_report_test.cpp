@@ -50,7 +50,7 @@ AppState Calculated(double capital, double rate, double years, int font = 0) {
     s.InputValues(1) = Currency::FromDouble(capital);
     s.InputValues(2) = Currency::FromDouble(rate);
     s.InputValues(3) = Currency::FromDouble(years);
-    EXPECT_TRUE(CalculateCapital(s, CapitalTexts::Skip).completed);
+    EXPECT_TRUE(CalculateCapital(s, CellTexts::Skip).completed);
     return s;
 }
 

@@ -94,7 +94,7 @@ const Page Footer1{"", "", Place({{40, "Page 1"}})};
 const Page PageTop{"", "", "", "", Heading, Underline, ""};
 
 PrintJob CalculateAndPrint(AppState& state) {
-    EXPECT_TRUE(CalculatePlan401k(state, Plan401kCells::Skip).completed);
+    EXPECT_TRUE(CalculatePlan401k(state, CellTexts::Skip).completed);
     return Print401kReport(state);
 }
 

@@ -24,7 +24,7 @@ std::string WindowPrintout(const std::vector<std::pair<int, double>>& slots, con
     for (const auto& [slot, value] : slots) {
         state.InputValues(slot) = purselane::Currency::FromDouble(value);
     }
-    purselane::CalculatePlan401k(state, purselane::Plan401kCells::Skip);
+    purselane::CalculatePlan401k(state, purselane::CellTexts::Skip);
     return purselane::Print401kReport(state).ToText();
 }
 
@@ -86,7 +86,7 @@ TEST(Plan401kCommand, JsonWithHalfYearsAndANegativeTotal) {
     purselane::LoadPlan401kState(state);
     state.InputValues(7) = purselane::Currency::FromWhole(10);
     state.InputValues(8) = purselane::Currency::FromWhole(12);
-    ASSERT_TRUE(purselane::CalculatePlan401k(state, purselane::Plan401kCells::Skip).completed);
+    ASSERT_TRUE(purselane::CalculatePlan401k(state, purselane::CellTexts::Skip).completed);
     const auto plain = [&](int col) { return purselane::FormatPattern(state.WorkTable(col, 13), "0.00"); };
     ASSERT_EQ(plain(3).substr(0, 1), "-");
     EXPECT_EQ(lines[17], "  \"totals\": {\"moneyPutIn\": " + plain(2) + ", \"interestGrowth\": " + plain(3) +

@@ -70,14 +70,14 @@ protected:
         state.InputValues(2) = Currency::FromDouble(rate);
         state.InputValues(3) = Currency::FromDouble(drawn);
         state.InputValues(4) = Currency::FromWhole(years);
-        ASSERT_TRUE(CalculateRetirement(state, RetirementCells::Skip).completed);
+        ASSERT_TRUE(CalculateRetirement(state, CellTexts::Skip).completed);
     }
     void Fixed(double value, double rate, double monthly) {
         SetUpWithdrawalChoice(state, WithdrawalChoice::FixedAmount);
         state.InputValues(1) = Currency::FromDouble(value);
         state.InputValues(2) = Currency::FromDouble(rate);
         state.InputValues(3) = Currency::FromDouble(monthly);
-        ASSERT_TRUE(CalculateRetirement(state, RetirementCells::Skip).completed);
+        ASSERT_TRUE(CalculateRetirement(state, CellTexts::Skip).completed);
     }
     AppState state;
 };
