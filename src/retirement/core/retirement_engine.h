@@ -51,8 +51,8 @@ RetirementResult CalculateRetirement(AppState& state, CellTexts cells = CellText
 inline constexpr std::string_view PercentageGraphTitle = "Retirement value at end of each Year";
 inline constexpr std::string_view FixedAmountGraphTitle = "Retirement value at start of each Year";
 
-// Exact steps of the withdrawal, which rate.h does not offer. (value x factor) cut down to whole cents, then
-// the half-tenth of a cent added: (floor(value x factor x 100) + 0.05) / 100, with the product exact.
+// Exact steps of the withdrawal. (value x factor) cut down to whole cents, then the half-tenth of a cent
+// added: (floor(value x factor x 100) + 0.05) / 100, with the product exact.
 Currency CentsFloorPlusHalfTenth(Currency value, Rate factor);
 // The number of monthly steps the last year pays out: floor(rest / monthly), a whole number 0 to 12; throws
 // RuntimeFailure for a monthly amount of 0 or a count outside that range.
