@@ -9,6 +9,8 @@
 #include "mortgage/ui/mortgage_calc.h"
 #include "windows.h"
 
+#include "quiet_seams.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,28 +21,7 @@ namespace {
 
 using namespace purselane;
 
-// Seams that answer nothing: the measured path shows no message or dialog.
-class QuietSeams : public Seams {
-public:
-    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        ++unexpected;
-        return MessageAnswer::Ok;
-    }
-    void Beep() override {}
-    int RunModal(QDialog&) override {
-        ++unexpected;
-        return 0;
-    }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    void Print(const PrintJob&) override {}
-    void PrintPicture(const PagePainter&) override {}
-    void ShowHelp(const QString&) override {}
-    DateNumber Today() override { return MakeDate(2027, 1, 15); }
-    ShortDateForm DateForm() override { return {}; }
-
-    int unexpected = 0;
-};
+using bench::QuietSeams;
 
 // Calculate in the mortgage window for its largest table, 40 years of weekly payments in the All display
 // (2,080 rows): the engine, the grid filled with every cell and the labels, and the repaint that follows.

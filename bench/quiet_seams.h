@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/core/dates.h"
+#include "app/ui/seams.h"
+
+#include <QString>
+
+namespace purselane::bench {
+
+// Seams that answer nothing: the measured path shows no message or dialog.
+class QuietSeams : public Seams {
+public:
+    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
+        ++unexpected;
+        return MessageAnswer::Ok;
+    }
+    void Beep() override {}
+    int RunModal(QDialog&) override {
+        ++unexpected;
+        return 0;
+    }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    void Print(const PrintJob&) override {}
+    void PrintPicture(const PagePainter&) override {}
+    void ShowHelp(const QString&) override {}
+    DateNumber Today() override { return MakeDate(2027, 1, 15); }
+    ShortDateForm DateForm() override { return {}; }
+
+    int unexpected = 0;
+};
+
+} // namespace purselane::bench
