@@ -1,5 +1,6 @@
 #include "capital/core/capital_required.h"
 
+#include "app/core/calculator_state.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
@@ -154,12 +155,7 @@ void LoadCapitalState(AppState& state) {
 }
 
 void LeaveCapitalState(AppState& state) {
-    state.ReportPages.Release();
-    state.InputValues.Release();
-    state.WorkTable.Release();
-    state.Mode = 0;
-    state.RowCount = 0;
-    state.GraphSource = 0;
+    LeaveCalculatorState(state);
 }
 
 CapitalResetView ResetCapital(AppState& state, bool helpCaptionIsClose) {

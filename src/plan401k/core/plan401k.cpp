@@ -1,5 +1,6 @@
 #include "plan401k/core/plan401k.h"
 
+#include "app/core/calculator_state.h"
 #include "app/core/field_rules.h"
 #include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
@@ -179,12 +180,7 @@ void LoadPlan401kState(AppState& state) {
 }
 
 void LeavePlan401kState(AppState& state) {
-    state.ReportPages.Release();
-    state.InputValues.Release();
-    state.WorkTable.Release();
-    state.Mode = 0;
-    state.RowCount = 0;
-    state.GraphSource = 0;
+    LeaveCalculatorState(state);
 }
 
 std::string Plan401kFieldText(const AppState& state, std::string_view field) {
