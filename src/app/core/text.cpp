@@ -375,6 +375,29 @@ std::optional<Currency> ParseFileNumber(std::string_view text) {
     return Currency::FromUnits(static_cast<std::int64_t>(units));
 }
 
+namespace {
+
+template <typename Line> std::string JoinedByCrLf(std::span<const Line> lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += "\r\n";
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string CrLfJoined(std::span<const std::string> lines) {
+    return JoinedByCrLf(lines);
+}
+
+std::string CrLfJoined(std::span<const std::string_view> lines) {
+    return JoinedByCrLf(lines);
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {

@@ -3,6 +3,7 @@
 #include "app/core/currency.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ std::string RightJustify(std::string_view text, int width);
 std::string RightJustifyValue(std::string_view text, int width);
 // Number of characters (code points) of a UTF-8 text.
 int TextWidth(std::string_view text);
+
+// Lines joined into one text with CR LF between them (none after the last): a Quick Help page's text.
+std::string CrLfJoined(std::span<const std::string> lines);
+std::string CrLfJoined(std::span<const std::string_view> lines);
 
 // The text without the blanks and tabs at its two ends: currency symbols, names, file fields and titles.
 std::string_view TrimBlanks(std::string_view text);

@@ -212,12 +212,7 @@ std::vector<std::string> CapitalQuickHelpLines(std::string_view currencySymbol) 
 }
 
 std::string CapitalQuickHelp(std::string_view currencySymbol) {
-    std::string text;
-    const std::vector<std::string> lines = CapitalQuickHelpLines(currencySymbol);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i > 0 ? "\r\n" : "") + lines[i];
-    }
-    return text;
+    return CrLfJoined(CapitalQuickHelpLines(currencySymbol));
 }
 
 } // namespace purselane

@@ -217,12 +217,7 @@ std::vector<std::string> CompoundQuickHelpLines(std::string_view currencySymbol)
 }
 
 std::string CompoundQuickHelp(std::string_view currencySymbol) {
-    std::string text;
-    const std::vector<std::string> lines = CompoundQuickHelpLines(currencySymbol);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i > 0 ? "\r\n" : "") + lines[i];
-    }
-    return text;
+    return CrLfJoined(CompoundQuickHelpLines(currencySymbol));
 }
 
 } // namespace purselane

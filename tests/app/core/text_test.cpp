@@ -146,5 +146,11 @@ TEST(NumberText, CurrencyFileFormIsExact) {
     }
 }
 
+TEST(HelpText, LinesJoinWithCrLfBetweenThem) {
+    EXPECT_EQ(CrLfJoined(std::vector<std::string>{"Quick Help", "", "   End"}), "Quick Help\r\n\r\n   End");
+    EXPECT_EQ(CrLfJoined(std::vector<std::string_view>{"one"}), "one");
+    EXPECT_EQ(CrLfJoined(std::vector<std::string>{}), "");
+}
+
 } // namespace
 } // namespace purselane
