@@ -131,8 +131,7 @@ void RunRetirement(ArgReader& args, std::string& out) {
     PrepareState(state, o);
     const RetirementResult result = CalculateRetirement(state, CellTexts::Skip);
     if (!result.completed) {
-        throw UsageError(result.messages.empty() ? std::string(RetireWrongEntry.text)
-                                                 : std::string(result.messages.back().text));
+        RefuseCalculation(result.messages);
     }
     switch (o.common.format) {
     case Format::Report:
