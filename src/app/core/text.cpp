@@ -398,6 +398,11 @@ std::string CrLfJoined(std::span<const std::string_view> lines) {
     return JoinedByCrLf(lines);
 }
 
+std::string FileNamePart(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {

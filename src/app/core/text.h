@@ -30,6 +30,9 @@ int TextWidth(std::string_view text);
 std::string CrLfJoined(std::span<const std::string> lines);
 std::string CrLfJoined(std::span<const std::string_view> lines);
 
+// The file name part of a path ("/home/a/SAVINGS.FND" gives "SAVINGS.FND").
+std::string FileNamePart(std::string_view path);
+
 // The text without the blanks and tabs at its two ends: currency symbols, names, file fields and titles.
 std::string_view TrimBlanks(std::string_view text);
 

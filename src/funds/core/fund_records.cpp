@@ -148,9 +148,4 @@ std::optional<std::string> FundNameProblem(std::string_view name) {
     return std::nullopt;
 }
 
-std::string FileNamePart(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 } // namespace purselane

@@ -69,7 +69,4 @@ int FundNumberOf(std::string_view numberText);
 // (Windows-1252) cannot hold, or broken UTF-8. No value for a good name.
 std::optional<std::string> FundNameProblem(std::string_view name);
 
-// The file name part of a path ("/home/a/SAVINGS.FND" gives "SAVINGS.FND").
-std::string FileNamePart(std::string_view path);
-
 } // namespace purselane
