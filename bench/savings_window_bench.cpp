@@ -8,7 +8,7 @@
 #include "savings/ui/savings_calc.h"
 #include "windows.h"
 
-#include "quiet_seams.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,13 +100,5 @@ BENCHMARK(BM_CalculateTwentySecondComparisonLine)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return purselane::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -2,7 +2,11 @@
 
 #include "app/core/dates.h"
 #include "app/ui/seams.h"
+#include "app/ui/ui_style.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QString>
 
 namespace purselane::bench {
@@ -29,5 +33,19 @@ public:
 
     int unexpected = 0;
 };
+
+// The main of a window benchmark: offscreen unless a platform is chosen, the program's font substitutes, then
+// the benchmarks named on the command line.
+inline int RunWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace purselane::bench
