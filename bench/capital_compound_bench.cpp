@@ -20,7 +20,7 @@ AppState FiftyYears() {
 }
 
 // The largest capital required table: 50 years, with or without the 216 cell texts the grid shows.
-void CapitalFiftyYears(benchmark::State& bench, CapitalTexts texts) {
+void CapitalFiftyYears(benchmark::State& bench, CellTexts texts) {
     AppState state = FiftyYears();
     for (auto _ : bench) {
         CapitalResult result = CalculateCapital(state, texts);
@@ -31,13 +31,13 @@ void CapitalFiftyYears(benchmark::State& bench, CapitalTexts texts) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK_CAPTURE(CapitalFiftyYears, Engine, CapitalTexts::Skip)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CapitalFiftyYears, WithGridTexts, CapitalTexts::Make)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CapitalFiftyYears, Engine, CellTexts::Skip)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CapitalFiftyYears, WithGridTexts, CellTexts::Make)->Unit(benchmark::kMicrosecond);
 
 // The printout of the 50-year table, two pages.
 void CapitalFiftyYearReport(benchmark::State& bench) {
     AppState state = FiftyYears();
-    CalculateCapital(state, CapitalTexts::Skip);
+    CalculateCapital(state, CellTexts::Skip);
     for (auto _ : bench) {
         PrintJob job = PrintCapitalReport(state);
         benchmark::DoNotOptimize(job);

@@ -7,7 +7,7 @@ namespace {
 using namespace purselane;
 
 // The longest plan the window takes: 50 years, with inflation so every product of the year is worked out.
-void FiftyYears(benchmark::State& bench, Plan401kCells texts) {
+void FiftyYears(benchmark::State& bench, CellTexts texts) {
     AppState state;
     state.CurrencySymbol = "$";
     LoadPlan401kState(state);
@@ -23,9 +23,9 @@ void FiftyYears(benchmark::State& bench, Plan401kCells texts) {
     }
 }
 // The engine alone: the year rows and the totals into WorkTable, as the command line runs it.
-BENCHMARK_CAPTURE(FiftyYears, Engine, Plan401kCells::Skip)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FiftyYears, Engine, CellTexts::Skip)->Unit(benchmark::kMicrosecond);
 // The same with the cell texts the window places in its grid.
-BENCHMARK_CAPTURE(FiftyYears, WithGridTexts, Plan401kCells::Make)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FiftyYears, WithGridTexts, CellTexts::Make)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "plan401k/ui/plan401k_calc.h"
 #include "windows.h"
 
+#include "window_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,28 +18,7 @@ namespace {
 
 using namespace purselane;
 
-// Seams that answer nothing: the measured path shows no message or dialog.
-class QuietSeams : public Seams {
-public:
-    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        ++unexpected;
-        return MessageAnswer::Ok;
-    }
-    void Beep() override {}
-    int RunModal(QDialog&) override {
-        ++unexpected;
-        return 0;
-    }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    void Print(const PrintJob&) override {}
-    void PrintPicture(const PagePainter&) override {}
-    void ShowHelp(const QString&) override {}
-    DateNumber Today() override { return MakeDate(2027, 1, 15); }
-    ShortDateForm DateForm() override { return {}; }
-
-    int unexpected = 0;
-};
+using bench::QuietSeams;
 
 // Calculate in the 401(k) window for its longest plan, 50 years: the reset, the projection, the grid of 55
 // rows filled with every cell, and the repaint that follows.
@@ -73,13 +54,5 @@ BENCHMARK(BM_CalculateFiftyYearPlanInTheWindow)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return purselane::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -9,7 +9,7 @@ using namespace purselane;
 
 // The longest Fixed Amount projection: 100,000.00 at 20 % taking 1,000.00 a month, which the interest covers,
 // so it runs all 50 years of 12 monthly steps (600 steps).
-void FiftyYearsFixedAmount(benchmark::State& bench, RetirementCells cells) {
+void FiftyYearsFixedAmount(benchmark::State& bench, CellTexts cells) {
     AppState state;
     state.CurrencySymbol = "$";
     LoadRetirementState(state);
@@ -25,9 +25,9 @@ void FiftyYearsFixedAmount(benchmark::State& bench, RetirementCells cells) {
     }
 }
 // The engine alone: the monthly steps, the rows and totals into WorkTable and the graph settings.
-BENCHMARK_CAPTURE(FiftyYearsFixedAmount, Engine, RetirementCells::Skip)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FiftyYearsFixedAmount, Engine, CellTexts::Skip)->Unit(benchmark::kMicrosecond);
 // The same with the cell texts the window places in its grid.
-BENCHMARK_CAPTURE(FiftyYearsFixedAmount, WithGridTexts, RetirementCells::Make)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FiftyYearsFixedAmount, WithGridTexts, CellTexts::Make)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

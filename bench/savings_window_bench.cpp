@@ -8,6 +8,8 @@
 #include "savings/ui/savings_calc.h"
 #include "windows.h"
 
+#include "window_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,28 +19,7 @@ namespace {
 
 using namespace purselane;
 
-// Seams that answer nothing: the measured path shows no message or dialog.
-class QuietSeams : public Seams {
-public:
-    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        ++unexpected;
-        return MessageAnswer::Ok;
-    }
-    void Beep() override {}
-    int RunModal(QDialog&) override {
-        ++unexpected;
-        return 0;
-    }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    void Print(const PrintJob&) override {}
-    void PrintPicture(const PagePainter&) override {}
-    void ShowHelp(const QString&) override {}
-    DateNumber Today() override { return MakeDate(2027, 1, 15); }
-    ShortDateForm DateForm() override { return {}; }
-
-    int unexpected = 0;
-};
+using bench::QuietSeams;
 
 // The program's frame with every window registered, the savings window in front in the given Mode.
 struct Program {
@@ -119,13 +100,5 @@ BENCHMARK(BM_CalculateTwentySecondComparisonLine)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return purselane::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -97,9 +97,9 @@ void RunCapital(ArgReader& args, std::string& out) {
     const CapitalOptions o = ReadOptions(args);
     AppState state;
     PrepareState(state, o);
-    const CapitalResult result = CalculateCapital(state, CapitalTexts::Skip);
+    const CapitalResult result = CalculateCapital(state, CellTexts::Skip);
     if (!result.completed) {
-        throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
+        RefuseCalculation(result.messages);
     }
     switch (o.common.format) {
     case Format::Report:

@@ -126,7 +126,7 @@ std::vector<Line> Calculate(AppState& state, const CompoundOptions& o) {
         ResetCompound(state, entryCount, false);
         const CompoundResult result = CalculateCompound(state, entryCount, name);
         if (!result.completed) {
-            throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
+            RefuseCalculation(result.messages);
         }
         lines.push_back({result.cells[0], state.InputValues(3), state.InputValues(1), state.InputValues(2), result.rate,
                          result.gain});

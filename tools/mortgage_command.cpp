@@ -212,9 +212,7 @@ void RunMortgage(ArgReader& args, std::string& out) {
     const MortgageChoice& choice = o.entries.choice;
     const MortgageResult result = CalculateMortgage(state, choice, IsoForm, GridTexts::Skip);
     if (!result.completed) {
-        // The window shows its messages in turn; the command line reports the one that ends the calculation.
-        throw UsageError(result.messages.empty() ? std::string(CalculatorText::WrongEntry)
-                                                 : result.messages.back().text);
+        RefuseCalculation(result.messages);
     }
     switch (o.common.format) {
     case Format::Report: {

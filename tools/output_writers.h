@@ -2,6 +2,7 @@
 
 #include "arg_reader.h"
 
+#include "app/core/calculator_texts.h"
 #include "app/core/currency.h"
 #include "app/core/plain_copy.h"
 
@@ -30,6 +31,12 @@ std::string CommonOptionsHelp();
 bool HasControlCharacter(std::string_view text);
 // A value for the money range of the program, or a UsageError naming the option.
 Currency CheckedCurrency(std::string_view option, double value);
+
+// A calculation that did not complete: the window shows its messages in turn, the command line refuses with
+// the one that ended it ("Wrong entry, try again" when there is none).
+template <typename Message> [[noreturn]] void RefuseCalculation(const std::vector<Message>& messages) {
+    throw UsageError(messages.empty() ? std::string(CalculatorText::WrongEntry) : std::string(messages.back().text));
+}
 
 // A money value as a plain number with two decimals: no grouping, no symbol ("-1234.50").
 std::string Plain(Currency value);

@@ -126,10 +126,9 @@ void RunPlan401k(ArgReader& args, std::string& out) {
     const Plan401kOptions o = ReadOptions(args);
     AppState state;
     PrepareState(state, o);
-    const Plan401kResult result = CalculatePlan401k(state, Plan401kCells::Skip);
+    const Plan401kResult result = CalculatePlan401k(state, CellTexts::Skip);
     if (!result.completed) {
-        throw UsageError(result.messages.empty() ? std::string(WrongEntryMessage.text)
-                                                 : std::string(result.messages.back().text));
+        RefuseCalculation(result.messages);
     }
     switch (o.common.format) {
     case Format::Report:

@@ -129,10 +129,9 @@ void RunRetirement(ArgReader& args, std::string& out) {
     const RetirementOptions o = ReadOptions(args);
     AppState state;
     PrepareState(state, o);
-    const RetirementResult result = CalculateRetirement(state, RetirementCells::Skip);
+    const RetirementResult result = CalculateRetirement(state, CellTexts::Skip);
     if (!result.completed) {
-        throw UsageError(result.messages.empty() ? std::string(RetireWrongEntry.text)
-                                                 : std::string(result.messages.back().text));
+        RefuseCalculation(result.messages);
     }
     switch (o.common.format) {
     case Format::Report:

@@ -203,7 +203,7 @@ std::string ComparisonJson(const std::vector<LineFigures>& lines) {
 SavingsResult Calculate(AppState& state, SavingsLines& lines) {
     SavingsResult result = CalculateSavings(state, lines);
     if (!result.completed) {
-        throw UsageError(result.messages.empty() ? "Wrong entry, try again" : result.messages.back().text);
+        RefuseCalculation(result.messages);
     }
     return result;
 }

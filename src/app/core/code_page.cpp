@@ -23,7 +23,7 @@ int ByteOf(char32_t ch) {
 
 } // namespace
 
-char32_t NextUtf8(std::string_view text, std::size_t& pos) {
+std::optional<char32_t> ReadUtf8(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
     int length = 0;
@@ -42,17 +42,17 @@ char32_t NextUtf8(std::string_view text, std::size_t& pos) {
         ch = lead & 0x07u;
     } else {
         ++pos;
-        return 0xFFFD;
+        return std::nullopt;
     }
     if (pos + static_cast<std::size_t>(length) > text.size()) {
         ++pos;
-        return 0xFFFD;
+        return std::nullopt;
     }
     for (int i = 1; i < length; ++i) {
         const unsigned char next = byte(pos + static_cast<std::size_t>(i));
         if ((next & 0xC0u) != 0x80u) {
             ++pos;
-            return 0xFFFD;
+            return std::nullopt;
         }
         ch = (ch << 6) | (next & 0x3Fu);
     }
@@ -60,10 +60,14 @@ char32_t NextUtf8(std::string_view text, std::size_t& pos) {
     const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
     if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
         ++pos;
-        return 0xFFFD;
+        return std::nullopt;
     }
     pos += static_cast<std::size_t>(length);
     return ch;
+}
+
+char32_t NextUtf8(std::string_view text, std::size_t& pos) {
+    return ReadUtf8(text, pos).value_or(0xFFFD);
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {
@@ -105,6 +109,32 @@ std::string Utf8ToCp1252(std::string_view text) {
     while (pos < text.size()) {
         const int byte = ByteOf(NextUtf8(text, pos));
         out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::optional<std::string> StrictCp1252ToUtf8(std::string_view bytes) {
+    for (char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        // The undefined bytes are those the table maps to themselves.
+        if (b >= 0x80 && b < 0xA0 && High[b - 0x80] == b) {
+            return std::nullopt;
+        }
+    }
+    return Cp1252ToUtf8(bytes);
+}
+
+std::optional<std::string> StrictUtf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::optional<char32_t> ch = ReadUtf8(text, pos);
+        const int byte = ch ? ByteOf(*ch) : -1;
+        if (byte < 0) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(byte);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,14 @@ bool InCp1252(char32_t ch);
 // UTF-8 to Windows-1252: a character the code page lacks, and a byte that is not UTF-8, becomes "?".
 std::string Utf8ToCp1252(std::string_view text);
 
-// The next character of a UTF-8 text from `pos` (which moves past it); a byte that is not UTF-8 gives
-// U+FFFD and moves one byte.
+// The strict forms, for files whose every byte must survive: Windows-1252 to UTF-8 has no value when a byte the
+// code page leaves undefined is in it; UTF-8 to Windows-1252 none for a character it lacks or broken UTF-8.
+std::optional<std::string> StrictCp1252ToUtf8(std::string_view bytes);
+std::optional<std::string> StrictUtf8ToCp1252(std::string_view text);
+
+// The next character of a UTF-8 text from `pos` (which moves past it); a byte that is not UTF-8 gives no
+// value (ReadUtf8) or U+FFFD (NextUtf8) and moves one byte.
+std::optional<char32_t> ReadUtf8(std::string_view text, std::size_t& pos);
 char32_t NextUtf8(std::string_view text, std::size_t& pos);
 void AppendUtf8(std::string& out, char32_t ch);
 

@@ -1,5 +1,6 @@
 #include "app/core/currency.h"
 
+#include "app/core/exact_integer.h"
 #include "app/core/runtime_failure.h"
 
 #include <cfenv>
@@ -12,33 +13,10 @@ namespace {
 
 constexpr double UnitsLimit = 9.2233720368547758e18;
 
-std::int64_t CheckedUnits(__int128 units) {
-    if (units > std::numeric_limits<std::int64_t>::max() || units < std::numeric_limits<std::int64_t>::min()) {
-        throw RuntimeFailure("Overflow");
-    }
-    return static_cast<std::int64_t>(units);
-}
-
-// Quotient of two integers rounded to the nearest, a tie to the even quotient.
-__int128 DivideHalfEven(__int128 numerator, __int128 denominator) {
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    __int128 quotient = numerator / denominator;
-    __int128 remainder = numerator % denominator;
-    if (remainder < 0) {
-        remainder += denominator;
-        quotient -= 1;
-    }
-    const __int128 twice = remainder * 2;
-    if (twice > denominator || (twice == denominator && (quotient % 2) != 0)) {
-        quotient += 1;
-    }
-    return quotient;
-}
-
 } // namespace
+
+using exact::CheckedUnits;
+using exact::DivideHalfEven;
 
 double RoundHalfEven(double value) {
     // nearbyint follows the current rounding mode, which is round-to-nearest-even unless changed.
@@ -83,7 +61,9 @@ Currency Currency::operator-(Currency other) const {
     return Currency(CheckedUnits(static_cast<__int128>(units_) - other.units_));
 }
 
-Currency Currency::operator-() const { return Currency(CheckedUnits(-static_cast<__int128>(units_))); }
+Currency Currency::operator-() const {
+    return Currency(CheckedUnits(-static_cast<__int128>(units_)));
+}
 
 Currency Currency::operator*(Currency other) const {
     return Currency(CheckedUnits(DivideHalfEven(static_cast<__int128>(units_) * other.units_, Scale)));

@@ -1,49 +1,15 @@
 #include "app/core/rate.h"
 
+#include "app/core/exact_integer.h"
 #include "app/core/runtime_failure.h"
 
 #include <cmath>
-#include <limits>
 
 namespace purselane {
 
-namespace {
-
-__int128 Pow10(int n) {
-    __int128 p = 1;
-    for (int i = 0; i < n; ++i) {
-        p *= 10;
-    }
-    return p;
-}
-
-std::int64_t Checked(__int128 value) {
-    if (value > std::numeric_limits<std::int64_t>::max() || value < std::numeric_limits<std::int64_t>::min()) {
-        throw RuntimeFailure("Overflow");
-    }
-    return static_cast<std::int64_t>(value);
-}
-
-// The quotient rounded to the nearest, a tie to the even quotient.
-__int128 DivideHalfEven(__int128 numerator, __int128 denominator) {
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    __int128 quotient = numerator / denominator;
-    __int128 remainder = numerator % denominator;
-    if (remainder < 0) {
-        remainder += denominator;
-        quotient -= 1;
-    }
-    const __int128 twice = remainder * 2;
-    if (twice > denominator || (twice == denominator && (quotient % 2) != 0)) {
-        quotient += 1;
-    }
-    return quotient;
-}
-
-} // namespace
+using exact::CheckedUnits;
+using exact::DivideHalfEven;
+using exact::Pow10;
 
 Rate Rate::FromPercent(Currency percent) {
     // Ten-thousandths of a percent are millionths of one.
@@ -74,7 +40,14 @@ double Rate::ToDouble() const {
 
 Currency Rate::Of(Currency money) const {
     const __int128 product = static_cast<__int128>(money.Units()) * parts_;
-    return Currency::FromUnits(Checked(DivideHalfEven(product, Pow10(decimals_))));
+    return Currency::FromUnits(CheckedUnits(DivideHalfEven(product, Pow10(decimals_))));
+}
+
+Currency Rate::FloorCentsOf(Currency money) const {
+    // A hundred ten-thousandths make a cent.
+    const __int128 product = static_cast<__int128>(money.Units()) * parts_;
+    const __int128 cents = exact::FloorDivide(product, Pow10(decimals_) * 100);
+    return Currency::FromUnits(CheckedUnits(cents * 100));
 }
 
 Currency Rate::Divide(Currency money) const {
@@ -83,14 +56,14 @@ Currency Rate::Divide(Currency money) const {
     }
     // units / (parts / 10^d) = units x 10^d / parts; units below 2^63 and 10^d at most 10^12 fit in 128 bits.
     const __int128 numerator = static_cast<__int128>(money.Units()) * Pow10(decimals_);
-    return Currency::FromUnits(Checked(DivideHalfEven(numerator, parts_)));
+    return Currency::FromUnits(CheckedUnits(DivideHalfEven(numerator, parts_)));
 }
 
 Rate Rate::operator+(Rate other) const {
     const int d = decimals_ > other.decimals_ ? decimals_ : other.decimals_;
     const __int128 a = static_cast<__int128>(parts_) * Pow10(d - decimals_);
     const __int128 b = static_cast<__int128>(other.parts_) * Pow10(d - other.decimals_);
-    return Rate(Checked(a + b), d);
+    return Rate(CheckedUnits(a + b), d);
 }
 
 Rate Rate::operator-(Rate other) const {
@@ -98,7 +71,7 @@ Rate Rate::operator-(Rate other) const {
 }
 
 Rate Rate::operator-() const {
-    return Rate(Checked(-static_cast<__int128>(parts_)), decimals_);
+    return Rate(CheckedUnits(-static_cast<__int128>(parts_)), decimals_);
 }
 
 std::strong_ordering Rate::operator<=>(const Rate& other) const {

@@ -32,6 +32,8 @@ public:
 
     // money x rate, exact, rounded to the nearest 0.0001 once (a tie to the even digit).
     Currency Of(Currency money) const;
+    // money x rate, exact, cut down to whole cents (toward minus infinity), for a rule that floors to cents.
+    Currency FloorCentsOf(Currency money) const;
     // money / rate, exact, rounded the same way; throws RuntimeFailure for a zero rate.
     Currency Divide(Currency money) const;
 

@@ -3,9 +3,11 @@
 #include "app/core/runtime_failure.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace purselane {
@@ -289,6 +291,116 @@ std::string FileNumberText(double value) {
 std::string SignPlaceText(double value) {
     const std::string text = FileNumberText(value);
     return text.front() == '-' ? text : " " + text;
+}
+
+std::string CurrencyFileText(Currency value) {
+    const std::int64_t units = value.Units();
+    const std::uint64_t magnitude =
+        units < 0 ? static_cast<std::uint64_t>(-(units + 1)) + 1 : static_cast<std::uint64_t>(units);
+    const std::uint64_t whole = magnitude / Currency::Scale;
+    std::uint64_t fraction = magnitude % Currency::Scale;
+    std::string text = units < 0 ? "-" : "";
+    if (whole != 0 || fraction == 0) {
+        text += std::to_string(whole);
+    }
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction + Currency::Scale).substr(1); // four digits
+        while (digits.back() == '0') {
+            digits.pop_back();
+        }
+        text += "." + digits;
+    }
+    return text;
+}
+
+std::optional<Currency> ParseFileNumber(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    __int128 units = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    bool roundUp = false;
+    bool sticky = false;
+    int firstDropped = -1;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (ch < '0' || ch > '9') {
+            return std::nullopt;
+        }
+        ++digits;
+        if (point && fractionDigits >= 4) {
+            if (firstDropped < 0) {
+                firstDropped = ch - '0';
+            } else if (ch != '0') {
+                sticky = true;
+            }
+            continue;
+        }
+        units = units * 10 + (ch - '0');
+        if (units > static_cast<__int128>(std::numeric_limits<std::int64_t>::max()) * 10) {
+            return std::nullopt;
+        }
+        if (point) {
+            ++fractionDigits;
+        }
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    for (; fractionDigits < 4; ++fractionDigits) {
+        units *= 10;
+    }
+    // Half to even on the digits beyond the fourth decimal.
+    if (firstDropped > 5 || (firstDropped == 5 && (sticky || units % 2 == 1))) {
+        roundUp = true;
+    }
+    if (roundUp) {
+        units += 1;
+    }
+    if (negative) {
+        units = -units;
+    }
+    if (units > std::numeric_limits<std::int64_t>::max() || units < std::numeric_limits<std::int64_t>::min()) {
+        return std::nullopt;
+    }
+    return Currency::FromUnits(static_cast<std::int64_t>(units));
+}
+
+namespace {
+
+template <typename Line> std::string JoinedByCrLf(std::span<const Line> lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += "\r\n";
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string CrLfJoined(std::span<const std::string> lines) {
+    return JoinedByCrLf(lines);
+}
+
+std::string CrLfJoined(std::span<const std::string_view> lines) {
+    return JoinedByCrLf(lines);
+}
+
+std::string FileNamePart(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include "app/core/currency.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,13 @@ std::string RightJustifyValue(std::string_view text, int width);
 // Number of characters (code points) of a UTF-8 text.
 int TextWidth(std::string_view text);
 
+// Lines joined into one text with CR LF between them (none after the last): a Quick Help page's text.
+std::string CrLfJoined(std::span<const std::string> lines);
+std::string CrLfJoined(std::span<const std::string_view> lines);
+
+// The file name part of a path ("/home/a/SAVINGS.FND" gives "SAVINGS.FND").
+std::string FileNamePart(std::string_view path);
+
 // The text without the blanks and tabs at its two ends: currency symbols, names, file fields and titles.
 std::string_view TrimBlanks(std::string_view text);
 
@@ -41,5 +50,11 @@ int FilterDecimalKey(int code);
 std::string FileNumberText(double value);
 // The same with a leading blank in the sign's place for a number that is not negative (" 7", "-3").
 std::string SignPlaceText(double value);
+// A currency value in the file-number form, exactly (every one of its four decimals that is not a trailing
+// zero): "1050", ".5", "-.25", "0".
+std::string CurrencyFileText(Currency value);
+// A plain decimal number ("12", "-.25", "0.5", "+7"), rounded to four decimals half to even; no value for
+// anything else (blanks, an exponent, grouping) or a number outside Currency's range.
+std::optional<Currency> ParseFileNumber(std::string_view text);
 
 } // namespace purselane

@@ -1,5 +1,6 @@
 #include "capital/core/capital_required.h"
 
+#include "app/core/calculator_state.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
@@ -154,12 +155,7 @@ void LoadCapitalState(AppState& state) {
 }
 
 void LeaveCapitalState(AppState& state) {
-    state.ReportPages.Release();
-    state.InputValues.Release();
-    state.WorkTable.Release();
-    state.Mode = 0;
-    state.RowCount = 0;
-    state.GraphSource = 0;
+    LeaveCalculatorState(state);
 }
 
 CapitalResetView ResetCapital(AppState& state, bool helpCaptionIsClose) {
@@ -191,10 +187,10 @@ std::optional<CapitalMessage> CapitalPrintRefusal(const AppState& state) {
     return std::nullopt;
 }
 
-CapitalResult CalculateCapital(AppState& state, CapitalTexts texts) {
+CapitalResult CalculateCapital(AppState& state, CellTexts texts) {
     CapitalResult result;
     try {
-        Calculation(state, texts == CapitalTexts::Make, result).Run();
+        Calculation(state, texts == CellTexts::Make, result).Run();
     } catch (const RuntimeFailure&) {
         result = CapitalResult{};
         result.gridRows = CapitalGridRows;
@@ -216,12 +212,7 @@ std::vector<std::string> CapitalQuickHelpLines(std::string_view currencySymbol) 
 }
 
 std::string CapitalQuickHelp(std::string_view currencySymbol) {
-    std::string text;
-    const std::vector<std::string> lines = CapitalQuickHelpLines(currencySymbol);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i > 0 ? "\r\n" : "") + lines[i];
-    }
-    return text;
+    return CrLfJoined(CapitalQuickHelpLines(currencySymbol));
 }
 
 } // namespace purselane

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
+#include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -24,11 +26,7 @@ inline constexpr int CapitalGridRows = 25;
 // The most years the calculation takes; the entry field stops at 50 before.
 inline constexpr int CapitalYearsLimit = 100;
 
-struct CapitalMessage {
-    std::string title;
-    std::string text;
-    bool operator==(const CapitalMessage&) const = default;
-};
+using CapitalMessage = CalculatorMessage;
 
 // The grid at load: four columns, header texts (their runs of blanks wrap them into two lines), how much
 // each column is widened from the grid's default width, in twips, and the header row's height.
@@ -82,16 +80,13 @@ struct CapitalResult {
     std::vector<std::array<std::string, 4>> cells;
 };
 
-// Whether the result carries the grid's cell texts (the command line reads WorkTable and does without).
-enum class CapitalTexts { Make, Skip };
-
 // Calculate. Reads InputValues slots 1 to 3 (capital, rate in percent, years) and CurrencySymbol; writes
 // WorkTable rows 1 to N + 1 (columns 1 to 4), RowCount (N, or 0 when the calculation stops), GraphTitle,
 // HelpShown 0 and FieldDirty 0. The window first runs its reset (ResetCapital) and shows the hourglass;
 // then shows the messages; when completed, sets the grid's Rows to gridRows, writes every non-empty cell of
 // `cells` and leaves the selection on (1, 0). A rate of 0 gives the capital divided evenly over the years; a
 // term of 0 or any run-time failure gives "Wrong entry, try again" (title "Help") and RowCount 0.
-CapitalResult CalculateCapital(AppState& state, CapitalTexts texts = CapitalTexts::Make);
+CapitalResult CalculateCapital(AppState& state, CellTexts texts = CellTexts::Make);
 
 // The Quick Help text: 28 lines joined by CR LF, the last without a line break; `currencySymbol` in line 26.
 std::vector<std::string> CapitalQuickHelpLines(std::string_view currencySymbol);

@@ -1,5 +1,6 @@
 #include "compound/core/compound_growth.h"
 
+#include "app/core/calculator_state.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
@@ -68,14 +69,9 @@ void LoadCompoundState(AppState& state) {
 }
 
 void LeaveCompoundState(AppState& state) {
-    state.InputValues.Release();
-    state.ReportPages.Release();
-    state.WorkTable.Release();
+    LeaveCalculatorState(state);
     state.SummaryTable.Release();
     state.SummaryNames.Release();
-    state.Mode = 0;
-    state.RowCount = 0;
-    state.GraphSource = 0;
 }
 
 CompoundResetView ResetCompound(AppState& state, Integer entryCount, bool helpCaptionIsClose) {
@@ -221,12 +217,7 @@ std::vector<std::string> CompoundQuickHelpLines(std::string_view currencySymbol)
 }
 
 std::string CompoundQuickHelp(std::string_view currencySymbol) {
-    std::string text;
-    const std::vector<std::string> lines = CompoundQuickHelpLines(currencySymbol);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i > 0 ? "\r\n" : "") + lines[i];
-    }
-    return text;
+    return CrLfJoined(CompoundQuickHelpLines(currencySymbol));
 }
 
 } // namespace purselane

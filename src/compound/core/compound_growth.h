@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -26,11 +27,7 @@ inline constexpr int CompoundNameLength = 25; // characters of NamInv
 // ReportPages entry 1 takes lines 1 to 12, entry 2 lines 13 to 22.
 inline constexpr int CompoundFirstPageLines = 12;
 
-struct CompoundMessage {
-    std::string title;
-    std::string text;
-    bool operator==(const CompoundMessage&) const = default;
-};
+using CompoundMessage = CalculatorMessage;
 
 // The grid at load: six columns, header texts, widening from the grid's default width in twips, alignment
 // of the cells below the header (header cells are all centred) and the header row's height.

@@ -51,11 +51,6 @@ FundFile FundFileOf(const AppState& state);
 // Replaces the funds and records in memory by the file's (the tables are created anew, prices dropped).
 void ApplyFundFile(AppState& state, const FundFile& file);
 
-// A currency value in the file's number form, exactly: "1050", ".5", "-.25", "0".
-std::string CurrencyFileText(Currency value);
-// A plain decimal number ("12", "-.25", "0.5"), rounded to four decimals half to even; no value otherwise.
-std::optional<Currency> ParseFileNumber(std::string_view text);
-
 // --- The menu's file commands (the window runs the file dialog and the file I/O around them) ---
 
 inline constexpr std::string_view FundFileFilter = "Investment Manager Database (*.fnd)|*.fnd";

@@ -1,84 +1,12 @@
 #include "funds/core/fund_records.h"
 
+#include "app/core/code_page.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
-
-#include <array>
-#include <cstdint>
 
 namespace purselane {
 
 namespace {
-
-// Code points of the bytes 0x80..0x9F in Windows-1252; 0 where the code page defines none.
-constexpr std::array<char32_t, 32> HighControls = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The next code point of a UTF-8 text, or no value for a malformed sequence; `i` moves past it.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (i + static_cast<std::size_t>(extra) >= text.size()) {
-        return std::nullopt;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char next = byte(i + static_cast<std::size_t>(k));
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    static constexpr std::array<char32_t, 4> Smallest = {0, 0x80, 0x800, 0x10000};
-    if (cp < Smallest[static_cast<std::size_t>(extra)] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
-
-std::optional<unsigned char> Windows1252Byte(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-        return static_cast<unsigned char>(cp);
-    }
-    for (std::size_t k = 0; k < HighControls.size(); ++k) {
-        if (HighControls[k] != 0 && HighControls[k] == cp) {
-            return static_cast<unsigned char>(0x80 + k);
-        }
-    }
-    return std::nullopt;
-}
 
 Currency& Cell(AppState& state, int col, int row) {
     return state.WorkTable(col, row);
@@ -203,7 +131,7 @@ int FundNumberOf(std::string_view numberText) {
 
 std::optional<std::string> FundNameProblem(std::string_view name) {
     for (std::size_t i = 0; i < name.size();) {
-        const std::optional<char32_t> cp = NextCodePoint(name, i);
+        const std::optional<char32_t> cp = ReadUtf8(name, i);
         if (!cp) {
             return "The name is not readable text.";
         }
@@ -213,50 +141,11 @@ std::optional<std::string> FundNameProblem(std::string_view name) {
         if (*cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0)) {
             return "A fund name cannot hold a control character.";
         }
-        if (!Windows1252Byte(*cp)) {
+        if (!InCp1252(*cp)) {
             return "A fund name can only hold characters of the Windows-1252 code page.";
         }
     }
     return std::nullopt;
-}
-
-std::optional<std::string> ToWindows1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::optional<char32_t> cp = NextCodePoint(utf8, i);
-        if (!cp) {
-            return std::nullopt;
-        }
-        const std::optional<unsigned char> byte = Windows1252Byte(*cp);
-        if (!byte) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(*byte);
-    }
-    return out;
-}
-
-std::optional<std::string> FromWindows1252(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        char32_t cp = byte;
-        if (byte >= 0x80 && byte < 0xA0) {
-            cp = HighControls[static_cast<std::size_t>(byte - 0x80)];
-            if (cp == 0) {
-                return std::nullopt;
-            }
-        }
-        AppendUtf8(out, cp);
-    }
-    return out;
-}
-
-std::string FileNamePart(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 } // namespace purselane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 #include "app/core/dates.h"
 
@@ -30,11 +31,7 @@ enum RecordColumn {
     BookColumn = 5
 };
 
-struct FundMessage {
-    std::string title;
-    std::string text;
-    bool operator==(const FundMessage&) const = default;
-};
+using FundMessage = CalculatorMessage;
 
 // Creates the tables empty with their bounds, row 31 "All Records"/"31", GraphSource 0 (the menu's load).
 void CreateFundTables(AppState& state);
@@ -71,13 +68,5 @@ int FundNumberOf(std::string_view numberText);
 // Why a fund name cannot be stored: a double quote, a control character, a character the file's code page
 // (Windows-1252) cannot hold, or broken UTF-8. No value for a good name.
 std::optional<std::string> FundNameProblem(std::string_view name);
-
-// Windows-1252 and UTF-8. ToWindows1252 has no value for a text with a character the code page lacks;
-// FromWindows1252 none for one of the five bytes the code page leaves undefined.
-std::optional<std::string> ToWindows1252(std::string_view utf8);
-std::optional<std::string> FromWindows1252(std::string_view bytes);
-
-// The file name part of a path ("/home/a/SAVINGS.FND" gives "SAVINGS.FND").
-std::string FileNamePart(std::string_view path);
 
 } // namespace purselane

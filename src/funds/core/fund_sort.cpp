@@ -1,5 +1,6 @@
 #include "funds/core/fund_sort.h"
 
+#include "app/core/code_page.h"
 #include "app/core/runtime_failure.h"
 #include "funds/core/fund_records.h"
 
@@ -58,7 +59,7 @@ void SortFundsWith(AppState& state, int deletedRow) {
     for (int row = 1; row <= n; ++row) {
         const std::string& name = state.SummaryNames(0, row);
         // Names are checked when they enter; one the code page cannot hold compares by its UTF-8 bytes.
-        keys[static_cast<std::size_t>(row)] = {row == deletedRow, ToWindows1252(name).value_or(name)};
+        keys[static_cast<std::size_t>(row)] = {row == deletedRow, StrictUtf8ToCp1252(name).value_or(name)};
     }
     const auto key = [&](int row) -> FundKey& { return keys[static_cast<std::size_t>(row)]; };
     ShellSort(

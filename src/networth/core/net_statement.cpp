@@ -15,7 +15,7 @@ namespace {
 constexpr int LineTableColumns = 1;                 // columns 0 and 1
 constexpr int LastInsertLine = 28;                  // an answer of 29 or more inserts nothing
 constexpr double LargestAmount = 922337203685477.0; // the money range, in whole units
-const NetMessage WrongEntry{"Wrong entry, try again", "Help"};
+const NetMessage WrongEntry{"Help", "Wrong entry, try again"};
 
 bool IsDescriptionCharacter(char32_t ch) {
     const bool control = ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
@@ -329,8 +329,8 @@ NetExitStep NetExitDecision(const AppState& state) {
 }
 
 NetMessage NetExitQuestion(const AppState& state) {
-    return {state.CurrentFileName + " file in memory will be erased. Do you want to go back and save it to Disk?.",
-            "Changed File in Memory"};
+    return {"Changed File in Memory",
+            state.CurrentFileName + " file in memory will be erased. Do you want to go back and save it to Disk?."};
 }
 
 void ClearNetWorth(AppState& state) {

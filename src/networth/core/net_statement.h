@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 
 #include <array>
 #include <optional>
@@ -22,12 +23,8 @@ constexpr std::string_view SubTotalText = "Sub Total";
 constexpr std::string_view BlankLineText = "BlankLine";
 constexpr std::string_view NetInfoText = "Changes made, Calculate";
 
-// A message for the window to show (text, title, OK button).
-struct NetMessage {
-    std::string text;
-    std::string title;
-    bool operator==(const NetMessage&) const = default;
-};
+// A message for the window to show (title, text, OK button).
+using NetMessage = CalculatorMessage;
 
 Table<CellValue>& LinesOf(AppState& state, NetSide side);
 const Table<CellValue>& LinesOf(const AppState& state, NetSide side);

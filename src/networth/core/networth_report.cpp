@@ -118,15 +118,7 @@ const std::vector<std::string_view>& NetWorthHelpLines() {
 }
 
 std::string NetWorthHelpText() {
-    std::string text;
-    const auto& lines = NetWorthHelpLines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            text += "\r\n";
-        }
-        text += lines[i];
-    }
-    return text;
+    return CrLfJoined(NetWorthHelpLines());
 }
 
 } // namespace purselane

@@ -2,6 +2,7 @@
 
 #include "app/core/code_page.h"
 #include "app/core/safe_write.h"
+#include "app/core/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,16 +24,6 @@ bool IsBlank(char ch) {
 }
 bool IsLineEnd(char ch) {
     return ch == '\r' || ch == '\n';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // A text as the file can hold it: no double quote, no control character.
@@ -98,7 +89,7 @@ public:
             while (p_ < b_.size() && b_[p_] != ',' && !IsLineEnd(b_[p_])) {
                 ++p_;
             }
-            field.text = Trimmed(b_.substr(start, p_ - start));
+            field.text = TrimBlanks(b_.substr(start, p_ - start));
         }
         Separator();
         return true;
@@ -174,11 +165,6 @@ void AppendCell(std::string& out, const Table<CellValue>& lines, int col, int ro
     }
 }
 
-std::string BareName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::optional<std::string> ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -225,7 +211,7 @@ std::string NwtNumberText(double value) {
 }
 
 std::optional<double> ParseNumberText(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimBlanks(text);
     std::size_t p = 0;
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
@@ -358,15 +344,15 @@ std::optional<NetMessage> OpenStatement(AppState& state) {
         return CalculateStatement(state);
     }
     if (!ReadStatementFile(state, path)) {
-        return NetMessage{std::string(LoadingErrorText), std::string(LoadingErrorTitle)};
+        return NetMessage{std::string(LoadingErrorTitle), std::string(LoadingErrorText)};
     }
-    state.CurrentFileName = BareName(path);
+    state.CurrentFileName = FileNamePart(path);
     return std::nullopt;
 }
 
 std::optional<NetMessage> NoRecordsToSave(const AppState& state) {
     if (state.AssetLineCount == 0 && state.LiabilityLineCount == 0) {
-        return NetMessage{"No Records to Save", "Help"};
+        return NetMessage{"Help", "No Records to Save"};
     }
     return std::nullopt;
 }
@@ -383,9 +369,9 @@ std::optional<NetMessage> SaveStatement(AppState& state) {
         return std::nullopt;
     }
     if (!WriteStatementFile(state, path)) {
-        return NetMessage{state.CurrentFileName + std::string(BadFilenameText), std::string(SavingErrorTitle)};
+        return NetMessage{std::string(SavingErrorTitle), state.CurrentFileName + std::string(BadFilenameText)};
     }
-    state.CurrentFileName = BareName(path);
+    state.CurrentFileName = FileNamePart(path);
     state.NetWorthChanged = 0;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "plan401k/core/plan401k.h"
 
+#include "app/core/calculator_state.h"
 #include "app/core/field_rules.h"
 #include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
@@ -179,12 +180,7 @@ void LoadPlan401kState(AppState& state) {
 }
 
 void LeavePlan401kState(AppState& state) {
-    state.ReportPages.Release();
-    state.InputValues.Release();
-    state.WorkTable.Release();
-    state.Mode = 0;
-    state.RowCount = 0;
-    state.GraphSource = 0;
+    LeaveCalculatorState(state);
 }
 
 std::string Plan401kFieldText(const AppState& state, std::string_view field) {
@@ -221,9 +217,9 @@ Plan401kView ResetPlan401k(AppState& state, bool helpOpen) {
     return helpOpen ? Plan401kView::ClearAndCloseHelp : Plan401kView::Clear;
 }
 
-Plan401kResult CalculatePlan401k(AppState& state, Plan401kCells texts) {
+Plan401kResult CalculatePlan401k(AppState& state, CellTexts texts) {
     Plan401kResult result;
-    const bool makeTexts = texts == Plan401kCells::Make;
+    const bool makeTexts = texts == CellTexts::Make;
     try {
         Projection(state, makeTexts, result).Run();
     } catch (const RuntimeFailure&) {

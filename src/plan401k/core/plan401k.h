@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
+#include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -19,18 +21,15 @@ inline constexpr std::string_view Plan401kGraphTitle = "Investment value at end 
 inline constexpr Integer Plan401kGraphSource = 7;
 inline constexpr int Plan401kYearLimit = 50;
 
-struct Plan401kMessage {
-    std::string_view title;
-    std::string_view text;
-    bool operator==(const Plan401kMessage&) const = default;
-};
+using Plan401kMessage = CalculatorMessage;
+
 // Years of 51 or more at Calculate; titled with the window caption.
-inline constexpr Plan401kMessage YearsLimitMessage{Plan401kCaption, "Wrong entry, 50 Years limit."};
+inline const Plan401kMessage YearsLimitMessage{std::string(Plan401kCaption), "Wrong entry, 50 Years limit."};
 // A calculation that could not go on (a value leaving the money range).
-inline constexpr Plan401kMessage WrongEntryMessage{"Help", "Wrong entry, try again"};
+inline const Plan401kMessage WrongEntryMessage{"Help", "Wrong entry, try again"};
 // Show Graph and To Printer with RowCount 0.
-inline constexpr Plan401kMessage NoGraphDataMessage{"Advisory", "No Data to work with. Calculate."};
-inline constexpr Plan401kMessage NoPrintDataMessage{"Help", "No data to print. Calculate."};
+inline const Plan401kMessage NoGraphDataMessage{"Advisory", "No Data to work with. Calculate."};
+inline const Plan401kMessage NoPrintDataMessage{"Help", "No data to print. Calculate."};
 
 // The eight entry fields in focus order, each under its cyan label. The field's rule (slot, key filter,
 // successor, display form, limit) is FieldRuleFor(Plan401kWindowName, field).
@@ -79,9 +78,6 @@ std::string StorePlan401kYears(AppState& state, double number);
 enum class Plan401kView { Keep, Clear, ClearAndCloseHelp };
 Plan401kView ResetPlan401k(AppState& state, bool helpOpen);
 
-// Whether the result carries the grid's cell texts; the command line, which reads WorkTable, does without.
-enum class Plan401kCells { Make, Skip };
-
 struct Plan401kResult {
     bool completed = false;
     // Shown in order, after the grid was filled.
@@ -93,7 +89,7 @@ struct Plan401kResult {
     int totalsRow = 0;    // grid row of "Total:"
     // One entry per grid row (index = grid row, row 0 the header texts), columns 0 to 4; gridRows entries.
     // When the calculation did not complete, only the header row holds texts (the grid is enlarged and
-    // empty). Empty with Plan401kCells::Skip.
+    // empty). Empty with CellTexts::Skip.
     std::vector<std::array<std::string, 5>> cells;
 };
 
@@ -109,6 +105,6 @@ struct Plan401kResult {
 // The window, before the call: sets HelpShown to 0 and runs its reset; after it: when gridRows is not 0 sets
 // the grid's Rows to gridRows and writes every non-empty cell of `cells`, leaves the selection on cell
 // (1, 0), then shows the messages (title, text, OK).
-Plan401kResult CalculatePlan401k(AppState& state, Plan401kCells texts = Plan401kCells::Make);
+Plan401kResult CalculatePlan401k(AppState& state, CellTexts texts = CellTexts::Make);
 
 } // namespace purselane

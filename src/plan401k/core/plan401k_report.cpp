@@ -44,14 +44,7 @@ const std::array<std::string_view, 33> Plan401kQuickHelpLines{
 };
 
 std::string Plan401kQuickHelpText() {
-    std::string text;
-    for (std::size_t i = 0; i < Plan401kQuickHelpLines.size(); ++i) {
-        if (i > 0) {
-            text += "\r\n";
-        }
-        text += Plan401kQuickHelpLines[i];
-    }
-    return text;
+    return CrLfJoined(Plan401kQuickHelpLines);
 }
 
 namespace {

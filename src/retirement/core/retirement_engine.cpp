@@ -1,10 +1,10 @@
 #include "retirement/core/retirement_engine.h"
 
+#include "app/core/exact_integer.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
 #include <cmath>
-#include <limits>
 
 namespace purselane {
 
@@ -14,34 +14,10 @@ constexpr int YearLimit = 50;
 constexpr const char* RowPattern = "####,,###.00";
 constexpr const char* TotalPattern = "####,,##0.00";
 
-__int128 Pow10(int n) {
-    __int128 p = 1;
-    for (int i = 0; i < n; ++i) {
-        p *= 10;
-    }
-    return p;
-}
-
-std::int64_t CheckedUnits(__int128 units) {
-    if (units > std::numeric_limits<std::int64_t>::max() || units < std::numeric_limits<std::int64_t>::min()) {
-        throw RuntimeFailure("Overflow");
-    }
-    return static_cast<std::int64_t>(units);
-}
-
-// The quotient rounded toward minus infinity (denominator > 0).
-__int128 FloorDivide(__int128 numerator, __int128 denominator) {
-    __int128 quotient = numerator / denominator;
-    if (numerator % denominator != 0 && numerator < 0) {
-        quotient -= 1;
-    }
-    return quotient;
-}
-
 class Projection {
 public:
-    Projection(AppState& state, RetirementCells cells, RetirementResult& result)
-        : s_(state), makeCells_(cells == RetirementCells::Make), out_(result) {}
+    Projection(AppState& state, CellTexts cells, RetirementResult& result)
+        : s_(state), makeCells_(cells == CellTexts::Make), out_(result) {}
 
     void Run() {
         s_.HelpShown = 0;
@@ -202,10 +178,7 @@ private:
 } // namespace
 
 Currency CentsFloorPlusHalfTenth(Currency value, Rate factor) {
-    // units x parts / 10^decimals is the product in ten-thousandths; a hundred of those make a cent.
-    const __int128 product = static_cast<__int128>(value.Units()) * factor.Parts();
-    const __int128 cents = FloorDivide(product, Pow10(factor.Decimals()) * 100);
-    return Currency::FromUnits(CheckedUnits(cents * 100 + 5));
+    return factor.FloorCentsOf(value) + Currency::FromUnits(5);
 }
 
 int MonthsPaidOut(Currency rest, Currency monthly) {
@@ -215,7 +188,7 @@ int MonthsPaidOut(Currency rest, Currency monthly) {
     if (monthly.Units() < 0) {
         throw RuntimeFailure("Invalid procedure call");
     }
-    const __int128 months = FloorDivide(rest.Units(), monthly.Units());
+    const __int128 months = exact::FloorDivide(rest.Units(), monthly.Units());
     if (months < 0 || months > 12) {
         throw RuntimeFailure("Overflow");
     }
@@ -228,7 +201,7 @@ Currency MonthlyGrowthRate(Currency annualPercent) {
     return Currency::FromDouble(std::pow(1.0 + r, 1.0 / 12.0) - 1.0);
 }
 
-RetirementResult CalculateRetirement(AppState& state, RetirementCells cells) {
+RetirementResult CalculateRetirement(AppState& state, CellTexts cells) {
     RetirementResult result;
     try {
         Projection(state, cells, result).Run();

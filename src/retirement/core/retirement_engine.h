@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 #include "app/core/rate.h"
 #include "retirement/core/retirement_options.h"
@@ -44,17 +45,14 @@ struct RetirementResult {
     std::vector<std::array<std::string, 4>> cells;
 };
 
-// Whether the result carries the grid's cell texts; the command line reads WorkTable and does without them.
-enum class RetirementCells { Make, Skip };
-
-RetirementResult CalculateRetirement(AppState& state, RetirementCells cells = RetirementCells::Make);
+RetirementResult CalculateRetirement(AppState& state, CellTexts cells = CellTexts::Make);
 
 // The graph titles of the two choices (GraphSource 2 and 3).
 inline constexpr std::string_view PercentageGraphTitle = "Retirement value at end of each Year";
 inline constexpr std::string_view FixedAmountGraphTitle = "Retirement value at start of each Year";
 
-// Exact steps of the withdrawal, which rate.h does not offer. (value x factor) cut down to whole cents, then
-// the half-tenth of a cent added: (floor(value x factor x 100) + 0.05) / 100, with the product exact.
+// Exact steps of the withdrawal. (value x factor) cut down to whole cents, then the half-tenth of a cent
+// added: (floor(value x factor x 100) + 0.05) / 100, with the product exact.
 Currency CentsFloorPlusHalfTenth(Currency value, Rate factor);
 // The number of monthly steps the last year pays out: floor(rest / monthly), a whole number 0 to 12; throws
 // RuntimeFailure for a monthly amount of 0 or a count outside that range.

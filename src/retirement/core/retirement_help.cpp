@@ -1,5 +1,7 @@
 #include "retirement/core/retirement_help.h"
 
+#include "app/core/text.h"
+
 namespace purselane {
 
 namespace {
@@ -88,12 +90,7 @@ std::vector<std::string> RetirementHelpLines(WithdrawalChoice choice, std::strin
 }
 
 std::string RetirementHelpText(WithdrawalChoice choice, std::string_view currencySymbol) {
-    const std::vector<std::string> lines = RetirementHelpLines(choice, currencySymbol);
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += i > 0 ? "\r\n" + lines[i] : lines[i];
-    }
-    return text;
+    return CrLfJoined(RetirementHelpLines(choice, currencySymbol));
 }
 
 } // namespace purselane

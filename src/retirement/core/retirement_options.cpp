@@ -1,5 +1,6 @@
 #include "retirement/core/retirement_options.h"
 
+#include "app/core/calculator_state.h"
 #include "app/core/field_rules.h"
 
 namespace purselane {
@@ -37,12 +38,7 @@ RetirementLoad LoadRetirementState(AppState& state) {
 }
 
 void LeaveRetirementState(AppState& state) {
-    state.ReportPages.Release();
-    state.InputValues.Release();
-    state.WorkTable.Release();
-    state.Mode = 0;
-    state.RowCount = 0;
-    state.GraphSource = 0;
+    LeaveCalculatorState(state);
 }
 
 WithdrawalChoiceSetup SetUpWithdrawalChoice(AppState& state, WithdrawalChoice choice) {

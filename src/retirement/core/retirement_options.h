@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -18,21 +19,17 @@ namespace purselane {
 inline constexpr std::string_view RetireCaption = "Retirement Income Calculation";
 
 // A message box: its title and text (OK button only).
-struct RetirementMessage {
-    std::string_view title;
-    std::string_view text;
-    bool operator==(const RetirementMessage&) const = default;
-};
+using RetirementMessage = CalculatorMessage;
 
 // Calculate with 51 years or more (the entry field already stops typing past 50).
-inline constexpr RetirementMessage RetireYearsLimit{RetireCaption, "Wrong entry, 50 Years limit."};
+inline const RetirementMessage RetireYearsLimit{std::string(RetireCaption), "Wrong entry, 50 Years limit."};
 // A withdrawal larger than the value: a year's percentage, or twelve monthly amounts.
-inline constexpr RetirementMessage RetireSavingsMessage{RetireCaption,
-                                                        "Cannot withdraw Annually more than you have in Savings."};
+inline const RetirementMessage RetireSavingsMessage{std::string(RetireCaption),
+                                                    "Cannot withdraw Annually more than you have in Savings."};
 // A calculation that cannot go on (a value leaving the money range, both the value and the amount 0).
-inline constexpr RetirementMessage RetireWrongEntry{"Help", "Wrong entry, try again"};
-inline constexpr RetirementMessage RetireNoGraphData{"Advisory", "No Data to work with. Calculate."};
-inline constexpr RetirementMessage RetireNoPrintData{"Help", "No data to print. Calculate."};
+inline const RetirementMessage RetireWrongEntry{"Help", "Wrong entry, try again"};
+inline const RetirementMessage RetireNoGraphData{"Advisory", "No Data to work with. Calculate."};
+inline const RetirementMessage RetireNoPrintData{"Help", "No data to print. Calculate."};
 
 // The two withdrawal choices, as their Mode values.
 enum class WithdrawalChoice : Integer { Percentage = 0, FixedAmount = 2 };

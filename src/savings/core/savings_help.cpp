@@ -1,5 +1,7 @@
 #include "savings/core/savings_help.h"
 
+#include "app/core/text.h"
+
 #include <utility>
 
 namespace purselane {
@@ -119,15 +121,7 @@ std::vector<std::string> SavingsHelpLines(Integer mode, std::string_view currenc
 }
 
 std::string SavingsHelpText(Integer mode, std::string_view currencySymbol) {
-    const std::vector<std::string> lines = SavingsHelpLines(mode, currencySymbol);
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            text += "\r\n";
-        }
-        text += lines[i];
-    }
-    return text;
+    return CrLfJoined(SavingsHelpLines(mode, currencySymbol));
 }
 
 } // namespace purselane

@@ -1,5 +1,6 @@
 #include "savings/core/savings_plan.h"
 
+#include "app/core/calculator_state.h"
 #include "app/core/field_rules.h"
 #include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
@@ -363,12 +364,7 @@ void LoadSavingsState(AppState& state) {
 }
 
 void LeaveSavingsState(AppState& state) {
-    state.ReportPages.Release();
-    state.InputValues.Release();
-    state.WorkTable.Release();
-    state.Mode = 0;
-    state.RowCount = 0;
-    state.GraphSource = 0;
+    LeaveCalculatorState(state);
 }
 
 SavingsResetSteps ResetSavings(AppState& state, const SavingsLines& lines, bool helpCaptionShown) {

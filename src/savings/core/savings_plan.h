@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 
 #include <array>
@@ -74,11 +75,7 @@ struct SavingsResetSteps {
 // helpCaptionShown: the SHelp caption reads "Close &Help". The help text box is emptied unless stopped.
 SavingsResetSteps ResetSavings(AppState& state, const SavingsLines& lines, bool helpCaptionShown);
 
-struct SavingsMessage {
-    std::string title;
-    std::string text;
-    bool operator==(const SavingsMessage&) const = default;
-};
+using SavingsMessage = CalculatorMessage;
 
 // The plan's figures: the totals row of WorkTable.
 struct SavingsTotals {

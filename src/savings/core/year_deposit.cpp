@@ -1,10 +1,9 @@
 #include "savings/core/year_deposit.h"
 
+#include "app/core/exact_integer.h"
 #include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
-
-#include <limits>
 
 namespace purselane {
 
@@ -13,43 +12,8 @@ namespace {
 // A typed percentage's ten-thousandths are millionths of one.
 constexpr __int128 PercentUnitsPerOne = 1000000;
 
-__int128 CheckedProduct(__int128 a, __int128 b) {
-    __int128 product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) {
-        throw RuntimeFailure("Overflow");
-    }
-    return product;
-}
-
-// The quotient rounded to the nearest, a tie to the even quotient (positive denominator).
-__int128 DivideHalfEven(__int128 numerator, __int128 denominator) {
-    __int128 quotient = numerator / denominator;
-    __int128 remainder = numerator % denominator;
-    if (remainder < 0) {
-        remainder += denominator;
-        quotient -= 1;
-    }
-    const __int128 twice = remainder * 2;
-    if (twice > denominator || (twice == denominator && (quotient % 2) != 0)) {
-        quotient += 1;
-    }
-    return quotient;
-}
-
-// floor(x / d) for a positive d.
-__int128 FloorDivide(__int128 x, __int128 d) {
-    __int128 q = x / d;
-    if (x % d != 0 && x < 0) {
-        q -= 1;
-    }
-    return q;
-}
-
 Currency FromUnitsChecked(__int128 units) {
-    if (units > std::numeric_limits<std::int64_t>::max() || units < std::numeric_limits<std::int64_t>::min()) {
-        throw RuntimeFailure("Overflow");
-    }
-    return Currency::FromUnits(static_cast<std::int64_t>(units));
+    return Currency::FromUnits(exact::CheckedUnits(units));
 }
 
 } // namespace
@@ -70,11 +34,11 @@ Currency YearAmountOf(Currency deposit, Currency ratePercent, Invested invested)
     const __int128 k = static_cast<int>(invested);
     const __int128 d = deposit.Units();
     // The interest D x rate x (k + 1) / 2 in ten-thousandths, rounded once; k x D is already whole currency.
-    const __int128 interest =
-        DivideHalfEven(CheckedProduct(CheckedProduct(d, ratePercent.Units()), k + 1), 2 * PercentUnitsPerOne);
-    const Currency amount = FromUnitsChecked(CheckedProduct(d, k) + interest);
+    const __int128 interest = exact::DivideHalfEven(
+        exact::CheckedProduct(exact::CheckedProduct(d, ratePercent.Units()), k + 1), 2 * PercentUnitsPerOne);
+    const Currency amount = FromUnitsChecked(exact::CheckedProduct(d, k) + interest);
     // Half up to whole cents: floor(amount x 100 + 0.5) / 100.
-    const __int128 cents = FloorDivide(static_cast<__int128>(amount.Units()) + 50, 100);
+    const __int128 cents = exact::FloorDivide(static_cast<__int128>(amount.Units()) + 50, 100);
     return FromUnitsChecked(cents * 100);
 }
 

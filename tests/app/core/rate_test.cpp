@@ -59,5 +59,24 @@ TEST(Rate, SumsDivisionAndOrderAcrossDecimals) {
     EXPECT_THROW(Rate::FromPercent(Money("200")).Of(Currency::FromUnits(INT64_MAX)), RuntimeFailure);
 }
 
+// The exact product cut down to whole cents: toward minus infinity, so a negative product goes a cent lower.
+TEST(Rate, FloorCentsOfTheExactProduct) {
+    struct Case {
+        const char* money;
+        const char* percent;
+        const char* expected;
+    } const cases[] = {
+        {"1234.5678", "12.3456", "152.4100"}, // 152.4148023168
+        {"-250.01", "4.5", "-11.2600"},       // -11.25045
+        {"100000", "10.125", "10125.0000"},   // already whole cents
+        {"0.0199", "100", "0.0100"},          // the ten-thousandths below a cent go
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatPattern(Rate::FromPercent(Money(c.percent)).FloorCentsOf(Money(c.money)), "0.0000"), c.expected)
+            << c.money << " at " << c.percent << " %";
+    }
+    EXPECT_THROW(Rate::FromPercent(Money("200")).FloorCentsOf(Currency::FromUnits(INT64_MAX)), RuntimeFailure);
+}
+
 } // namespace
 } // namespace purselane

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace purselane {
 namespace {
@@ -120,6 +123,33 @@ TEST(NumberText, SignPlaceAndFileForms) {
     EXPECT_EQ(FileNumberText(-0.25), "-.25");
     EXPECT_EQ(FileNumberText(0), "0");
     EXPECT_EQ(FileNumberText(1234.5), "1234.5");
+}
+
+TEST(NumberText, CurrencyFileFormIsExact) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"0", "0"},           {".5", ".5"},
+        {"-.25", "-.25"},     {"1050", "1050"},
+        {"12.5000", "12.5"},  {"0.00005", "0"},
+        {"0.00015", ".0002"}, {"-3.14159", "-3.1416"},
+        {"+7", "7"},          {"922337203685477.5807", "922337203685477.5807"}};
+    for (const auto& [in, out] : cases) {
+        const std::optional<Currency> value = ParseFileNumber(in);
+        ASSERT_TRUE(value) << in;
+        EXPECT_EQ(CurrencyFileText(*value), out) << in;
+    }
+    for (const char* bad : {"", "-", ".", "1e5", "1.2.3", "1,5", "922337203685477.5808", "0x10", " 1"}) {
+        EXPECT_FALSE(ParseFileNumber(bad)) << bad;
+    }
+    // The same form as the program's file-number text wherever a double holds the value exactly.
+    for (const char* text : {"1050", ".5", "-.25", "-475", "35.25", "12345.6789"}) {
+        EXPECT_EQ(CurrencyFileText(*ParseFileNumber(text)), FileNumberText(ParseFileNumber(text)->ToDouble())) << text;
+    }
+}
+
+TEST(HelpText, LinesJoinWithCrLfBetweenThem) {
+    EXPECT_EQ(CrLfJoined(std::vector<std::string>{"Quick Help", "", "   End"}), "Quick Help\r\n\r\n   End");
+    EXPECT_EQ(CrLfJoined(std::vector<std::string_view>{"one"}), "one");
+    EXPECT_EQ(CrLfJoined(std::vector<std::string>{}), "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "capital/core/capital_report.h"
 #include "capital/core/capital_required.h"
@@ -12,34 +13,9 @@
 namespace purselane {
 namespace {
 
-using Page = std::vector<std::string>;
-
-// A printed line built from the report's columns: each text starts at its column (counted from 1).
-std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-
-std::vector<Page> PagesOf(const PrintJob& job) {
-    std::vector<Page> pages(1);
-    std::string line;
-    for (char ch : job.ToText()) {
-        if (ch == '\f') {
-            pages.emplace_back();
-        } else if (ch == '\n') {
-            pages.back().push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    return pages;
-}
+using testing::Page;
+using testing::PagesOf;
+using testing::Place;
 
 AppState Calculated(double capital, double rate, double years, int font = 0) {
     AppState s;
@@ -50,7 +26,7 @@ AppState Calculated(double capital, double rate, double years, int font = 0) {
     s.InputValues(1) = Currency::FromDouble(capital);
     s.InputValues(2) = Currency::FromDouble(rate);
     s.InputValues(3) = Currency::FromDouble(years);
-    EXPECT_TRUE(CalculateCapital(s, CapitalTexts::Skip).completed);
+    EXPECT_TRUE(CalculateCapital(s, CellTexts::Skip).completed);
     return s;
 }
 

@@ -68,27 +68,6 @@ TEST(FundFile, NoRecordsAndTwoFundsOpensWithTheFunds) {
     EXPECT_EQ(state.SummaryNames(0, 2), "B");
 }
 
-TEST(FundFile, ExactNumberForms) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"0", "0"},           {".5", ".5"},
-        {"-.25", "-.25"},     {"1050", "1050"},
-        {"12.5000", "12.5"},  {"0.00005", "0"},
-        {"0.00015", ".0002"}, {"-3.14159", "-3.1416"},
-        {"+7", "7"},          {"922337203685477.5807", "922337203685477.5807"}};
-    for (const auto& [in, out] : cases) {
-        const std::optional<Currency> value = ParseFileNumber(in);
-        ASSERT_TRUE(value) << in;
-        EXPECT_EQ(CurrencyFileText(*value), out) << in;
-    }
-    for (const char* bad : {"", "-", ".", "1e5", "1.2.3", "1,5", "922337203685477.5808", "0x10", " 1"}) {
-        EXPECT_FALSE(ParseFileNumber(bad)) << bad;
-    }
-    // The same form as the program's file-number text wherever a double holds the value exactly.
-    for (const char* text : {"1050", ".5", "-.25", "-475", "35.25", "12345.6789"}) {
-        EXPECT_EQ(CurrencyFileText(Money(text)), FileNumberText(Money(text).ToDouble())) << text;
-    }
-}
-
 std::string Header(int records, int funds) {
     return std::to_string(records) + "," + std::to_string(funds) + ",\"All Records\",\"31\"\r\n";
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/app_state.h"
 #include "app/core/dates.h"
+#include "app/core/text.h"
 #include "funds/core/fund_entry.h"
 #include "funds/core/fund_file.h"
 #include "funds/core/fund_records.h"

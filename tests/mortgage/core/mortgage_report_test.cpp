@@ -1,3 +1,4 @@
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "mortgage/core/mortgage_options.h"
 #include "mortgage/core/mortgage_report.h"
@@ -12,41 +13,12 @@
 namespace purselane {
 namespace {
 
-using Page = std::vector<std::string>;
-
-// A printed line as the report lays it out: each text starts at the printer column given with it (counted from 1).
-std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-
-std::string Rj(const std::string& text, int width) {
-    return RightJustify(text, width);
-}
+using testing::Page;
+using testing::PagesOf;
+using testing::Place;
+using testing::Rj;
 
 const std::string Rule = " " + std::string(75, '_');
-
-std::vector<Page> PagesOf(const PrintJob& job) {
-    std::vector<Page> pages(1);
-    const std::string text = job.ToText();
-    std::string line;
-    for (char ch : text) {
-        if (ch == '\f') {
-            pages.emplace_back();
-        } else if (ch == '\n') {
-            pages.back().push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    return pages;
-}
 
 class MortgageReportTest : public ::testing::Test {
 protected:

@@ -99,7 +99,7 @@ TEST(NetStatement, ATotalOutOfTheMoneyRangeChangesNothing) {
     const Table<CellValue> before = state.AssetLines;
     const std::optional<NetMessage> message = NetCalculate(state);
     ASSERT_TRUE(message);
-    EXPECT_EQ(*message, (NetMessage{"Wrong entry, try again", "Help"}));
+    EXPECT_EQ(*message, (NetMessage{"Help", "Wrong entry, try again"}));
     EXPECT_EQ(state.AssetLineCount, 7);
     EXPECT_EQ(state.LiabilityLineCount, 0);
     EXPECT_EQ(state.AssetLines(1, 2), before(1, 2));
@@ -244,8 +244,8 @@ TEST(NetStatement, LeavingTheWindow) {
     state.CurrentFileName = "Home.nwt";
     EXPECT_EQ(NetExitDecision(state), NetExitStep::Ask);
     EXPECT_EQ(NetExitQuestion(state),
-              (NetMessage{"Home.nwt file in memory will be erased. Do you want to go back and save it to Disk?.",
-                          "Changed File in Memory"}));
+              (NetMessage{"Changed File in Memory",
+                          "Home.nwt file in memory will be erased. Do you want to go back and save it to Disk?."}));
     // Lines typed but not calculated are asked about too.
     AppState typed;
     LoadNetWorth(typed);

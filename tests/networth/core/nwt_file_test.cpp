@@ -236,7 +236,7 @@ TEST_F(NwtFile, ADamagedFileIsRefusedAndNothingChanges) {
         const std::optional<NetMessage> message = Open(state, path);
         ASSERT_TRUE(message) << c.what;
         EXPECT_EQ(*message,
-                  (NetMessage{"File not found or wrong format. Check Filename and/or Directory.", "Loading Error"}))
+                  (NetMessage{"Loading Error", "File not found or wrong format. Check Filename and/or Directory."}))
             << c.what;
         EXPECT_TRUE(SameTables(state, before)) << c.what;
         EXPECT_EQ(state.CurrentFileName, "Mine.nwt") << c.what;
@@ -284,7 +284,7 @@ TEST_F(NwtFile, SavingKeepsTheFlagUnlessTheFileIsComplete) {
         state.CurrentFilePath = name.empty() ? "" : (folder_ / name).string();
         const std::optional<NetMessage> message = SaveStatement(state);
         ASSERT_TRUE(message) << name;
-        EXPECT_EQ(*message, (NetMessage{"Home.nwt Bad Filename. Must be in the form MYFILE.NWT", "Saving Error"}));
+        EXPECT_EQ(*message, (NetMessage{"Saving Error", "Home.nwt Bad Filename. Must be in the form MYFILE.NWT"}));
         EXPECT_EQ(state.NetWorthChanged, 1) << name;
         EXPECT_EQ(state.CurrentFileName, "Home.nwt") << name;
         EXPECT_EQ(state.CurrentFilePath, "") << name;
@@ -294,7 +294,7 @@ TEST_F(NwtFile, SavingKeepsTheFlagUnlessTheFileIsComplete) {
     AppState empty = Fresh();
     empty.AssetLines(0, 1) = std::string("Typed, not calculated");
     ASSERT_TRUE(NoRecordsToSave(empty));
-    EXPECT_EQ(*NoRecordsToSave(empty), (NetMessage{"No Records to Save", "Help"}));
+    EXPECT_EQ(*NoRecordsToSave(empty), (NetMessage{"Help", "No Records to Save"}));
 }
 
 TEST_F(NwtFile, ACancelledOpenTidiesTheStatementInMemory) {

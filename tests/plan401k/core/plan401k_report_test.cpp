@@ -1,5 +1,6 @@
 #include "plan401k/core/plan401k_model.h"
 
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "plan401k/core/plan401k.h"
 #include "plan401k/core/plan401k_report.h"
@@ -14,41 +15,13 @@ namespace purselane {
 namespace {
 
 using namespace test401k;
-using Page = std::vector<std::string>;
-
-// A printed line built from the report's columns: each text starts at its column (counted from 1).
-std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-
-std::string Rj(const std::string& text, int width) {
-    return RightJustify(text, width);
-}
+using testing::Page;
+using testing::PagesOf;
+using testing::Place;
+using testing::Rj;
 
 std::string M(Big units) {
     return FormatPattern(C(units), "####,,###.00");
-}
-
-std::vector<Page> PagesOf(const PrintJob& job) {
-    std::vector<Page> pages(1);
-    std::string line;
-    for (char ch : job.ToText()) {
-        if (ch == '\f') {
-            pages.emplace_back();
-        } else if (ch == '\n') {
-            pages.back().push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    return pages;
 }
 
 const std::string Heading = "  Year   Annual Salary   Contributions   Interest/Growth    Current Value";
@@ -94,7 +67,7 @@ const Page Footer1{"", "", Place({{40, "Page 1"}})};
 const Page PageTop{"", "", "", "", Heading, Underline, ""};
 
 PrintJob CalculateAndPrint(AppState& state) {
-    EXPECT_TRUE(CalculatePlan401k(state, Plan401kCells::Skip).completed);
+    EXPECT_TRUE(CalculatePlan401k(state, CellTexts::Skip).completed);
     return Print401kReport(state);
 }
 

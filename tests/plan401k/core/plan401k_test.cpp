@@ -190,7 +190,7 @@ TEST(Plan401kEngine, SkippingTheCellTextsLeavesTheSameState) {
     AppState withTexts = StateFor({});
     AppState without = StateFor({});
     const Plan401kResult a = CalculatePlan401k(withTexts);
-    const Plan401kResult b = CalculatePlan401k(without, Plan401kCells::Skip);
+    const Plan401kResult b = CalculatePlan401k(without, CellTexts::Skip);
     EXPECT_TRUE(b.completed);
     EXPECT_TRUE(b.cells.empty());
     EXPECT_EQ(a.yearRows, b.yearRows);

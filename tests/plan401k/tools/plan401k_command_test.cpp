@@ -1,129 +1,17 @@
 #include "app/core/text.h"
 #include "plan401k/core/plan401k.h"
 #include "plan401k/core/plan401k_report.h"
+#include "support/cli/cli_test.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <variant>
+#include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs purselane-calc with these arguments, standard output and error captured in files.
-Outcome RunCalc(const std::vector<std::string>& args) {
-    const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    std::string outPath = folder + "/purselane-calc-out-XXXXXX";
-    std::string errPath = folder + "/purselane-calc-err-XXXXXX";
-    const int outFd = mkstemp(outPath.data());
-    const int errFd = mkstemp(errPath.data());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    Outcome outcome;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    outcome.out = ReadAll(outPath);
-    outcome.err = ReadAll(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
-    return outcome;
-}
-
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size()) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-// RFC 4180 records: CR LF between records, quoted fields may hold commas and doubled quotes.
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (quoted) {
-            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (ch == '"') {
-                quoted = false;
-            } else {
-                field += ch;
-            }
-        } else if (ch == '"') {
-            quoted = true;
-        } else if (ch == ',') {
-            record.push_back(field);
-            field.clear();
-        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            record.push_back(field);
-            field.clear();
-            records.push_back(record);
-            record.clear();
-            ++i;
-        } else {
-            field += ch;
-        }
-    }
-    EXPECT_TRUE(field.empty() && record.empty()) << "the last record lacks its CR LF";
-    return records;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines = Split(text, "\n");
-    if (!lines.empty() && lines.back().empty()) {
-        lines.pop_back();
-    }
-    return lines;
-}
+using namespace purselane::testing;
 
 // The printout of the window left with its load values and then these changes to slots, header and font.
 std::string WindowPrintout(const std::vector<std::pair<int, double>>& slots, const std::string& header, int font,
@@ -136,7 +24,7 @@ std::string WindowPrintout(const std::vector<std::pair<int, double>>& slots, con
     for (const auto& [slot, value] : slots) {
         state.InputValues(slot) = purselane::Currency::FromDouble(value);
     }
-    purselane::CalculatePlan401k(state, purselane::Plan401kCells::Skip);
+    purselane::CalculatePlan401k(state, purselane::CellTexts::Skip);
     return purselane::Print401kReport(state).ToText();
 }
 
@@ -198,7 +86,7 @@ TEST(Plan401kCommand, JsonWithHalfYearsAndANegativeTotal) {
     purselane::LoadPlan401kState(state);
     state.InputValues(7) = purselane::Currency::FromWhole(10);
     state.InputValues(8) = purselane::Currency::FromWhole(12);
-    ASSERT_TRUE(purselane::CalculatePlan401k(state, purselane::Plan401kCells::Skip).completed);
+    ASSERT_TRUE(purselane::CalculatePlan401k(state, purselane::CellTexts::Skip).completed);
     const auto plain = [&](int col) { return purselane::FormatPattern(state.WorkTable(col, 13), "0.00"); };
     ASSERT_EQ(plain(3).substr(0, 1), "-");
     EXPECT_EQ(lines[17], "  \"totals\": {\"moneyPutIn\": " + plain(2) + ", \"interestGrowth\": " + plain(3) +

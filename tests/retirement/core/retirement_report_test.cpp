@@ -1,3 +1,4 @@
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "retirement/core/retirement_engine.h"
 #include "retirement/core/retirement_help.h"
@@ -13,41 +14,13 @@
 namespace purselane {
 namespace {
 
-using Page = std::vector<std::string>;
-
-// A printed line built from its columns: each text starts at its column (counted from 1).
-std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-
-std::string Rj(const std::string& text, int width) {
-    return RightJustify(text, width);
-}
+using testing::Page;
+using testing::PagesOf;
+using testing::Place;
+using testing::Rj;
 
 const std::string Heading = " Year         Interest/Growth         Annual Income         Current Value";
 const std::string Underscores = " " + std::string(72, '_');
-
-std::vector<Page> PagesOf(const PrintJob& job) {
-    std::vector<Page> pages(1);
-    std::string line;
-    for (char ch : job.ToText()) {
-        if (ch == '\f') {
-            pages.emplace_back();
-        } else if (ch == '\n') {
-            pages.back().push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    return pages;
-}
 
 std::string YearLine(const AppState& s, int i) {
     const Table<Currency>& t = s.WorkTable;
@@ -70,14 +43,14 @@ protected:
         state.InputValues(2) = Currency::FromDouble(rate);
         state.InputValues(3) = Currency::FromDouble(drawn);
         state.InputValues(4) = Currency::FromWhole(years);
-        ASSERT_TRUE(CalculateRetirement(state, RetirementCells::Skip).completed);
+        ASSERT_TRUE(CalculateRetirement(state, CellTexts::Skip).completed);
     }
     void Fixed(double value, double rate, double monthly) {
         SetUpWithdrawalChoice(state, WithdrawalChoice::FixedAmount);
         state.InputValues(1) = Currency::FromDouble(value);
         state.InputValues(2) = Currency::FromDouble(rate);
         state.InputValues(3) = Currency::FromDouble(monthly);
-        ASSERT_TRUE(CalculateRetirement(state, RetirementCells::Skip).completed);
+        ASSERT_TRUE(CalculateRetirement(state, CellTexts::Skip).completed);
     }
     AppState state;
 };

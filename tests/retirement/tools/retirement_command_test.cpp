@@ -1,82 +1,25 @@
+#include "support/cli/cli_test.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+using namespace purselane::testing;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs "purselane-calc retirement" with these arguments, standard output and error captured in files.
-Outcome Retirement(const std::vector<std::string>& args) {
-    const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    std::string outPath = folder + "/purselane-retire-out-XXXXXX";
-    std::string errPath = folder + "/purselane-retire-err-XXXXXX";
-    const int outFd = mkstemp(outPath.data());
-    const int errFd = mkstemp(errPath.data());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("retirement")};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    Outcome outcome;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    outcome.out = ReadAll(outPath);
-    outcome.err = ReadAll(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
-    return outcome;
-}
-
-std::vector<std::string> Lines(const std::string& text, const std::string& end = "\n") {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size()) {
-        lines.push_back(text.substr(start, at - start));
-    }
-    EXPECT_EQ(start, text.size()) << "the last line is not ended";
-    return lines;
+// Runs "purselane-calc retirement" with these arguments.
+Outcome Retirement(std::vector<std::string> args) {
+    args.insert(args.begin(), "retirement");
+    return RunCalc(args);
 }
 
 TEST(RetirementCommand, FixedAmountCsvHoldsTheYearsUntilTheCapitalIsGoneAndTheTotals) {
     const Outcome o = Retirement({"--choice", "fixed", "--format", "csv"});
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
-    const std::vector<std::string> records = Lines(o.out, "\r\n");
+    const std::vector<std::string> records = EndedLines(o.out, "\r\n");
     ASSERT_EQ(records.size(), 19u);
     EXPECT_EQ(records[0], "Year Number,Interest/Growth Compounded,Annual Income Withdrawn,Current Value");
     EXPECT_EQ(records[1], "1,9491.53,12000.00,97491.53");
@@ -89,7 +32,7 @@ TEST(RetirementCommand, ReportIsThePrintoutOfTheWindowsExample) {
     const Outcome o =
         Retirement({"--header", "Plan A", "--invest", "100000", "--rate", "20", "--drawn", "15", "--term", "25"});
     ASSERT_EQ(o.status, 0) << o.err;
-    const std::vector<std::string> lines = Lines(o.out);
+    const std::vector<std::string> lines = EndedLines(o.out, "\n");
     ASSERT_EQ(lines.size(), 18u + 25u + 3u);
     EXPECT_EQ(lines[1], " Plan A");
     EXPECT_EQ(lines[6], " Current Value of your Investments on Retirement     $100,000.00");
@@ -115,7 +58,7 @@ TEST(RetirementCommand, JsonGivesTheInputsRowsAndTotalsAsNumbers) {
 TEST(RetirementCommand, AWideValueStaysWholeOnItsLine) {
     const Outcome o = Retirement({"--invest", "90000000000", "--rate", "10", "--drawn", "5", "--term", "2"});
     ASSERT_EQ(o.status, 0) << o.err;
-    const std::vector<std::string> lines = Lines(o.out);
+    const std::vector<std::string> lines = EndedLines(o.out, "\n");
     ASSERT_EQ(lines.size(), 18u + 2u + 3u);
     EXPECT_EQ(lines[6], " Current Value of your Investments on Retirement  $90,000,000,000.00");
     EXPECT_NE(lines[18].find("9,000,000,000.00"), std::string::npos) << lines[18];
@@ -141,17 +84,15 @@ TEST(RetirementCommand, TheWindowsRefusalsGiveItsMessageAndStatusTwo) {
         {{"--drawn", "-5"}, "--drawn: not a number: -5"},
     };
     for (const Refused& c : cases) {
-        const Outcome o = Retirement(c.args);
-        EXPECT_EQ(o.status, 2) << c.message;
-        EXPECT_EQ(o.out, "") << c.message;
-        EXPECT_EQ(o.err, "purselane-calc: " + c.message + "\n");
+        SCOPED_TRACE(c.message);
+        ExpectRefused(Retirement(c.args), c.message);
     }
     // Twelve monthly amounts equal to the value are accepted.
     EXPECT_EQ(Retirement({"--choice", "fixed", "--invest", "12000", "--format", "csv"}).status, 0);
     // Without years there is nothing to print, but the grid's totals row of zeros is there to export.
     const Outcome none = Retirement({"--term", "0", "--format", "csv"});
     ASSERT_EQ(none.status, 0) << none.err;
-    EXPECT_EQ(Lines(none.out, "\r\n").back(), "Total:,0.00,0.00,0.00");
+    EXPECT_EQ(EndedLines(none.out, "\r\n").back(), "Total:,0.00,0.00,0.00");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "savings/core/savings_report.h"
 
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "savings/core/savings_plan.h"
 
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace purselane;
+using purselane::testing::PagesOf;
 
 // A printed line built from texts at columns, as a fixed-width page shows it.
 std::string Line(std::initializer_list<std::pair<int, std::string>> runs) {
@@ -20,27 +22,6 @@ std::string Line(std::initializer_list<std::pair<int, std::string>> runs) {
         out += text;
     }
     return out;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-// Pages of lines; the last line break of a page ends its last line.
-std::vector<std::vector<std::string>> Pages(const PrintJob& job) {
-    std::vector<std::vector<std::string>> pages;
-    for (const std::string& page : Split(job.ToText(), '\f')) {
-        std::vector<std::string> lines = Split(page, '\n');
-        lines.pop_back();
-        pages.push_back(lines);
-    }
-    return pages;
 }
 
 const std::string Rule72(72, '_');
@@ -74,7 +55,7 @@ std::string YearLine(int year, const std::string& invested, const std::string& i
 TEST_F(SavingsReportTest, PlanOfFiftyYearsBreaksAfterThe28thYear) {
     Load(1);
     Calculate(50);
-    const auto pages = Pages(PrintSavingsReport(state));
+    const auto pages = PagesOf(PrintSavingsReport(state));
     ASSERT_EQ(pages.size(), 2U);
     const std::vector<std::string> head{
         "",
@@ -140,7 +121,7 @@ TEST_F(SavingsReportTest, PageLengthFollowsTheFont) {
         Load(1);
         state.PrinterFontChoice = c.font;
         Calculate(50);
-        const auto pages = Pages(PrintSavingsReport(state));
+        const auto pages = PagesOf(PrintSavingsReport(state));
         ASSERT_EQ(pages.size(), 2U);
         EXPECT_EQ(pages[0].size(), 23U + c.yearsOnFirstPage + 3U) << "font " << c.font;
         EXPECT_EQ(state.LinesPerPage, 0); // the state is only read
@@ -153,7 +134,7 @@ TEST_F(SavingsReportTest, NegativeGrowthShowsWhole) {
     state.InputValues(3) = Currency();
     state.InputValues(5) = Currency::FromWhole(5);
     Calculate(25, 30000);
-    const auto pages = Pages(PrintSavingsReport(state));
+    const auto pages = PagesOf(PrintSavingsReport(state));
     EXPECT_EQ(pages.back().back(),
               Line({{2, "Total:"}, {17, "    $30,000.00"}, {39, "  $-21,678.31"}, {61, "    $8,321.69"}}));
 }
@@ -164,7 +145,7 @@ TEST_F(SavingsReportTest, ComparisonOfSixteenLines) {
         Calculate(k);
     }
     const PrintJob job = PrintSavingsReport(state);
-    const auto pages = Pages(job);
+    const auto pages = PagesOf(job);
     ASSERT_EQ(pages.size(), 2U);
     const std::vector<std::string> head{
         "",
@@ -203,7 +184,7 @@ TEST_F(SavingsReportTest, ComparisonOfSixteenLines) {
     // Printing again gives the same report; a line added since is printed as well.
     EXPECT_EQ(PrintSavingsReport(state).ToText(), job.ToText());
     Calculate(17);
-    const auto again = Pages(PrintSavingsReport(state));
+    const auto again = PagesOf(PrintSavingsReport(state));
     ASSERT_EQ(again[1].size(), 5U + 2 * 3U + 1U);
     EXPECT_EQ(again[1][8].substr(0, 3), " 17");
 }

@@ -1,108 +1,16 @@
 #include "savings/core/savings_plan.h"
 #include "savings/core/savings_report.h"
+#include "support/cli/cli_test.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs purselane-calc with these arguments, standard output and error captured in files.
-Outcome RunCalc(const std::vector<std::string>& args) {
-    const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    std::string outPath = folder + "/purselane-calc-out-XXXXXX";
-    std::string errPath = folder + "/purselane-calc-err-XXXXXX";
-    const int outFd = mkstemp(outPath.data());
-    const int errFd = mkstemp(errPath.data());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    Outcome outcome;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    outcome.out = ReadAll(outPath);
-    outcome.err = ReadAll(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
-    return outcome;
-}
-
-// RFC 4180 records: CR LF between records, quoted fields may hold commas and doubled quotes.
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (quoted) {
-            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (ch == '"') {
-                quoted = false;
-            } else {
-                field += ch;
-            }
-        } else if (ch == '"') {
-            quoted = true;
-        } else if (ch == ',') {
-            record.push_back(field);
-            field.clear();
-        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            record.push_back(field);
-            field.clear();
-            records.push_back(record);
-            record.clear();
-            ++i;
-        } else {
-            field += ch;
-        }
-    }
-    EXPECT_TRUE(field.empty() && record.empty()) << "the last record lacks its CR LF";
-    return records;
-}
+using namespace purselane::testing;
 
 std::string Stdout(const std::vector<std::string>& args) {
     const Outcome o = RunCalc(args);
@@ -222,10 +130,8 @@ TEST(SavingsCommand, WrongInputGivesOneLineAndStatus2) {
         {{"yeardeposit", "--currency", "$"}, "unknown option: --currency"},
     };
     for (const Case& c : cases) {
-        const Outcome o = RunCalc(c.args);
-        EXPECT_EQ(o.status, 2) << c.message;
-        EXPECT_EQ(o.out, "") << c.message;
-        EXPECT_EQ(o.err, "purselane-calc: " + c.message + "\n");
+        SCOPED_TRACE(c.message);
+        ExpectRefused(RunCalc(c.args), c.message);
     }
 }
 

@@ -97,6 +97,27 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     return parts;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines = Split(text, "\n");
+    if (lines.back().empty()) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+std::vector<std::string> EndedLines(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines = Split(text, end);
+    EXPECT_EQ(lines.back(), "") << "the last line is not ended";
+    lines.pop_back();
+    return lines;
+}
+
+void ExpectRefused(const Outcome& outcome, const std::string& message) {
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "purselane-calc: " + message + "\n");
+}
+
 std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> record;

@@ -28,6 +28,16 @@ std::string ReadAll(const std::string& path);
 // The parts of a text between the separators (one more part than separators).
 std::vector<std::string> Split(const std::string& text, const std::string& separator);
 
+// The lines of a text as a reader sees them: parts between line feeds, with no empty line after a last line feed.
+std::vector<std::string> Lines(const std::string& text);
+
+// The lines of a text in which every line, the last one too, ends with `end` ("\n", or "\r\n" for CSV records);
+// a last line without its end is a failure of the calling test.
+std::vector<std::string> EndedLines(const std::string& text, const std::string& end);
+
+// A refusal: status 2, nothing on standard output, and one line on standard error, "purselane-calc: " + message.
+void ExpectRefused(const Outcome& outcome, const std::string& message);
+
 // RFC 4180 records: CR LF ends every record, quoted fields may hold commas, line ends and doubled quotes. A
 // text whose last record lacks its CR LF is a failure of the calling test.
 std::vector<std::vector<std::string>> ParseCsv(const std::string& text);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/core/dates.h"
+#include "app/ui/seams.h"
+#include "app/ui/ui_style.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QString>
+
+namespace purselane::bench {
+
+// Seams that answer nothing: the measured path shows no message or dialog.
+class QuietSeams : public Seams {
+public:
+    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
+        ++unexpected;
+        return MessageAnswer::Ok;
+    }
+    void Beep() override {}
+    int RunModal(QDialog&) override {
+        ++unexpected;
+        return 0;
+    }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    void Print(const PrintJob&) override {}
+    void PrintPicture(const PagePainter&) override {}
+    void ShowHelp(const QString&) override {}
+    DateNumber Today() override { return MakeDate(2027, 1, 15); }
+    ShortDateForm DateForm() override { return {}; }
+
+    int unexpected = 0;
+};
+
+// The main of a window benchmark: offscreen unless a platform is chosen, the program's font substitutes, then
+// the benchmarks named on the command line.
+inline int RunWindowBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace purselane::bench

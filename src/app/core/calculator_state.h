@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/core/app_state.h"
+
+namespace purselane {
+
+// What leaving a calculator window gives back in AppState: ReportPages, InputValues and WorkTable released;
+// Mode, RowCount and GraphSource 0. A calculator with more tables releases those as well.
+inline void LeaveCalculatorState(AppState& state) {
+    state.ReportPages.Release();
+    state.InputValues.Release();
+    state.WorkTable.Release();
+    state.Mode = 0;
+    state.RowCount = 0;
+    state.GraphSource = 0;
+}
+
+} // namespace purselane
