@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
+#include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 #include "app/core/dates.h"
 
@@ -28,11 +30,7 @@ struct MortgageChoice {
     std::string frequency = "      Monthly";
 };
 
-struct MortgageMessage {
-    std::string title;
-    std::string text;
-    bool operator==(const MortgageMessage&) const = default;
-};
+using MortgageMessage = CalculatorMessage;
 
 // The seven summary labels as the window shows them.
 struct MortgageLabels {
@@ -81,7 +79,7 @@ struct MortgageResult {
 
 // Whether the result carries the grid's cell texts. The state, the labels, the figures and the row counts are
 // the same either way; the command line, which reads WorkTable, does without the texts.
-enum class GridTexts { Make, Skip };
+using GridTexts = CellTexts;
 
 MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm,
                                  GridTexts texts = GridTexts::Make);

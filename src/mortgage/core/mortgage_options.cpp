@@ -1,5 +1,7 @@
 #include "mortgage/core/mortgage_options.h"
 
+#include "app/core/calculator_state.h"
+
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
@@ -156,15 +158,10 @@ void LoadMortgageState(AppState& state) {
 }
 
 void LeaveMortgageState(AppState& state) {
-    state.Mode = ModeCode::Neutral;
-    state.ReportPages.Release();
-    state.InputValues.Release();
+    LeaveCalculatorState(state);
     state.ExtraPayments.Release();
     state.SummaryTable.Release();
     state.AnnualTable.Release();
-    state.WorkTable.Release();
-    state.RowCount = 0;
-    state.GraphSource = 0;
     state.ExtraAppliedCount = 0;
     state.CurrentIndex = 0;
     state.ExtraPaymentCount = 0;
