@@ -2,6 +2,8 @@
 
 #include "app/core/window_names.h"
 #include "app/ui/menu_main.h"
+#include "funds/ui/fund_curr_value.h"
+#include "funds/ui/fund_table.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
@@ -25,6 +27,8 @@ void RegisterWindows(WindowHost& host) {
     Add<SavingsCalc>(host, WindowName::SavingsCalc);
     Add<GraphsAll>(host, WindowName::GraphsAll);
     Add<Plan401KCalc>(host, WindowName::Plan401KCalc);
+    Add<FundCurrValue>(host, WindowName::FundCurrValue);
+    Add<FundTable>(host, WindowName::FundTable);
 }
 
 } // namespace purselane
