@@ -9,6 +9,7 @@
 #include "funds/ui/fund_table.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -62,7 +63,10 @@ FundCurrValue::FundCurrValue(AppContext& context, QWidget* parent) : Page(parent
     CPGrid->setObjectName(QStringLiteral("CPGrid"));
     PlaceTwips(CPGrid, 1890, 600, 5700, 5220);
     CPGrid->installEventFilter(this);
+    CPGrid->viewport()->installEventFilter(this);
+    // A click moves the current cell before the selection: both notices choose the cell alike.
     connect(CPGrid, &Grid::CurrentCellChanged, this, &FundCurrValue::RememberCell);
+    connect(CPGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FundCurrValue::RememberCell);
 
     Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
     CancelBut = MakeButton(this, "CancelBut", QStringLiteral("E&xit to Menu"), 180, 6000, 1455, 325, ButtonPoints);
@@ -73,7 +77,14 @@ FundCurrValue::FundCurrValue(AppContext& context, QWidget* parent) : Page(parent
     connect(CurValOK, &QPushButton::clicked, this, &FundCurrValue::Calculate);
 
     SetUpGrid();
-    CPGrid->setFocus();
+}
+
+void FundCurrValue::showEvent(QShowEvent* event) {
+    Page::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        CPGrid->setFocus();
+    }
 }
 
 void FundCurrValue::SetUpGrid() {
@@ -106,6 +117,10 @@ void FundCurrValue::ExitRequested() {
 }
 
 bool FundCurrValue::eventFilter(QObject* watched, QEvent* event) {
+    // A click chooses a cell afresh, also the one being typed into: the next key starts a new price.
+    if (watched == CPGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        typed_.clear();
+    }
     if (watched == CPGrid) {
         if (event->type() == QEvent::FocusIn) {
             MakeRememberedCellCurrent();

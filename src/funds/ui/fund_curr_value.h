@@ -31,6 +31,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The grid takes the focus once the window is on screen, so the first price can be typed at once.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetUpGrid();
@@ -49,6 +51,7 @@ private:
     int rememberedCol_ = 1;
     std::string typed_;
     bool moving_ = false; // the window itself moves the current cell: the typed price stays
+    bool shown_ = false;
 };
 
 } // namespace purselane

@@ -162,7 +162,23 @@ void FundTable::ShowTable(const FundGrid& table) {
 
 void FundTable::ShowValueTable(const FundGrid& table) {
     ShowTable(table);
-    TGrid->setFocus();
+    GiveFocus(TGrid);
+}
+
+void FundTable::GiveFocus(QWidget* widget) {
+    if (isVisible()) {
+        widget->setFocus();
+    } else {
+        focusOnShow_ = widget;
+    }
+}
+
+void FundTable::showEvent(QShowEvent* event) {
+    Page::showEvent(event);
+    if (focusOnShow_ != nullptr) {
+        focusOnShow_->setFocus();
+        focusOnShow_ = nullptr;
+    }
 }
 
 void FundTable::ShowRecordTable() {
@@ -170,9 +186,9 @@ void FundTable::ShowRecordTable() {
     ShowTable(FillRecordTable(context_.state, context_.seams.DateForm()));
     if (context_.state.SelectedFund != AllRecordsRow) {
         DrwGraph->show();
-        DrwGraph->setFocus();
+        GiveFocus(DrwGraph);
     } else {
-        TGrid->setFocus();
+        GiveFocus(TGrid);
     }
 }
 

@@ -33,10 +33,15 @@ public:
     QPushButton* DrwGraph;
     QPushButton* Printr;
 
+protected:
+    // The control the table gave the focus takes it once the window is on screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void SetUpLayout(bool records);
     void ShowTable(const FundGrid& table);
     void ShowRecordTable();
+    void GiveFocus(QWidget* widget);
 
     // "&Current Value" in the records layout, "&Show Graph" in the value layout.
     void DrawGraphClicked();
@@ -49,6 +54,7 @@ private:
 
     AppContext& context_;
     bool records_ = false;
+    QWidget* focusOnShow_ = nullptr;
 };
 
 } // namespace purselane
