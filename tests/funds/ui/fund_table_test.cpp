@@ -245,6 +245,17 @@ TEST_F(FundValueLayoutTest, ExitGoesBackToTheMenu) {
     EXPECT_FALSE(state.ReportPages.IsAllocated());
     // The prices stay for the next visit to the current prices.
     EXPECT_EQ(state.SummaryTable(2, 4), Currency::FromWhole(20));
+
+    // Closing the program's window from the desktop leaves either window as its exit button does.
+    for (const char* name : {"FundCurrValue", "FundTable"}) {
+        SCOPED_TRACE(name);
+        const QPointer<Page> page = Open<Page>(name);
+        ASSERT_NE(page, nullptr);
+        frame->close();
+        Settle();
+        EXPECT_TRUE(page.isNull());
+        EXPECT_EQ(frame->Current()->objectName().toStdString(), "FundMenu");
+    }
 }
 
 } // namespace
