@@ -80,6 +80,13 @@ struct Program {
     }
 };
 
+// Exit to the menu; the unloaded windows are deleted as the event loop would delete them.
+void LeaveTable(FundTable* table) {
+    table->TExit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
 // "&Calculate" in the current prices window with a price for each of the 30 funds: the 1,000 records
 // totalled, the fund table opened in its value layout and filled, and the repaint that follows.
 void BM_CurrentValueOf30FundsWith1000Records(benchmark::State& bench) {
@@ -100,8 +107,7 @@ void BM_CurrentValueOf30FundsWith1000Records(benchmark::State& bench) {
             bench.SkipWithError("the value table did not come out");
             break;
         }
-        table->TExit->click();
-        QApplication::processEvents();
+        LeaveTable(table);
         bench.ResumeTiming();
     }
 }
@@ -121,8 +127,7 @@ void BM_RecordsTableOf1000Records(benchmark::State& bench) {
             bench.SkipWithError("the records table did not come out");
             break;
         }
-        table->TExit->click();
-        QApplication::processEvents();
+        LeaveTable(table);
         bench.ResumeTiming();
     }
 }
