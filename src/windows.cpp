@@ -4,6 +4,8 @@
 #include "app/ui/menu_main.h"
 #include "capital/ui/capital_reqd_calc.h"
 #include "compound/ui/find_compound_calc.h"
+#include "funds/ui/fund_curr_value.h"
+#include "funds/ui/fund_table.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
@@ -33,6 +35,8 @@ void RegisterWindows(WindowHost& host) {
     Add<NetWorthCalc>(host, WindowName::NetWorthCalc);
     Add<CapitalReqdCalc>(host, WindowName::CapitalReqdCalc);
     Add<FindCompoundCalc>(host, WindowName::FindCompoundCalc);
+    Add<FundCurrValue>(host, WindowName::FundCurrValue);
+    Add<FundTable>(host, WindowName::FundTable);
 }
 
 } // namespace purselane

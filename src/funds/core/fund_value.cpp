@@ -121,11 +121,16 @@ std::vector<std::string> OpenCurrentValue(AppState& state) {
 }
 
 PriceKey PriceGridKey(AppState& state, int row, int col, std::string& typed, int key) {
+    const bool fundRow = row >= 1 && row <= state.RowCount;
+    // The Delete key clears a price and nothing else: past the last fund there is none, not even a limit to tell.
+    if (key == 127 && !fundRow) {
+        return {};
+    }
     if (row > FundLimit) {
         return {PriceKeyAction::RowLimit, "", FundMessage{"Help", "30 Row limit."}};
     }
     // Rows past the last fund hold no fund: nothing to price or clear there.
-    if (col == 0 || row < 1 || row > state.RowCount) {
+    if (col == 0 || !fundRow) {
         return {};
     }
     if (key == 13) {

@@ -42,7 +42,8 @@ struct PriceKey {
     std::optional<FundMessage> message; // "30 Row limit." for RowLimit
 };
 // `key` is the character code (13 Enter, 8 Backspace, 127 the Delete key); row and col the remembered cell.
-// Above row 30 "30 Row limit."; in column 0 and in rows past the last fund nothing happens.
+// Above row 30 "30 Row limit." (the Delete key there does nothing); in column 0 and in rows past the last fund
+// nothing happens.
 PriceKey PriceGridKey(AppState& state, int row, int col, std::string& typed, int key);
 FundMessage CurrentValueHelpMessage();
 // "&Calculate": totals each fund's records; a fund holding shares without a price gives "Check missing

@@ -187,6 +187,8 @@ TEST(FundValue, PriceGridKeys) {
     EXPECT_EQ(PriceGridKey(state, 31, 1, typed, '1').message->text, "30 Row limit.");
     EXPECT_EQ(PriceGridKey(state, 1, 0, typed, '1').action, PriceKeyAction::Nothing);
     EXPECT_EQ(PriceGridKey(state, 2, 1, typed, 127).action, PriceKeyAction::Nothing); // past the last fund
+    EXPECT_FALSE(PriceGridKey(state, 31, 1, typed, 127).message); // Delete below the funds: not even the limit
+    EXPECT_EQ(PriceGridKey(state, 31, 1, typed, 8).message->text, "30 Row limit.");
     EXPECT_EQ(state.SummaryTable(2, 1), Money("12.5"));
     EXPECT_EQ(PriceGridKey(state, 1, 1, typed, 127).action, PriceKeyAction::Cleared);
     EXPECT_EQ(state.SummaryTable(2, 1), Currency());
