@@ -1,5 +1,7 @@
 #include "funds/ui/fund_table.h"
 
+#include "app/ui/fund_cur_val_input.h"
+
 #include "app/core/calculator_texts.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
@@ -35,62 +37,6 @@ constexpr std::array<int, 7> ValueWidening{1950, 595, 595, 420, 616, 595, 420};
 void ShowMessage(AppContext& context, const FundMessage& message) {
     context.seams.Message(Q(message.text), Q(message.title));
 }
-
-// The one-value dialog asking for the current price per share: the text typed on "&OK" goes to
-// InputDialogText, an empty text on "&Cancel", Escape or a close. Only the decimal key filter's keys type.
-class CurrentPriceInput : public QDialog {
-public:
-    CurrentPriceInput(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-        SetUpDialog(this, WindowName::FundCurValInput, QStringLiteral("Input "), 3405, 4050, 2400, 1695);
-        SetColours(this, Palette::Silver);
-        auto* prompt = MakeLabel(this, "Label1", QStringLiteral("   Current Price per         Share"), Palette::Cyan,
-                                 180, 90, 1995, 1005);
-        prompt->setFont(SansFont(8.25));
-        prompt->setWordWrap(true);
-        CurVal = MakeTextBox(this, "CurVal", 450, 660, 1545, 360);
-        CurVal->setFont(SansFont(9.75));
-        // What the key filter refuses cannot be pasted or dropped either.
-        CurVal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), CurVal));
-        CurVal->installEventFilter(this);
-        auto* cancel = MakeButton(this, "NoAccept", QStringLiteral("&Cancel"), 90, 1290, 1050, 325);
-        Accept = MakeButton(this, "Accept", QStringLiteral("&OK"), 1260, 1290, 1005, 325);
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(Accept, &QPushButton::clicked, this, [this] {
-            context_.state.InputDialogText = S(CurVal->text());
-            accept();
-        });
-        context_.state.InputDialogNumber = 0;
-        context_.state.InputDialogText.clear();
-        CurVal->setFocus();
-    }
-
-    void reject() override {
-        context_.state.InputDialogText.clear();
-        QDialog::reject();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == CurVal && event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (IsEnter(key)) {
-                Accept->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-            const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isPrint() && FilterDecimalKey(text.at(0).unicode()) == 0) {
-                context_.seams.Beep();
-                return true;
-            }
-        }
-        return QDialog::eventFilter(watched, event);
-    }
-
-private:
-    AppContext& context_;
-    QLineEdit* CurVal;
-    QPushButton* Accept;
-};
 
 } // namespace
 
@@ -226,9 +172,7 @@ void FundTable::CurrentValue() {
 QString FundTable::AskCurrentPrice() {
     AppState& state = context_.state;
     state.Mode = ModeCode::Neutral; // the value dialog's price prompt
-    // A local stand-in for the shared one-value dialog FundCurValInput: replace these two lines by it.
-    CurrentPriceInput dialog(context_, context_.host.Frame());
-    context_.seams.RunModal(dialog);
+    RunValueDialog(context_);
     return Q(state.InputDialogText);
 }
 
