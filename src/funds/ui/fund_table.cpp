@@ -1,23 +1,21 @@
 #include "funds/ui/fund_table.h"
 
-#include "app/ui/fund_cur_val_input.h"
 
 #include "app/core/calculator_texts.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
+#include "app/ui/fund_cur_val_input.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
 #include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
 
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStringList>
 
 #include <array>
