@@ -2,6 +2,8 @@
 
 #include "app/core/window_names.h"
 #include "app/ui/menu_main.h"
+#include "funds/ui/fund_menu.h"
+#include "funds/ui/fund_record_entry.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
@@ -25,6 +27,8 @@ void RegisterWindows(WindowHost& host) {
     Add<SavingsCalc>(host, WindowName::SavingsCalc);
     Add<GraphsAll>(host, WindowName::GraphsAll);
     Add<Plan401KCalc>(host, WindowName::Plan401KCalc);
+    Add<FundMenu>(host, WindowName::FundMenu);
+    Add<FundRecordEntry>(host, WindowName::FundRecordEntry);
 }
 
 } // namespace purselane
