@@ -196,11 +196,13 @@ void FundRecordEntry::BuildControls() {
     const QString caption = Label15->text();
     const int fundsAt = metrics.horizontalAdvance(caption.left(caption.indexOf(QLatin1Char('=')) + 1)) + 4;
     const int recordsAt = metrics.horizontalAdvance(caption.left(caption.lastIndexOf(QLatin1Char('=')) + 1)) + 4;
-    NumFunds = MakeLabel(Label15, "NumFunds", QString(), Palette::Cyan, 0, 45, 600, 270, false);
+    NumFunds = MakeLabel(Label15, "NumFunds", QString(), Palette::Cyan, 0, 15, 600, 330, false,
+                         Qt::AlignLeft | Qt::AlignVCenter);
     NumFunds->move(fundsAt, NumFunds->y());
-    NumRec = MakeLabel(Label15, "NumRec", QString(), Palette::Cyan, 0, 45, 600, 270, false);
+    NumRec = MakeLabel(Label15, "NumRec", QString(), Palette::Cyan, 0, 15, 600, 330, false,
+                       Qt::AlignLeft | Qt::AlignVCenter);
     NumRec->move(recordsAt, NumRec->y());
-    Done = MakeLabel(Label15, "Done", QString(), Palette::Cyan, 0, 45, 0, 270, false, Qt::AlignCenter);
+    Done = MakeLabel(Label15, "Done", QString(), Palette::Cyan, 0, 15, 0, 330, false, Qt::AlignCenter);
     Done->setGeometry(fundsAt + Twips(700), Done->y(), recordsAt - fundsAt - Twips(1900), Done->height());
     Done->setWordWrap(false);
 
