@@ -295,6 +295,13 @@ TEST_F(EntryTest, DeletesTheRecordShownThenAnEmptyFund) {
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
     PressAccessKey(e, 'S');
     EXPECT_EQ(Text(e->NumFunds), " 5");
+    // Choosing a fund without records goes straight into adding.
+    ChooseFund(e, 0);
+    ChooseFund(e, 4);
+    EXPECT_EQ(e->AddaRec->text().toStdString(), "&Save Record");
+    EXPECT_EQ(Focused(), "InTrans");
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
+    PressAccessKey(e, 'S');
     seams.ExpectMessage(QStringLiteral("Help"), question, MessageAnswer::Yes);
     PressAccessKey(e, 'D');
     EXPECT_TRUE(e.isNull());
@@ -336,6 +343,30 @@ TEST_F(EntryTest, LeavingAfterAnEditAsksAndAfterDeletingAllRecordsEmpties) {
     EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.FileChanged, 0);
+}
+
+TEST_F(EntryTest, SortingFromTheMenuOrdersFundsByNameAndRecordsByDate) {
+    QPointer<FundRecordEntry> e = Open(false);
+    ASSERT_NE(e, nullptr);
+    AddFund(e, QStringLiteral("beta"), "beta");
+    TypeRecord(e, {"c", "3/1/1998", "5"});
+    AddFund(e, QStringLiteral("Alpha"), "Alpha");
+    TypeRecord(e, {"f", "1/15/1998", "7"});
+    PressAccessKey(e, 'X');
+    PressAccessKey(menu, 'R');
+    EXPECT_EQ(Text(menu->InfoBox), " Funds = 2    Records = 2 ");
+
+    e = OpenEntry(menu);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->Funds->count(), 2);
+    EXPECT_EQ(e->Funds->itemText(0).toStdString(), "Alpha");
+    EXPECT_EQ(e->Funds->itemText(1).toStdString(), "beta");
+    ChooseFund(e, 1);
+    EXPECT_EQ(Shown(e), "Cash Div.|3/1/1998||||$5.0000|$-5.0000|1");
+    EXPECT_EQ(state.ShownRecord, 2);
+    ChooseFund(e, 0);
+    EXPECT_EQ(Shown(e), "Fee Cash|1/15/1998|||$7.0000||$7.0000|1");
+    EXPECT_EQ(state.ShownRecord, 1);
 }
 
 TEST(FundNameValidator, DropsWhatAFundNameCannotHold) {
