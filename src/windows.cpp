@@ -6,6 +6,8 @@
 #include "compound/ui/find_compound_calc.h"
 #include "funds/ui/fund_curr_value.h"
 #include "funds/ui/fund_table.h"
+#include "funds/ui/fund_menu.h"
+#include "funds/ui/fund_record_entry.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
@@ -37,6 +39,8 @@ void RegisterWindows(WindowHost& host) {
     Add<FindCompoundCalc>(host, WindowName::FindCompoundCalc);
     Add<FundCurrValue>(host, WindowName::FundCurrValue);
     Add<FundTable>(host, WindowName::FundTable);
+    Add<FundMenu>(host, WindowName::FundMenu);
+    Add<FundRecordEntry>(host, WindowName::FundRecordEntry);
 }
 
 } // namespace purselane

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace purselane {
 
@@ -284,7 +285,15 @@ std::string_view AmountEnterTarget(AmountBox box, std::string_view code) {
 }
 
 std::string LeaveAmountBox(AppState& state, AmountBox box, std::string_view text) {
-    const Currency value = Currency::FromDouble(LeadingNumber(text));
+    // A display form edited in place (a paste into "$1,234.5000") still reads as the amount it shows: the
+    // currency symbol in front and the grouping commas are passed over; typed text cannot hold them.
+    std::string_view rest = TrimBlanks(text);
+    if (!state.CurrencySymbol.empty() && rest.starts_with(state.CurrencySymbol)) {
+        rest.remove_prefix(state.CurrencySymbol.size());
+    }
+    std::string number;
+    std::copy_if(rest.begin(), rest.end(), std::back_inserter(number), [](char ch) { return ch != ','; });
+    const Currency value = Currency::FromDouble(LeadingNumber(number));
     state.InputValues(static_cast<int>(box)) = value;
     state.FieldDirty = 0;
     return AmountText(state, box, value);

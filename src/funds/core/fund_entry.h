@@ -82,8 +82,8 @@ std::optional<FundMessage> LeaveDateBox(std::string_view dateText, std::string_v
 enum class AmountBox { Price = 1, Number = 2, Commission = 3, CashDividend = 4 }; // the InputValues slot
 // Where Enter moves the focus from a box: a box's object name or "AddaRec".
 std::string_view AmountEnterTarget(AmountBox box, std::string_view code);
-// A box left after typing: its leading number as currency into the slot; returns the box's new text.
-// Throws RuntimeFailure for a number outside the money range (the slot is then unchanged).
+// A box left after typing: its leading number (past a leading currency symbol and grouping commas) as currency
+// into the slot; returns the box's new text.
 std::string LeaveAmountBox(AppState& state, AmountBox box, std::string_view text);
 // An amount as a box shows it: "" for 0; price, commission and cash dividend after the currency symbol,
 // "####,,##0.0000"; the number of shares without it.

@@ -185,6 +185,9 @@ TEST(FundEntry, KeyRulesOfTheBoxes) {
     EXPECT_EQ(state.InputValues(1), Money("1234.5"));
     EXPECT_EQ(LeaveAmountBox(state, AmountBox::Number, ".25"), "0.2500");
     EXPECT_EQ(LeaveAmountBox(state, AmountBox::Commission, ""), "");
+    // A display form with a digit pasted into it reads as the amount it shows.
+    EXPECT_EQ(LeaveAmountBox(state, AmountBox::Price, "$1,234.57"), "$1,234.5700");
+    EXPECT_EQ(LeaveAmountBox(state, AmountBox::Number, "1,000.5"), "1,000.5000");
 }
 
 TEST(FundEntry, AddingFunds) {

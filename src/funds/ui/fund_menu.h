@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/ui/window_host.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace purselane {
+
+struct AppContext;
+struct CalculatorMessage;
+using FundMessage = CalculatorMessage;
+
+// The investment manager's home window: the file commands, the way to record entry, sorting, the current
+// value and the records table, and an information box with the file in memory and its counts. It creates
+// the investment manager's tables when it loads and empties them when it is left.
+class FundMenu : public Page {
+    Q_OBJECT
+public:
+    explicit FundMenu(AppContext& context, QWidget* parent = nullptr);
+
+    // Closing the program's window goes through the exit button's question.
+    void ExitRequested() override;
+
+    QPushButton* Loadfile;
+    QPushButton* Editrec;
+    QPushButton* Display;
+    QPushButton* CompCurr;
+    QPushButton* SaveFile;
+    QPushButton* SortRec;
+    QPushButton* Help7;
+    QPushButton* FExit;
+    QLabel* Label1;
+    QLabel* InfoBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowInfo();
+    void ShowInfoText(const QString& text);
+    // Display and CompCurr offer their windows only once those exist in the program.
+    void EnableOpeners();
+    void OpenFile();
+    void SaveCurrentFile();
+    void SortRecords();
+    void DisplayData();
+    void ComputeCurrentValue();
+    void QuickHelp();
+    void Exit();
+    // The path chosen in the open or save dialog for fund files; empty when cancelled.
+    QString ChooseFundFile(bool save);
+    void Tell(const FundMessage& message);
+    // Yes keeps the unsaved work (the command is cancelled).
+    bool KeepUnsavedWork();
+
+    AppContext& context_;
+};
+
+} // namespace purselane

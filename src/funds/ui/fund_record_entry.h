@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/ui/window_host.h"
+
+#include <QString>
+#include <QValidator>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace purselane {
+
+struct AppContext;
+struct CalculatorMessage;
+using FundMessage = CalculatorMessage;
+enum class AmountBox;
+
+// Keeps a fund name to what the file can hold: a double quote, a control character or a character outside
+// Windows-1252 is dropped, and a line break becomes one blank, however the text comes in (paste, drop, input
+// method), as the name dialog refuses those keys.
+class FundNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// The record entry window: funds are added and their records added, corrected, deleted and browsed one at a
+// time, fund by fund. Viewing shows the record with the six boxes disabled; adding and correcting enable the
+// boxes the transaction code uses and leave only the save button.
+class FundRecordEntry : public Page {
+    Q_OBJECT
+public:
+    explicit FundRecordEntry(AppContext& context, QWidget* parent = nullptr);
+
+    // Closing the program's window leaves as the exit button does; a record being typed is not stored.
+    void ExitRequested() override;
+
+    // Whether "Instruction completed" is still flashing in Done.
+    bool Flashing() const;
+
+    QLabel* Label15;
+    QLabel* NumFunds;
+    QLabel* NumRec;
+    QLabel* Done;
+    QLabel* Label7;
+    QComboBox* Funds;
+    QLabel* Label9;
+    QLabel* Label11;
+    QLineEdit* InTrans;
+    QLabel* Label2;
+    QLineEdit* InDate;
+    QLabel* Label4;
+    QLineEdit* InPrice;
+    QLabel* Label3;
+    QLineEdit* InNumber;
+    QLabel* Label5;
+    QLineEdit* InComm;
+    QLabel* Label6;
+    QLineEdit* InCashDiv;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label16;
+    QLabel* Label8;
+    QPushButton* PrevRec;
+    QPushButton* NextRec;
+    QLabel* Label10;
+    QPlainTextEdit* TxtBox;
+    QLabel* Label1;
+    QPushButton* ExBut;
+    QPushButton* createfund;
+    QPushButton* AddaRec;
+    QPushButton* DelRec;
+    QPushButton* Correctrec;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowCounts();
+    void ShowDone();
+    // Browsing.
+    bool ShowNextRecord();
+    bool ShowPreviousRecord();
+    void ShowRow(int row);
+    void NumberRecord();
+    void ClearDisplay();
+    void SetAmountText(QLineEdit* box, const QString& text);
+    void DisableBoxes();
+    void ShowAmountBoxes();
+    void ShowUsedAmountBoxes(const QString& code);
+    bool Editing() const;
+    void SetEditButtonsVisible(bool visible);
+    void Next();
+    void Previous();
+    void FundChosen(int index);
+    // Adding, correcting, storing, deleting.
+    void AddFund();
+    void AddCorrectSave();
+    void Correct();
+    void Store();
+    void EndRefusedEdit(int modeBefore);
+    void Delete();
+    void FlashCompleted();
+    void Leave();
+    bool FundOnDisplay() const;
+    void Tell(const FundMessage& message);
+    // Key and focus rules of the boxes.
+    bool TransKey(QKeyEvent* event);
+    void TransEdited(const QString& text);
+    bool DateKey(QKeyEvent* event);
+    void LeaveDate();
+    bool AmountKey(QLineEdit* box, QKeyEvent* event);
+    void LeaveAmount(QLineEdit* box);
+    AmountBox BoxKind(const QLineEdit* box) const;
+    bool ComboKey(QKeyEvent* event);
+
+    AppContext& context_;
+    QTimer* flash_;
+    int flashStep_ = 0;
+};
+
+} // namespace purselane

@@ -1,0 +1,224 @@
+#include "fund_test_support.h"
+
+#include "funds/ui/fund_choose.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace purselane::testing {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+const QString ChangedQuestion =
+    QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
+
+TEST_F(FundsTest, MainMenuOpensTheMenuWithItsInformationAndQuickHelp) {
+    const QPointer<FundMenu> menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Fund Management Menu");
+    EXPECT_EQ(Text(menu->InfoBox), " Funds = 0    Records = 0 ");
+    EXPECT_EQ(Text(menu->Label1), "   Information");
+    EXPECT_EQ(state.SummaryNames(0, 31), "All Records");
+    EXPECT_EQ(state.SummaryNames(1, 31), "31");
+    // The records table and the current value are part of the program: their buttons are offered.
+    EXPECT_TRUE(menu->Display->isEnabled());
+    EXPECT_TRUE(menu->CompCurr->isEnabled());
+
+    seams.ExpectMessage(QStringLiteral("Help"),
+                        QStringLiteral("To use all the commands you must have a file in memory. Go to\r\n\r\n'Add and "
+                                       "Edit Records' to start new file or 'Open a File from Disk'.\r\n\r\nOpen the "
+                                       "Dtasampl .Fnd file to use and learn all the features.\r\n\r\nBe sure to read "
+                                       "'How to Use the Program' for full details."));
+    PressAccessKey(menu, 'H');
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No Records to Save"));
+    PressAccessKey(menu, 'S');
+
+    PressAccessKey(menu, 'X');
+    EXPECT_TRUE(menu.isNull());
+    EXPECT_EQ(frame->Current()->objectName().toStdString(), "MenuMain");
+    EXPECT_FALSE(state.WorkTable.IsAllocated());
+}
+
+TEST_F(FundsTest, SampleOpensSortsAndSavesBackIdentical) {
+    const QPointer<FundMenu> menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    OpenFile(menu, SamplePath);
+    EXPECT_EQ(seams.fileFilters.value(0).toStdString(), "Investment Manager Database (*.fnd *.FND)");
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
+    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(frame->Current(), menu.data());
+
+    PressAccessKey(menu, 'R');
+    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("COPY.FND"));
+    seams.AnswerSaveFile(copy);
+    PressAccessKey(menu, 'S');
+    EXPECT_EQ(seams.proposedNames.value(1).toStdString(), "DtaSampl.FND");
+    EXPECT_EQ(Bytes(copy), Bytes(SamplePath));
+    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(Text(menu->InfoBox), " COPY.FND    Funds = 4    Records = 22 ");
+
+    // Saved: leaving asks nothing and empties everything, so the next visit starts clean.
+    PressAccessKey(menu, 'X');
+    EXPECT_EQ(state.RecordCount, 0);
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.CurrentFileName, "");
+    const QPointer<FundMenu> again = OpenMenu();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Text(again->InfoBox), " Funds = 0    Records = 0 ");
+}
+
+TEST_F(FundsTest, AFailedSaveKeepsTheFlagAndTheOldFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("KEEP.FND"));
+    ASSERT_TRUE(QFile::copy(SamplePath, target));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("AFOLDER.FND")));
+    struct Case {
+        QString path;
+        const char* name;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("missing/NEW.FND")), "NEW.FND"},
+        {dir.filePath(QStringLiteral("AFOLDER.FND")), "AFOLDER.FND"},
+    };
+    const QPointer<FundMenu> menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    OpenFile(menu, target);
+    PressAccessKey(menu, 'R');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.AnswerSaveFile(c.path);
+        seams.ExpectMessage(QStringLiteral("Saving Error"),
+                            QString::fromLatin1(c.name) +
+                                QStringLiteral(" Bad filename, must be in the form MYFILE.FND"));
+        PressAccessKey(menu, 'S');
+        EXPECT_EQ(state.FileChanged, 1);
+        EXPECT_EQ(state.CurrentFileName, "KEEP.FND");
+        EXPECT_EQ(state.Mode, 0);
+        EXPECT_EQ(state.CurrentFilePath, "");
+    }
+    // A cancelled save keeps it too.
+    seams.AnswerSaveFile(QString());
+    PressAccessKey(menu, 'S');
+    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(Bytes(target), Bytes(SamplePath));
+
+    // So leaving still asks; Yes goes back to save.
+    seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("KEEP.FND") + ChangedQuestion,
+                        MessageAnswer::Yes);
+    PressAccessKey(menu, 'X');
+    ASSERT_FALSE(menu.isNull());
+    EXPECT_EQ(state.RecordCount, 22);
+    seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("KEEP.FND") + ChangedQuestion,
+                        MessageAnswer::No);
+    PressAccessKey(menu, 'X');
+    EXPECT_TRUE(menu.isNull());
+    EXPECT_EQ(state.RecordCount, 0);
+    EXPECT_EQ(state.FileChanged, 0);
+}
+
+TEST_F(FundsTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsMemory) {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("BAD.FND"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1,1,\"All Records\",\"31\"\r\n\"Only\",\" 1\"\r\n2,10,1,0,0,10,\"B\",#2023-02-30#\r\n");
+    }
+    const QPointer<FundMenu> menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    OpenFile(menu, SamplePath);
+    PressAccessKey(menu, 'R');
+
+    // Yes keeps the work: no file dialog comes up.
+    seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("DtaSampl.FND") + ChangedQuestion,
+                        MessageAnswer::Yes);
+    PressAccessKey(menu, 'O');
+    EXPECT_EQ(seams.fileFilters.size(), 1);
+    EXPECT_EQ(state.FileChanged, 1);
+
+    // No goes on; a damaged file is refused and what was in memory stays.
+    seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("DtaSampl.FND") + ChangedQuestion,
+                        MessageAnswer::No);
+    seams.ExpectMessage(QStringLiteral("Load File"),
+                        QStringLiteral("File not found or wrong format. Check Filename and/or Directory"));
+    OpenFile(menu, damaged);
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
+    EXPECT_EQ(state.SummaryNames(0, 1), "Blue Chip Equity Fund");
+    EXPECT_EQ(state.FileChanged, 1);
+
+    seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("DtaSampl.FND") + ChangedQuestion,
+                        MessageAnswer::No);
+    OpenFile(menu, SamplePath);
+    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.RecordCount, 22);
+}
+
+// Stands in for the records table, which the Display Data command opens after the fund choice.
+class TablePage : public Page {
+public:
+    using Page::Page;
+    void ExitRequested() override {}
+};
+
+TEST_F(FundsTest, DisplayDataChoosesAFundFirst) {
+    frame->Register(QString::fromLatin1(WindowName::FundTable),
+                    [](AppContext&, QWidget* parent) -> Page* { return new TablePage(parent); });
+    const QPointer<FundMenu> menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->Display->isEnabled());
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No Records in Memory"));
+    PressAccessKey(menu, 'D');
+    OpenFile(menu, SamplePath);
+
+    // Cancel: the menu stays.
+    seams.ExpectDialog(QStringLiteral("FundChoose"), [](QDialog& dialog) {
+        auto* choose = qobject_cast<FundChoose*>(&dialog);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(choose->windowTitle().toStdString(), "Select Fund to Display");
+        ASSERT_EQ(choose->Fund->count(), 4);
+        EXPECT_EQ(choose->Fund->item(2)->text().toStdString(), "Growth, Income & Value Fund");
+        EXPECT_EQ(choose->Fund->currentRow(), 0);
+        PressAccessKey(choose->Fund, 'C');
+    });
+    PressAccessKey(menu, 'D');
+    EXPECT_EQ(state.SelectedFund, 0);
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(frame->Current(), menu.data());
+    Reactivate();
+
+    // A fund chosen with Down and Enter opens the table with Mode 2.
+    seams.ExpectDialog(QStringLiteral("FundChoose"), [](QDialog& dialog) {
+        auto* choose = qobject_cast<FundChoose*>(&dialog);
+        ASSERT_NE(choose, nullptr);
+        QTest::keyClick(choose->Fund, Qt::Key_Down);
+        QTest::keyClick(choose->Fund, Qt::Key_Return);
+    });
+    PressAccessKey(menu, 'D');
+    EXPECT_EQ(state.SelectedFund, 2);
+    EXPECT_EQ(state.Mode, 2);
+    EXPECT_NE(dynamic_cast<TablePage*>(frame->Current()), nullptr);
+}
+
+TEST_F(FundsTest, AllRecordsChoiceAnswers31) {
+    state.RowCount = 0;
+    FundChoose dialog(state, frame.get());
+    dialog.show();
+    EXPECT_EQ(dialog.Fund->count(), 0);
+    Press(dialog.AllRec);
+    EXPECT_EQ(state.SelectedFund, 31);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+} // namespace purselane::testing

@@ -1,0 +1,392 @@
+#include "fund_test_support.h"
+
+#include "app/ui/printer_header_input.h"
+
+#include <QPlainTextEdit>
+
+namespace purselane::testing {
+namespace {
+
+const QString WrongEntries = QStringLiteral(
+    " Entries must be exactly\r\nas shown in Entry Help. Select it,\r\nthen Pg/Dn to your transaction type.");
+
+class EntryTest : public FundsTest {
+protected:
+    // The menu, with the sample file in memory when asked, and the entry window opened from it.
+    QPointer<FundRecordEntry> Open(bool sample) {
+        menu = OpenMenu();
+        if (menu.isNull()) {
+            return nullptr;
+        }
+        if (sample) {
+            OpenFile(menu, SamplePath);
+        }
+        return OpenEntry(menu);
+    }
+    // Add New Fund with a name typed in the name dialog.
+    void AddFund(FundRecordEntry* e, const QString& typed, const char* expectedName) {
+        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [typed, expectedName](QDialog& dialog) {
+            auto* input = qobject_cast<PrinterHeaderInput*>(&dialog);
+            ASSERT_NE(input, nullptr);
+            EXPECT_EQ(input->FName->text().toStdString(), " Type in the name of the fund or company.");
+            EXPECT_EQ(input->Acept->text().toStdString(), "&Add Fund Name");
+            QTest::keyClicks(input->InFName, typed);
+            EXPECT_EQ(input->InFName->text().toStdString(), expectedName);
+            Press(input->Acept);
+        });
+        PressAccessKey(e, 'F');
+        Reactivate();
+    }
+    // Types a record into the boxes with Enter between them (adding state, focus in the code box), then saves.
+    void TypeRecord(FundRecordEntry* e, std::initializer_list<const char*> texts) {
+        EXPECT_EQ(Focused(), "InTrans");
+        TypeEach(texts);
+        PressAccessKey(e, 'S');
+    }
+
+    QPointer<FundMenu> menu;
+};
+
+TEST_F(EntryTest, OpensEmptyWithTheEntryHelp) {
+    const QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Edit Funds");
+    EXPECT_EQ(Text(e->NumFunds), " 4");
+    EXPECT_EQ(Text(e->NumRec), " 22");
+    EXPECT_EQ(Text(e->Done), "      DtaSampl.FND");
+    EXPECT_EQ(Text(e->Label2), " Transaction Date.");
+    EXPECT_EQ(e->Funds->count(), 4);
+    EXPECT_EQ(e->Funds->currentText().toStdString(), "");
+    EXPECT_EQ(e->Funds->placeholderText().toStdString(), "Click Dn/Arrow for Funds List");
+    EXPECT_EQ(Shown(e), "|||||||");
+    EXPECT_FALSE(e->InTrans->isEnabled());
+    EXPECT_FALSE(e->InDate->isEnabled());
+    const QString help = e->TxtBox->toPlainText();
+    EXPECT_TRUE(help.startsWith(QStringLiteral("On startup the edit/display form on left will be blank")));
+    EXPECT_TRUE(help.endsWith(QStringLiteral("Load the file DtaSampl.FND and try out all the features.")));
+    // The help only scrolls.
+    e->TxtBox->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("x"));
+    EXPECT_EQ(seams.beeps, 1);
+    EXPECT_EQ(e->TxtBox->toPlainText(), help);
+}
+
+TEST_F(EntryTest, BrowsesAFundRecordByRecord) {
+    const QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 0);
+    EXPECT_EQ(e->Funds->currentText().toStdString(), "Blue Chip Equity Fund");
+    EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$48.2500|60.0000|$29.9500||$2,924.9500|1");
+    // Keys in the list only pick.
+    Type(QStringLiteral("G"));
+    EXPECT_EQ(seams.beeps, 1);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "NextRec");
+
+    const char* expected[] = {
+        "Fee Cash|10/2/2023|||$25.0000||$25.0000|2",
+        "Div. Shares|12/29/2023|$50.5000|1.1250|||$0.0000|3",
+        "Bought  |2/5/2024|$51.0000|40.0000|$29.9500||$2,069.9500|4",
+        "Sold    |9/16/2024|$55.7500|30.0000|$29.9500||$-1,642.5500|5",
+    };
+    for (const char* record : expected) {
+        PressAccessKey(e, '>');
+        EXPECT_EQ(Shown(e), record);
+    }
+    // Past the last record: a beep, ">>" disabled, the record stays.
+    PressAccessKey(e, '>');
+    EXPECT_EQ(seams.beeps, 2);
+    EXPECT_FALSE(e->NextRec->isEnabled());
+    EXPECT_EQ(Shown(e), expected[3]);
+
+    for (int k = 0; k < 4; ++k) {
+        PressAccessKey(e, '<');
+    }
+    EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$48.2500|60.0000|$29.9500||$2,924.9500|1");
+    EXPECT_TRUE(e->NextRec->isEnabled());
+    PressAccessKey(e, '<');
+    EXPECT_EQ(seams.beeps, 3);
+    EXPECT_FALSE(e->PrevRec->isEnabled());
+    EXPECT_EQ(Focused(), "NextRec");
+
+    // Another fund: its records, numbered within it.
+    ChooseFund(e, 2);
+    EXPECT_EQ(Shown(e), "Bought  |2/15/2023|$21.4000|150.0000|$35.0000||$3,245.0000|1");
+    PressAccessKey(e, '>');
+    PressAccessKey(e, '>');
+    EXPECT_EQ(Shown(e), "Unit Fee|9/29/2023|$22.6000|1.5000|||$0.0000|3");
+}
+
+TEST_F(EntryTest, AddsAFundAndRecordsOfEachKindOfEntry) {
+    const QPointer<FundRecordEntry> e = Open(false);
+    ASSERT_NE(e, nullptr);
+    // The double quote key is refused in the name.
+    AddFund(e, QStringLiteral("Growth \"A\", Income"), "Growth A, Income");
+    EXPECT_EQ(e->Funds->currentText().toStdString(), "Growth A, Income");
+    EXPECT_EQ(Text(e->NumFunds), " 1");
+    EXPECT_EQ(e->AddaRec->text().toStdString(), "&Save Record");
+    EXPECT_FALSE(e->ExBut->isVisible());
+    EXPECT_FALSE(e->NextRec->isVisible());
+    EXPECT_EQ(Focused(), "InTrans");
+    EXPECT_TRUE(e->Label9->isVisible());
+    EXPECT_EQ(Text(e->Label11), " Transaction Type Code.");
+
+    // A bought record: the code in lower case, Enter from box to box as the code uses them.
+    Type(QStringLiteral("b"));
+    EXPECT_EQ(Text(e->InTrans), "B");
+    EXPECT_FALSE(e->InCashDiv->isVisible());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "InDate");
+    EXPECT_FALSE(e->Label9->isVisible());
+    TypeEach({"1/15/1998", "10", "100", "50"});
+    EXPECT_EQ(Focused(), "AddaRec");
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(Shown(e), "Bought  |1/15/1998|$10.0000|100.0000|$50.0000||$1,050.0000|1");
+    EXPECT_EQ(Text(e->NumRec), " 1");
+    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(e->AddaRec->text().toStdString(), "&Add Record");
+    EXPECT_TRUE(e->ExBut->isVisible());
+    EXPECT_FALSE(e->InPrice->isEnabled());
+    EXPECT_TRUE(e->Flashing());
+    EXPECT_EQ(Text(e->Done), " Instruction completed");
+    EXPECT_TRUE(FlashOver(e));
+    EXPECT_EQ(Text(e->Done), "      ");
+
+    // A sale: stored with negative shares, shown as a positive number.
+    PressAccessKey(e, 'A');
+    TypeRecord(e, {"s", "9/1/1998", "12.5", "40", "25"});
+    EXPECT_EQ(Shown(e), "Sold    |9/1/1998|$12.5000|40.0000|$25.0000||$-475.0000|2");
+    EXPECT_EQ(state.WorkTable(2, 2), Currency::FromWhole(-40));
+
+    // A cash dividend: Enter in the date box goes straight to the cash dividend box.
+    PressAccessKey(e, 'A');
+    Type(QStringLiteral("c"));
+    EXPECT_FALSE(e->InPrice->isVisible());
+    Key(Qt::Key_Return);
+    TypeEach({"6/30/1998"});
+    EXPECT_EQ(Focused(), "InCashDiv");
+    TypeEach({"35.25"});
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(Shown(e), "Cash Div.|6/30/1998||||$35.2500|$-35.2500|3");
+
+    // A record whose amounts do not fit its code is refused; the last record shows again.
+    PressAccessKey(e, 'A');
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not Saved.") + WrongEntries);
+    TypeRecord(e, {"b", "7/1/1998", "10"});
+    EXPECT_EQ(Shown(e), "Cash Div.|6/30/1998||||$35.2500|$-35.2500|3");
+    EXPECT_EQ(state.RecordCount, 3);
+    EXPECT_EQ(state.Mode, 0);
+    EXPECT_FALSE(e->InTrans->isEnabled());
+
+    // A wrong code letter is refused with its message.
+    PressAccessKey(e, 'A');
+    seams.ExpectMessage(QStringLiteral("Help"),
+                        QStringLiteral("Transaction Code, one letter, must be:\r\nB=Bought, S=Sold, C=Cash Div, D=Div. "
+                                       "Shares, \r\nF=Fee Cash or U=Unit Fee"));
+    Type(QStringLiteral("x"));
+    EXPECT_EQ(Text(e->InTrans), "");
+    // Typing a new code empties the slots typed for the old one.
+    TypeEach({"d", "7/2/1998", "10"});
+    Type(QStringLiteral("5"));
+    e->InTrans->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("u"));
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not Saved.") + WrongEntries);
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(state.RecordCount, 3);
+}
+
+TEST_F(EntryTest, RefusesDatesThatAreNoDates) {
+    const QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 1);
+    PressAccessKey(e, 'A');
+    TypeEach({"b"});
+    // Letters are refused by key.
+    Type(QStringLiteral("a"));
+    EXPECT_EQ(seams.beeps, 1);
+    EXPECT_EQ(Text(e->InDate), "");
+
+    // Leaving the box with a date that does not exist: the message, and the focus goes back.
+    seams.ExpectMessage(QStringLiteral("Invalid Date"), QStringLiteral("Correct date format is 1/15/2027"));
+    TypeEach({"2/30/2027"});
+    EXPECT_EQ(Focused(), "InDate");
+
+    // Saving from the date box reports it once, and nothing is stored.
+    seams.ExpectMessage(QStringLiteral("Invalid Date"), QStringLiteral("Correct date format is 1/15/2027"));
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(state.RecordCount, 22);
+    EXPECT_EQ(e->AddaRec->text().toStdString(), "&Add Record");
+
+    // An empty date.
+    PressAccessKey(e, 'A');
+    Type(QStringLiteral("f"));
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(state.RecordCount, 22);
+
+    // A two-digit year reads within 1930 to 2029 and shows with four digits.
+    PressAccessKey(e, 'A');
+    TypeRecord(e, {"f", "3/4/29", "12"});
+    EXPECT_EQ(Shown(e), "Fee Cash|3/4/2029|||$12.0000||$12.0000|7");
+}
+
+TEST_F(EntryTest, CorrectsARecordAndRefusesAWrongCorrection) {
+    const QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    seams.ExpectMessage(QStringLiteral("Correct Record"), QStringLiteral("No Record selected. See Entry Help."));
+    PressAccessKey(e, 'C');
+    ChooseFund(e, 0);
+
+    PressAccessKey(e, 'C');
+    EXPECT_EQ(Text(e->InTrans), "B");
+    EXPECT_FALSE(e->InTrans->isEnabled());
+    EXPECT_TRUE(e->InComm->isEnabled());
+    EXPECT_FALSE(e->InCashDiv->isEnabled());
+    EXPECT_EQ(Focused(), "InDate");
+    Key(Qt::Key_Return);
+    TypeEach({"50"});
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$50.0000|60.0000|$29.9500||$3,029.9500|1");
+    EXPECT_EQ(state.RecordCount, 22);
+    EXPECT_EQ(state.FileChanged, 1);
+
+    // A price of 0 does not fit a purchase: the stored record shows again unchanged.
+    PressAccessKey(e, 'C');
+    e->InPrice->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("0"));
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not Corrected.") + WrongEntries);
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$50.0000|60.0000|$29.9500||$3,029.9500|1");
+
+    // Choosing another fund while editing is refused.
+    PressAccessKey(e, 'C');
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Save Record before changing Fund."));
+    QTest::keyClick(e->Funds, Qt::Key_Down);
+    EXPECT_EQ(e->Funds->currentText().toStdString(), "Blue Chip Equity Fund");
+    e->InDate->setFocus(Qt::TabFocusReason);
+    PressAccessKey(e, 'S');
+}
+
+TEST_F(EntryTest, DeletesTheRecordShownThenAnEmptyFund) {
+    const QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    seams.ExpectMessage(QStringLiteral("Delete Record"), QStringLiteral("No Record Selected. See Entry Help."));
+    PressAccessKey(e, 'D');
+    ChooseFund(e, 0);
+    const QString question = QStringLiteral("Are you sure you wish to delete the current record.");
+    seams.ExpectMessage(QStringLiteral("Help"), question, MessageAnswer::No);
+    PressAccessKey(e, 'D');
+    EXPECT_EQ(state.RecordCount, 22);
+
+    seams.ExpectMessage(QStringLiteral("Help"), question, MessageAnswer::Yes);
+    PressAccessKey(e, 'D');
+    EXPECT_EQ(state.RecordCount, 21);
+    EXPECT_EQ(Text(e->NumRec), " 21");
+    EXPECT_EQ(Shown(e), "Fee Cash|10/2/2023|||$25.0000||$25.0000|1");
+    EXPECT_TRUE(FlashOver(e));
+    EXPECT_EQ(Text(e->Done), "      DtaSampl.FND");
+    // The other funds keep every record: the first and the last stay as they were.
+    EXPECT_EQ(state.WorkTable(0, 1), Currency::FromWhole(4));
+    EXPECT_EQ(state.WorkTable(0, 21), Currency::FromWhole(3));
+    EXPECT_EQ(state.RecordCodeDates(21).code, "D");
+
+    // A fund without records: the first delete removes the fund and closes the window.
+    AddFund(e, QStringLiteral("~Cash"), "~Cash");
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(Text(e->NumFunds), " 5");
+    // Choosing a fund without records goes straight into adding.
+    ChooseFund(e, 0);
+    ChooseFund(e, 4);
+    EXPECT_EQ(e->AddaRec->text().toStdString(), "&Save Record");
+    EXPECT_EQ(Focused(), "InTrans");
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
+    PressAccessKey(e, 'S');
+    seams.ExpectMessage(QStringLiteral("Help"), question, MessageAnswer::Yes);
+    PressAccessKey(e, 'D');
+    EXPECT_TRUE(e.isNull());
+    ASSERT_EQ(frame->Current(), menu.data());
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 21 ");
+    EXPECT_EQ(state.SummaryNames(0, 4), "Maple Leaf Resources Ltd.");
+}
+
+TEST_F(EntryTest, LeavingAfterAnEditAsksAndAfterDeletingAllRecordsEmpties) {
+    QPointer<FundRecordEntry> e = Open(false);
+    ASSERT_NE(e, nullptr);
+    AddFund(e, QStringLiteral("Income Fund B"), "Income Fund B");
+    TypeRecord(e, {"b", "2/2/1998", "25.5", "40", ""});
+    EXPECT_EQ(Shown(e), "Bought  |2/2/1998|$25.5000|40.0000|||$1,020.0000|1");
+    PressAccessKey(e, 'X');
+    EXPECT_TRUE(e.isNull());
+    ASSERT_EQ(frame->Current(), menu.data());
+    EXPECT_EQ(Text(menu->InfoBox), " Funds = 1    Records = 1 ");
+    EXPECT_FALSE(state.InputValues.IsAllocated());
+
+    seams.ExpectMessage(QStringLiteral("Changed File in Memory"),
+                        QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File "
+                                       "to Disk?."),
+                        MessageAnswer::Yes);
+    PressAccessKey(menu, 'X');
+    ASSERT_FALSE(menu.isNull());
+
+    // All records deleted: leaving asks nothing and still empties the tables.
+    e = OpenEntry(menu);
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 0);
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Are you sure you wish to delete the current record."),
+                        MessageAnswer::Yes);
+    PressAccessKey(e, 'D');
+    EXPECT_EQ(state.RecordCount, 0);
+    EXPECT_EQ(Shown(e), "|||||||");
+    PressAccessKey(e, 'X');
+    PressAccessKey(menu, 'X');
+    EXPECT_TRUE(menu.isNull());
+    EXPECT_EQ(state.RowCount, 0);
+    EXPECT_EQ(state.FileChanged, 0);
+}
+
+TEST_F(EntryTest, SortingFromTheMenuOrdersFundsByNameAndRecordsByDate) {
+    QPointer<FundRecordEntry> e = Open(false);
+    ASSERT_NE(e, nullptr);
+    AddFund(e, QStringLiteral("beta"), "beta");
+    TypeRecord(e, {"c", "3/1/1998", "5"});
+    AddFund(e, QStringLiteral("Alpha"), "Alpha");
+    TypeRecord(e, {"f", "1/15/1998", "7"});
+    PressAccessKey(e, 'X');
+    PressAccessKey(menu, 'R');
+    EXPECT_EQ(Text(menu->InfoBox), " Funds = 2    Records = 2 ");
+
+    e = OpenEntry(menu);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->Funds->count(), 2);
+    EXPECT_EQ(e->Funds->itemText(0).toStdString(), "Alpha");
+    EXPECT_EQ(e->Funds->itemText(1).toStdString(), "beta");
+    ChooseFund(e, 1);
+    EXPECT_EQ(Shown(e), "Cash Div.|3/1/1998||||$5.0000|$-5.0000|1");
+    EXPECT_EQ(state.ShownRecord, 2);
+    ChooseFund(e, 0);
+    EXPECT_EQ(Shown(e), "Fee Cash|1/15/1998|||$7.0000||$7.0000|1");
+    EXPECT_EQ(state.ShownRecord, 1);
+}
+
+TEST(FundNameValidator, DropsWhatAFundNameCannotHold) {
+    const struct {
+        const char* pasted;
+        const char* kept;
+    } cases[] = {
+        {"Say \"hi\"", "Say hi"},
+        {"Tab\tName", "TabName"},
+        {"Two\r\nLines", "Two Lines"},
+        {"\xc3\x96kofonds \xe2\x82\xac", "\xc3\x96kofonds \xe2\x82\xac"}, // in the code page
+        {"\xe4\xb8\xad Fund", " Fund"},                                   // not in it
+    };
+    for (const auto& c : cases) {
+        QLineEdit box;
+        box.setValidator(new FundNameValidator(&box));
+        box.insert(QString::fromUtf8(c.pasted));
+        EXPECT_EQ(box.text().toStdString(), c.kept) << c.pasted;
+    }
+}
+
+} // namespace
+} // namespace purselane::testing
