@@ -1,11 +1,12 @@
 // Process start to the first window painted, offscreen: the program up to its main menu, and a bare Qt
-// Widgets program showing one window, side by side in one run.
+// Widgets program showing one window, side by side in one run, and both in turn for the ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -57,8 +58,45 @@ void BM_StartupToMenu(benchmark::State& state) {
     Run(state, "startup_probe");
 }
 
+// Wall time of one run of a program, in milliseconds; negative when it could not run or failed.
+double TimedRun(const std::string& program) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!RunToEnd(program)) {
+        return -1;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Both programs in turn in every iteration, so a machine busy with other work slows both alike and the
+// ratio of the start-up to the bare program holds where the two separate figures drift apart.
+void BM_StartupOverBare(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (TimedRun("bare_window") < 0 || TimedRun("startup_probe") < 0) {
+        state.SkipWithError("cannot run both programs");
+        return;
+    }
+    double bare = 0;
+    double probe = 0;
+    for (auto _ : state) {
+        const double bareRun = TimedRun("bare_window");
+        const double probeRun = TimedRun("startup_probe");
+        if (bareRun < 0 || probeRun < 0) {
+            state.SkipWithError("cannot run both programs");
+            break;
+        }
+        bare += bareRun;
+        probe += probeRun;
+    }
+    if (bare > 0) {
+        state.counters["bare_ms"] = bare / static_cast<double>(state.iterations());
+        state.counters["menu_ms"] = probe / static_cast<double>(state.iterations());
+        state.counters["ratio"] = probe / bare;
+    }
+}
+
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_StartupToMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_StartupOverBare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 
 } // namespace
 

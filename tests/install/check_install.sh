@@ -24,6 +24,11 @@ for size in 16 24 32 48 64 128 256; do
 done
 expect share/purselane/samples/NetSampl.NWT
 expect share/man/man1/purselane-calc.1
+# The printing library, loaded at the first printout from the place the program's run path names.
+libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")"
+expect "$libdir/purselane/libpurselane_print.so"
+readelf -d "$prefix/bin/purselane" | grep -q "\[\\\$ORIGIN/../$libdir/purselane\]" \
+    || { echo "the program's run path does not lead to the printing library"; fail=1; }
 
 # The installed programs answer without a display, and the program finds its documents in share/.
 version="$("$prefix/bin/purselane" --version)"

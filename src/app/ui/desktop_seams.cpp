@@ -18,9 +18,41 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
+
 namespace purselane {
 
 namespace {
+
+// The printing library, loaded at the first printout and kept; nullptr with the loader's reason in error
+// when it cannot be loaded.
+void* PrintLibrary(QString& error) {
+    static void* library = nullptr;
+    if (library == nullptr) {
+        library = dlopen("libpurselane_print.so", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            error = QString::fromLocal8Bit(dlerror());
+        }
+    }
+    return library;
+}
+
+// The named entry point of the printing library; when it cannot be had, a message titled "Printer" says
+// why and nothing is printed.
+template <class Entry> Entry* PrintEntry(const char* name, Seams& seams) {
+    QString error;
+    void* entry = nullptr;
+    if (void* library = PrintLibrary(error)) {
+        entry = dlsym(library, name);
+        if (entry == nullptr) {
+            error = QString::fromLocal8Bit(dlerror());
+        }
+    }
+    if (entry == nullptr) {
+        seams.Message(QStringLiteral("Printing is not available: %1").arg(error), QStringLiteral("Printer"));
+    }
+    return reinterpret_cast<Entry*>(entry);
+}
 
 struct DatePart {
     char letter; // 'd', 'M' or 'y'
@@ -177,11 +209,19 @@ QString DesktopSeams::RunFileDialog(const QString& filter, const QString& propos
 }
 
 void DesktopSeams::Print(const PrintJob& job) {
-    PrintWithPreview(frame_, job, *this);
+    if (job.Empty()) {
+        return;
+    }
+    if (auto* print = PrintEntry<decltype(PurselanePrintWithPreview)>("PurselanePrintWithPreview", *this)) {
+        print(frame_, job, *this);
+    }
 }
 
 void DesktopSeams::PrintPicture(const PagePainter& paint) {
-    PrintPictureWithPreview(frame_, paint, *this);
+    if (auto* print =
+            PrintEntry<decltype(PurselanePrintPictureWithPreview)>("PurselanePrintPictureWithPreview", *this)) {
+        print(frame_, paint, *this);
+    }
 }
 
 void DesktopSeams::ShowHelp(const QString& document) {

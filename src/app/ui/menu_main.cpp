@@ -22,6 +22,13 @@ constexpr int PageWidth = 9480;
 constexpr int NameLeft = 4725;
 constexpr int NameTop = 6030;
 
+// The menu's own captions are plain ASCII that the font has: drawn without font merging, so no list of
+// fallback fonts is worked out for them at start-up. The name label keeps merging for names in any script.
+QFont CaptionFont(QFont font) {
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 QString AboutText() {
     return QString(17, QLatin1Char(' ')) + QStringLiteral("Purselane Win95 v2.17\r\n") + QString(7, QLatin1Char(' ')) +
            QString(35, QLatin1Char('_'));
@@ -39,10 +46,10 @@ MenuMain::MenuMain(AppContext& context, QWidget* parent)
     Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 690, 120, 8205, 825);
     Label2 =
         MakeLabel(this, "Label2", Caption, Palette::Black, 780, 210, 8055, 675, false, Qt::AlignHCenter | Qt::AlignTop);
-    QFont titleFont(QStringLiteral("MS Serif"));
+    QFont titleFont({QStringLiteral("Liberation Serif"), QStringLiteral("MS Serif")});
     titleFont.setPointSizeF(24);
     titleFont.setBold(true);
-    Label2->setFont(titleFont);
+    Label2->setFont(CaptionFont(titleFont));
     SetColours(Label2, Palette::Black, Palette::Red);
     Label3 = MakeLabel(this, "Label3", QString(), Palette::Silver, 690, 1050, 8205, 4785);
     Label4 = MakeLabel(this, "Label4", QString(), Palette::Cyan, 780, 1140, 8055, 4605, false);
@@ -79,6 +86,10 @@ MenuMain::MenuMain(AppContext& context, QWidget* parent)
     connect(InitCurrFont, &QPushButton::clicked, this, &MenuMain::OpenSettings);
     ExitPurselane = MakeButton(this, "ExitPurselane", QStringLiteral("E&xit Purselane"), 3510, 5220, 2520, 405, 9.75);
     connect(ExitPurselane, &QPushButton::clicked, this, [this] { context_.host.Quit(); });
+
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setFont(CaptionFont(button->font()));
+    }
 
     MyName = MakeLabel(this, "MyName", QString(), Palette::Cyan, NameLeft, NameTop, 0, 0, true, Qt::AlignCenter);
     MyName->setWordWrap(false);

@@ -209,3 +209,11 @@ void PrintPictureWithPreview(QWidget* parent, const PagePainter& paint, Seams& s
 }
 
 } // namespace purselane
+
+void PurselanePrintWithPreview(QWidget* parent, const purselane::PrintJob& job, purselane::Seams& seams) {
+    purselane::PrintWithPreview(parent, job, seams);
+}
+
+void PurselanePrintPictureWithPreview(QWidget* parent, const purselane::PagePainter& paint, purselane::Seams& seams) {
+    purselane::PrintPictureWithPreview(parent, paint, seams);
+}

@@ -39,3 +39,9 @@ void PrintWithPreview(QWidget* parent, const PrintJob& job, Seams& seams);
 void PrintPictureWithPreview(QWidget* parent, const PagePainter& paint, Seams& seams);
 
 } // namespace purselane
+
+// The entry points the program looks up when it loads the printing library at its first printout.
+extern "C" {
+void PurselanePrintWithPreview(QWidget* parent, const purselane::PrintJob& job, purselane::Seams& seams);
+void PurselanePrintPictureWithPreview(QWidget* parent, const purselane::PagePainter& paint, purselane::Seams& seams);
+}

@@ -6,6 +6,7 @@
 #include "app/ui/bakgnd.h"
 #include "app/ui/desktop_seams.h"
 #include "app/ui/menu_main.h"
+#include "app/ui/program_style.h"
 #include "app/ui/settings_location.h"
 #include "app/ui/ui_style.h"
 
@@ -54,6 +55,7 @@ int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows,
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Purselane"));
     InstallFontSubstitutes();
+    InstallProgramStyle();
     // The program's folder is the current folder, as the file dialogs expect; a failure here is ignored.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     const QString docsFolder = ProgramDataFolder(QStringLiteral("docs"));

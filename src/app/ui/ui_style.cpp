@@ -28,7 +28,9 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
 }
 
 QFont SansFont(double points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Liberation Sans is asked for first: looking for a font the machine lacks runs the whole fallback
+    // search before the substitute is tried. Without it, the substitutes of MS Sans Serif still apply.
+    QFont font({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -31,7 +31,7 @@ inline const QColor Red{255, 0, 0};
 inline const QColor Black{0, 0, 0};
 } // namespace Palette
 
-// "MS Sans Serif" (shown in Liberation Sans) at the given point size, bold by default.
+// "MS Sans Serif" (shown in Liberation Sans, asked for first) at the given point size, bold by default.
 QFont SansFont(double points, bool bold = true);
 // Registers the font substitutes for the fonts the windows were laid out for.
 void InstallFontSubstitutes();
