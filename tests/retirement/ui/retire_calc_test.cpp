@@ -6,7 +6,7 @@
 #include "app/ui/menu_main.h"
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
-#include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,23 +105,12 @@ std::vector<YearRow> FixedModel(Units value, Units monthly) {
     return rows;
 }
 
-class RetireTest : public UiTest {
+class RetireTest : public WindowTest {
 protected:
     // The main menu's "Planning your &Retirement", pressed with its access key.
-    QPointer<RetireCalc> Open() {
-        frame->Show(QStringLiteral("MenuMain"));
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        Key(Qt::Key_R, Qt::AltModifier);
-        QPointer<RetireCalc> w;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            w = qobject_cast<RetireCalc*>(frame->Current());
-            return w != nullptr;
-        }));
-        Settle();
-        return w;
-    }
+    QPointer<RetireCalc> Open() { return OpenFromMenu<RetireCalc>(Qt::Key_R); }
 
+    // A key, and what it started run; hides the fixture's Key, which does not wait.
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         Settle();
@@ -133,23 +122,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(done));
         Settle();
     }
-    // Clicks into a field and types, as the user does; the field is left by the next click or key.
-    static void Type(EntryField* field, const QString& keys) {
-        QTest::mouseClick(field->Editor(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
     // Types a value and presses Enter, which leaves the field for its successor.
     static void Enter(EntryField* field, const QString& keys) {
         Type(field, keys);
         Key(Qt::Key_Return);
-    }
-    void Press(QAbstractButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-        if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
-            QApplication::setActiveWindow(frame.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        }
     }
     // Answers the header-line dialog with a header, or cancels it.
     void HeaderLine(const QString& header, bool accept = true) {
@@ -177,9 +153,6 @@ protected:
         ASSERT_TRUE(w->Option2->isChecked());
     }
 
-    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
-    static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
-    static std::string Cell(const Grid* grid, int row, int col) { return grid->CellText(row, col).toStdString(); }
     static std::string Items(const EntryField* field) {
         QStringList items;
         for (int i = 0; i < field->List()->count(); ++i) {

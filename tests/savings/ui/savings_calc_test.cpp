@@ -259,7 +259,7 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         AccessKey(Qt::Key_X);
     });
     AccessKey(Qt::Key_Y);
-    BackToFrame();
+    Reactivate();
     EXPECT_EQ(state.InputValues(7), Currency());
     EXPECT_EQ(state.InputValues(8), Currency());
     EXPECT_EQ(Cell(w->SGrid, 1, 1), "");
@@ -275,12 +275,12 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         EXPECT_EQ(Text(d.inDeposit), "");
         EXPECT_EQ(Text(d.inRate), "");
         EXPECT_TRUE(d.Option1->isChecked());
-        AccessKey(Qt::Key_I);
+        PressAccessKey(QApplication::focusWidget(), 'I'); // The dialog stays active.
         Key(Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
     });
     AccessKey(Qt::Key_Y);
-    BackToFrame();
+    Reactivate();
     EXPECT_EQ(Text(w->InInvest), Blanks(9) + "$.00");
     EXPECT_EQ(state.InputValues(2), Currency());
     EXPECT_EQ(seams.dialogsRun.size(), 2);
@@ -340,7 +340,7 @@ TEST_F(SavingsTest, PrintoutOfAPlanListsTheInputsYearsAndTotals) {
     AccessKey(Qt::Key_C);
     AnswerHeader(QStringLiteral("Plan A"));
     AccessKey(Qt::Key_P);
-    BackToFrame();
+    Reactivate();
     ASSERT_EQ(seams.printed.size(), 1U);
     const auto pages = Pages(seams.printed[0]);
     ASSERT_EQ(pages.size(), 1U);
@@ -375,7 +375,7 @@ TEST_F(SavingsTest, PrintoutOfAComparisonPutsLine16OnTheSecondPage) {
     }
     AnswerHeader(QStringLiteral("Choices"));
     AccessKey(Qt::Key_P);
-    BackToFrame();
+    Reactivate();
     ASSERT_EQ(seams.printed.size(), 1U);
     const auto pages = Pages(seams.printed[0]);
     ASSERT_EQ(pages.size(), 2U);
