@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/printed_lines.h"
 #include "app/ui/fund_cur_val_input.h"
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
@@ -64,28 +65,5 @@ protected:
         TypeInto(w->NGrid2, 1, 1, QStringLiteral("120000"));
     }
 };
-
-// One printed line from texts at columns (counted from 1), as a fixed-width printer places them.
-inline std::string At(const std::vector<std::pair<int, std::string>>& runs) {
-    std::string line;
-    int width = 0;
-    for (const auto& [column, text] : runs) {
-        line.append(static_cast<std::size_t>(column - 1 - width), ' ');
-        line += text;
-        width = column - 1;
-        for (char ch : text) {
-            width += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
-        }
-    }
-    return line;
-}
-
-inline std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
-    return text;
-}
 
 } // namespace purselane::testing

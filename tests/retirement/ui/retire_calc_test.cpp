@@ -1,5 +1,6 @@
 #include "retirement/ui/retire_calc.h"
 
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
@@ -477,16 +478,6 @@ TEST_F(RetireTest, QuickHelpFollowsTheChoiceAndClosingItClearsTheGrid) {
     Press(w->RPrinter);
 }
 
-// A printed line built from its columns: each text starts at its column (counted from 1).
-std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    return line;
-}
-
 std::vector<std::string> PrintedLines(const PrintJob& job) {
     std::vector<std::string> lines;
     std::string line;
@@ -514,22 +505,22 @@ TEST_F(RetireTest, ThePrintoutOfEachChoice) {
     std::vector<std::string> p = PrintedLines(seams.printed[0]);
     const std::vector<YearRow> percentage = PercentageModel(1000000000, 10, 8, 50);
     const auto yearLine = [](int year, const YearRow& r) {
-        return Place({{2, RightJustify(std::to_string(year), 3)},
-                      {17, RightJustify(Money(r.interest), 13)},
-                      {39, RightJustify(Money(r.withdrawn), 14)},
-                      {61, RightJustify(Money(r.value), 13)}});
+        return At({{2, RightJustify(std::to_string(year), 3)},
+                   {17, RightJustify(Money(r.interest), 13)},
+                   {39, RightJustify(Money(r.withdrawn), 14)},
+                   {61, RightJustify(Money(r.value), 13)}});
     };
     ASSERT_GT(p.size(), 60u);
     EXPECT_EQ(p[1], " Our retirement");
-    EXPECT_EQ(p[3], Place({{27, "Retirement Income Calculation"}}));
-    EXPECT_EQ(p[6], Place({{2, "Current Value of your Investments on Retirement"}, {51, "   $100,000.00"}}));
-    EXPECT_EQ(p[8], Place({{2, "Annual Interest/Growth Rate (%)"}, {52, "        10.00%"}}));
-    EXPECT_EQ(p[10], Place({{2, "Annual Income Withdrawn as a (%) of Current Value"}, {52, "         8.00%"}}));
-    EXPECT_EQ(p[12], Place({{2, "Time in Years"}, {51, Blanks(12) + "50"}}));
+    EXPECT_EQ(p[3], At({{27, "Retirement Income Calculation"}}));
+    EXPECT_EQ(p[6], At({{2, "Current Value of your Investments on Retirement"}, {51, "   $100,000.00"}}));
+    EXPECT_EQ(p[8], At({{2, "Annual Interest/Growth Rate (%)"}, {52, "        10.00%"}}));
+    EXPECT_EQ(p[10], At({{2, "Annual Income Withdrawn as a (%) of Current Value"}, {52, "         8.00%"}}));
+    EXPECT_EQ(p[12], At({{2, "Time in Years"}, {51, Blanks(12) + "50"}}));
     EXPECT_EQ(p[18], yearLine(1, percentage[0]));
     // 53 lines a page: the first page ends after year 33 with its number; the next starts with the heading.
     EXPECT_EQ(p[50], yearLine(33, percentage[32]));
-    EXPECT_EQ(p[53], Place({{40, "Page 1"}}));
+    EXPECT_EQ(p[53], At({{40, "Page 1"}}));
     EXPECT_EQ(p[54].substr(0, 1), "\f");
 
     ChooseFixedAmount(w);
@@ -541,14 +532,14 @@ TEST_F(RetireTest, ThePrintoutOfEachChoice) {
     const std::vector<YearRow> fixed = FixedModel(1000000000, 10000000);
     ASSERT_EQ(p.size(), 16u + 17u + 3u);
     EXPECT_EQ(p[1], " Fixed");
-    EXPECT_EQ(p[10], Place({{2, "Monthly Amount of Cash Withdrawn"}, {51, "     $1,000.00"}}));
+    EXPECT_EQ(p[10], At({{2, "Monthly Amount of Cash Withdrawn"}, {51, "     $1,000.00"}}));
     EXPECT_EQ(p[11], "");
     EXPECT_EQ(p[13], " Year         Interest/Growth         Annual Income         Current Value");
     for (int year = 1; year <= 17; ++year) {
         EXPECT_EQ(p[static_cast<std::size_t>(15 + year)], yearLine(year, fixed[static_cast<std::size_t>(year - 1)]));
     }
     EXPECT_EQ(p[33], " " + std::string(72, '_'));
-    EXPECT_EQ(p[35], Place({{2, "Total:"}, {17, "  $101,975.65"}, {39, "   $201,975.65"}, {61, "         $.00"}}));
+    EXPECT_EQ(p[35], At({{2, "Total:"}, {17, "  $101,975.65"}, {39, "   $201,975.65"}, {61, "         $.00"}}));
 }
 
 TEST_F(RetireTest, ShowGraphDrawsEachChoiceAndReturnsToTheResults) {
