@@ -3,6 +3,7 @@
 #include "networth/core/nwt_file.h"
 #include "networth/ui/net_worth_calc.h"
 
+#include "full_statement.h"
 #include "window_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -30,18 +31,7 @@ public:
 
 // A full statement, 30 asset and 30 liability lines with every fifth a sub total, written as the window saves it.
 bool WriteFullStatement(const std::string& path) {
-    AppState state;
-    state.CurrencySymbol = "$";
-    LoadNetWorth(state);
-    for (int r = 1; r <= NetLastLineRow; ++r) {
-        const bool subTotal = r % 5 == 0;
-        state.AssetLines(0, r) = subTotal ? std::string("Sub Total") : "Asset number " + std::to_string(r);
-        state.LiabilityLines(0, r) = subTotal ? std::string("Sub Total") : "Liability number " + std::to_string(r);
-        if (!subTotal) {
-            state.AssetLines(1, r) = 1000.25 * r;
-            state.LiabilityLines(1, r) = 250.5 * r;
-        }
-    }
+    AppState state = bench::FullStatementEntries();
     return !CalculateStatement(state) && WriteStatementFile(state, path);
 }
 
