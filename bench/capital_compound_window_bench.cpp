@@ -1,12 +1,8 @@
-#include "app/core/app_state.h"
-#include "app/ui/app_context.h"
-#include "app/ui/bakgnd.h"
 #include "app/ui/grid.h"
-#include "app/ui/seams.h"
-#include "app/ui/ui_style.h"
 #include "capital/ui/capital_reqd_calc.h"
 #include "compound/ui/find_compound_calc.h"
-#include "windows.h"
+
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,41 +14,7 @@ namespace {
 
 using namespace purselane;
 
-// Seams that answer nothing: the measured path shows no message or dialog.
-class QuietSeams : public Seams {
-public:
-    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        ++unexpected;
-        return MessageAnswer::Ok;
-    }
-    void Beep() override {}
-    int RunModal(QDialog&) override {
-        ++unexpected;
-        return 0;
-    }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    void Print(const PrintJob&) override {}
-    void PrintPicture(const PagePainter&) override {}
-    void ShowHelp(const QString&) override {}
-    DateNumber Today() override { return MakeDate(2027, 1, 15); }
-    ShortDateForm DateForm() override { return {}; }
-
-    int unexpected = 0;
-};
-
-// The program's frame with every window registered, as the window tests have it.
-struct Program {
-    AppState appState;
-    QuietSeams seams;
-    Bakgnd frame;
-    AppContext context{appState, seams, frame};
-    Program() {
-        appState.CurrencySymbol = "$";
-        frame.SetContext(context);
-        RegisterWindows(frame);
-    }
-};
+using Program = bench::WindowProgram<>;
 
 // Calculate in the capital required window for its largest table, 50 years: the engine, the grid's 54
 // rows filled and the repaint that follows.
@@ -108,13 +70,5 @@ BENCHMARK(BM_CompoundTwentySecondLineInTheWindow)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return purselane::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -1,13 +1,10 @@
-#include "app/core/app_state.h"
-#include "app/ui/app_context.h"
-#include "app/ui/bakgnd.h"
 #include "app/ui/grid.h"
-#include "app/ui/seams.h"
-#include "app/ui/ui_style.h"
 #include "networth/core/net_statement.h"
 #include "networth/core/nwt_file.h"
 #include "networth/ui/net_worth_calc.h"
-#include "windows.h"
+
+#include "full_statement.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,43 +18,20 @@ namespace {
 using namespace purselane;
 
 // Seams whose open dialog always chooses one file; anything else shown is counted as unexpected.
-class OpenOneFileSeams : public Seams {
+class OpenOneFileSeams : public bench::QuietSeams {
 public:
     MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
         ++unexpected;
         return MessageAnswer::No;
     }
-    void Beep() override {}
-    int RunModal(QDialog&) override {
-        ++unexpected;
-        return 0;
-    }
     QString OpenFileName(const QString&, const QString&) override { return path; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    void Print(const PrintJob&) override {}
-    void PrintPicture(const PagePainter&) override {}
-    void ShowHelp(const QString&) override {}
-    DateNumber Today() override { return MakeDate(2027, 1, 15); }
-    ShortDateForm DateForm() override { return {}; }
 
     QString path;
-    int unexpected = 0;
 };
 
 // A full statement, 30 asset and 30 liability lines with every fifth a sub total, written as the window saves it.
 bool WriteFullStatement(const std::string& path) {
-    AppState state;
-    state.CurrencySymbol = "$";
-    LoadNetWorth(state);
-    for (int r = 1; r <= NetLastLineRow; ++r) {
-        const bool subTotal = r % 5 == 0;
-        state.AssetLines(0, r) = subTotal ? std::string("Sub Total") : "Asset number " + std::to_string(r);
-        state.LiabilityLines(0, r) = subTotal ? std::string("Sub Total") : "Liability number " + std::to_string(r);
-        if (!subTotal) {
-            state.AssetLines(1, r) = 1000.25 * r;
-            state.LiabilityLines(1, r) = 250.5 * r;
-        }
-    }
+    AppState state = bench::FullStatementEntries();
     return !CalculateStatement(state) && WriteStatementFile(state, path);
 }
 
@@ -70,15 +44,10 @@ void BM_OpenCalculateFullStatementInTheWindow(benchmark::State& state) {
         state.SkipWithError("the statement could not be written");
         return;
     }
-    AppState appState;
-    appState.CurrencySymbol = "$";
-    OpenOneFileSeams seams;
-    seams.path = path;
-    Bakgnd frame;
-    AppContext context{appState, seams, frame};
-    frame.SetContext(context);
-    RegisterWindows(frame);
-    auto* window = qobject_cast<NetWorthCalc*>(frame.Show(QStringLiteral("NetWorthCalc")));
+    bench::WindowProgram<OpenOneFileSeams> program;
+    AppState& appState = program.appState;
+    program.seams.path = path;
+    auto* window = program.Show<NetWorthCalc>(QStringLiteral("NetWorthCalc"));
     if (window == nullptr) {
         state.SkipWithError("the net worth window is not registered");
         return;
@@ -93,7 +62,7 @@ void BM_OpenCalculateFullStatementInTheWindow(benchmark::State& state) {
         QApplication::processEvents();
     }
     if (appState.AssetLineCount != 30 || appState.LiabilityLineCount != 30 ||
-        window->NGrid1->CellText(33, 0) != QStringLiteral("Total Assets") || seams.unexpected != 0) {
+        window->NGrid1->CellText(33, 0) != QStringLiteral("Total Assets") || program.seams.unexpected != 0) {
         state.SkipWithError("the full statement did not come out as 30 + 30 lines");
     }
     state.counters["lines"] = appState.AssetLineCount + appState.LiabilityLineCount;
@@ -103,13 +72,5 @@ BENCHMARK(BM_OpenCalculateFullStatementInTheWindow)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return purselane::bench::RunWindowBenchmarks(argc, argv);
 }

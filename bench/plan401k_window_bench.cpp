@@ -1,11 +1,5 @@
-#include "app/core/app_state.h"
-#include "app/ui/app_context.h"
-#include "app/ui/bakgnd.h"
 #include "app/ui/grid.h"
-#include "app/ui/seams.h"
-#include "app/ui/ui_style.h"
 #include "plan401k/ui/plan401k_calc.h"
-#include "windows.h"
 
 #include "window_bench.h"
 
@@ -18,20 +12,13 @@ namespace {
 
 using namespace purselane;
 
-using bench::QuietSeams;
-
 // Calculate in the 401(k) window for its longest plan, 50 years: the reset, the projection, the grid of 55
 // rows filled with every cell, and the repaint that follows.
 void BM_CalculateFiftyYearPlanInTheWindow(benchmark::State& state) {
-    AppState appState;
-    appState.CurrencySymbol = "$";
-    QuietSeams seams;
-    Bakgnd frame;
-    AppContext context{appState, seams, frame};
-    frame.SetContext(context);
-    RegisterWindows(frame);
-    frame.show();
-    auto* window = qobject_cast<Plan401KCalc*>(frame.Show(QStringLiteral("Plan401KCalc")));
+    bench::WindowProgram<> program;
+    AppState& appState = program.appState;
+    program.frame.show();
+    auto* window = program.Show<Plan401KCalc>(QStringLiteral("Plan401KCalc"));
     if (window == nullptr) {
         state.SkipWithError("the 401(k) window is not registered");
         return;
@@ -44,7 +31,7 @@ void BM_CalculateFiftyYearPlanInTheWindow(benchmark::State& state) {
         QApplication::processEvents();
     }
     if (appState.RowCount != 50 || window->KGrid->Rows() != 55 || window->KGrid->CellText(53, 0) != "Total:" ||
-        seams.unexpected != 0) {
+        program.seams.unexpected != 0) {
         state.SkipWithError("the plan did not come out as 50 year rows and the totals");
     }
     state.counters["rows"] = window->KGrid->Rows();

@@ -1,12 +1,6 @@
-#include "app/core/app_state.h"
 #include "app/core/window_names.h"
-#include "app/ui/app_context.h"
-#include "app/ui/bakgnd.h"
 #include "app/ui/grid.h"
-#include "app/ui/seams.h"
-#include "app/ui/ui_style.h"
 #include "savings/ui/savings_calc.h"
-#include "windows.h"
 
 #include "window_bench.h"
 
@@ -19,18 +13,11 @@ namespace {
 
 using namespace purselane;
 
-using bench::QuietSeams;
-
 // The program's frame with every window registered, the savings window in front in the given Mode.
-struct Program {
-    explicit Program(Integer mode) {
-        appState.CurrencySymbol = "$";
-        appState.Mode = mode;
-        frame.SetContext(context);
-        RegisterWindows(frame);
-    }
+struct Program : bench::WindowProgram<> {
+    explicit Program(Integer mode) { appState.Mode = mode; }
     SavingsCalc* Open() {
-        auto* window = qobject_cast<SavingsCalc*>(frame.Show(QString::fromLatin1(WindowName::SavingsCalc)));
+        auto* window = Show<SavingsCalc>(QString::fromLatin1(WindowName::SavingsCalc));
         QApplication::processEvents();
         return window;
     }
@@ -42,11 +29,6 @@ struct Program {
         appState.Mode = mode;
         return Open();
     }
-
-    AppState appState;
-    QuietSeams seams;
-    Bakgnd frame;
-    AppContext context{appState, seams, frame};
 };
 
 // Calculate for a single plan of 50 years (the largest): the plan, the grid of 54 rows filled, the repaint.

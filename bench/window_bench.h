@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/core/app_state.h"
 #include "app/core/dates.h"
+#include "app/ui/app_context.h"
+#include "app/ui/bakgnd.h"
 #include "app/ui/seams.h"
 #include "app/ui/ui_style.h"
+#include "windows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +36,22 @@ public:
     ShortDateForm DateForm() override { return {}; }
 
     int unexpected = 0;
+};
+
+// The program's frame with every window registered, as the window tests have it; nothing is shown yet.
+template <class ProgramSeams = QuietSeams> struct WindowProgram {
+    WindowProgram() {
+        appState.CurrencySymbol = "$";
+        frame.SetContext(context);
+        RegisterWindows(frame);
+    }
+    // The registered window of class W brought to the front, or null when there is none by that name.
+    template <class W> W* Show(const QString& name) { return qobject_cast<W*>(frame.Show(name)); }
+
+    AppState appState;
+    ProgramSeams seams;
+    Bakgnd frame;
+    AppContext context{appState, seams, frame};
 };
 
 // The main of a window benchmark: offscreen unless a platform is chosen, the program's font substitutes, then

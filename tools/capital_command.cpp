@@ -32,7 +32,7 @@ CapitalOptions ReadOptions(ArgReader& args) {
         } else if (option == "--term") {
             o.term = ParseWhole(option, args.Value());
         } else if (!ReadCommonOption(args, option, o.common)) {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     return o;
@@ -40,9 +40,7 @@ CapitalOptions ReadOptions(ArgReader& args) {
 
 // The state as the window leaves it after its load handling and the user's entries.
 void PrepareState(AppState& state, const CapitalOptions& o) {
-    state.CurrencySymbol = o.common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
-    state.PrintHeaderText = o.common.header;
+    ApplyCommonOptions(state, o.common);
     LoadCapitalState(state);
     if (o.capital) {
         state.InputValues(1) = CheckedCurrency("--capital", *o.capital);
@@ -74,7 +72,7 @@ std::string Json(const AppState& state, int years) {
     const Table<Currency>& t = state.WorkTable;
     std::string out = "{\n";
     out += "  \"capital\": " + Plain(state.InputValues(1)) + ",\n";
-    out += "  \"ratePercent\": " + JsonNumber(FormatPattern(state.InputValues(2), "0.####")) + ",\n";
+    out += "  \"ratePercent\": " + PlainRate(state.InputValues(2)) + ",\n";
     out += "  \"years\": " + std::to_string(years) + ",\n";
     out += "  \"yearlyInvestment\": " + Plain(t(2, 1)) + ",\n";
     out += "  \"rows\": [";
@@ -101,17 +99,9 @@ void RunCapital(ArgReader& args, std::string& out) {
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
-    switch (o.common.format) {
-    case Format::Report:
-        out = PrintCapitalReport(state).ToText();
-        break;
-    case Format::Csv:
-        out = Csv(state, result.years);
-        break;
-    case Format::Json:
-        out = Json(state, result.years);
-        break;
-    }
+    out = WrittenAs(
+        o.common.format, [&] { return PrintCapitalReport(state).ToText(); }, [&] { return Csv(state, result.years); },
+        [&] { return Json(state, result.years); });
 }
 
 std::string CapitalHelp() {

@@ -76,7 +76,7 @@ CompoundOptions ReadOptions(ArgReader& args) {
         } else if (option == "--line") {
             o.lines.push_back(ParseLine(args.Value()));
         } else if (!ReadCommonOption(args, option, o.common)) {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     return o;
@@ -173,22 +173,12 @@ std::string Json(const std::vector<Line>& lines) {
 void RunCompound(ArgReader& args, std::string& out) {
     const CompoundOptions o = ReadOptions(args);
     AppState state;
-    state.CurrencySymbol = o.common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
-    state.PrintHeaderText = o.common.header;
+    ApplyCommonOptions(state, o.common);
     LoadCompoundState(state);
     const std::vector<Line> lines = Calculate(state, o);
-    switch (o.common.format) {
-    case Format::Report:
-        out = PrintCompoundReport(state).ToText();
-        break;
-    case Format::Csv:
-        out = Csv(lines);
-        break;
-    case Format::Json:
-        out = Json(lines);
-        break;
-    }
+    out = WrittenAs(
+        o.common.format, [&] { return PrintCompoundReport(state).ToText(); }, [&] { return Csv(lines); },
+        [&] { return Json(lines); });
 }
 
 std::string CompoundHelp() {

@@ -89,7 +89,7 @@ MortgageOptions ReadOptions(ArgReader& args) {
                 throw UsageError("--dates: Not a valid date: " + value + " (YYYY-MM-DD expected)");
             }
         } else if (!ReadCommonOption(args, option, o.common)) {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     return o;
@@ -97,9 +97,7 @@ MortgageOptions ReadOptions(ArgReader& args) {
 
 // The settings the report reads, then the state as the window leaves it after these entries.
 void PrepareState(AppState& state, const MortgageOptions& o) {
-    state.CurrencySymbol = o.common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
-    state.PrintHeaderText = o.common.header;
+    ApplyCommonOptions(state, o.common);
     try {
         EnterMortgage(state, o.entries);
     } catch (const MortgageEntryError& error) {
@@ -214,19 +212,13 @@ void RunMortgage(ArgReader& args, std::string& out) {
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
-    switch (o.common.format) {
-    case Format::Report: {
-        const std::string termText = TermFieldText(state.LoanKind, state.InputValues(3));
-        out = PrintMortgageReport(state, ReportInputOf(result, termText, choice, IsoForm)).ToText();
-        break;
-    }
-    case Format::Csv:
-        out = Csv(state, result);
-        break;
-    case Format::Json:
-        out = Json(state, result);
-        break;
-    }
+    out = WrittenAs(
+        o.common.format,
+        [&] {
+            const std::string termText = TermFieldText(state.LoanKind, state.InputValues(3));
+            return PrintMortgageReport(state, ReportInputOf(result, termText, choice, IsoForm)).ToText();
+        },
+        [&] { return Csv(state, result); }, [&] { return Json(state, result); });
 }
 
 std::string MortgageHelp() {

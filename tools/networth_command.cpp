@@ -89,31 +89,21 @@ void RunNetWorth(ArgReader& args, std::string& out) {
     while (!args.Done()) {
         const std::string option = args.NextOption();
         if (!ReadCommonOption(args, option, common)) {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     // The state as the window leaves it after loading and opening the file.
     AppState state;
-    state.CurrencySymbol = common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(common.font);
-    state.PrintHeaderText = common.header;
+    ApplyCommonOptions(state, common);
     LoadNetWorth(state);
     state.Mode = 3;
     state.CurrentFilePath = file;
     if (const std::optional<NetMessage> message = OpenStatement(state)) {
         throw UsageError(message->text);
     }
-    switch (common.format) {
-    case Format::Report:
-        out = PrintNetWorthReport(state).ToText();
-        break;
-    case Format::Csv:
-        out = Csv(state);
-        break;
-    case Format::Json:
-        out = Json(state);
-        break;
-    }
+    out = WrittenAs(
+        common.format, [&] { return PrintNetWorthReport(state).ToText(); }, [&] { return Csv(state); },
+        [&] { return Json(state); });
 }
 
 std::string NetWorthHelp() {

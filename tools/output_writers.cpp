@@ -33,6 +33,16 @@ bool ReadCommonOption(ArgReader& args, const std::string& option, CommonOptions&
     return true;
 }
 
+void RefuseUnknownOption(const std::string& option) {
+    throw UsageError("unknown option: " + option);
+}
+
+void ApplyCommonOptions(AppState& state, const CommonOptions& o) {
+    state.CurrencySymbol = o.currency;
+    state.PrinterFontChoice = static_cast<Integer>(o.font);
+    state.PrintHeaderText = o.header;
+}
+
 std::string CommonOptionsHelp() {
     return R"(  --currency SYMBOL      the currency symbol in front of money values (at most 2 characters; "$")
   --font 0|1|2|3         the printer font whose page length the report uses: 0 the standard font
@@ -91,6 +101,10 @@ std::string JsonNumber(std::string text) {
         return "-0" + text.substr(1);
     }
     return text;
+}
+
+std::string PlainRate(Currency rate) {
+    return JsonNumber(FormatPattern(rate, "0.####"));
 }
 
 } // namespace purselane::calc

@@ -2,6 +2,7 @@
 
 #include "arg_reader.h"
 
+#include "app/core/app_state.h"
 #include "app/core/calculator_texts.h"
 #include "app/core/currency.h"
 #include "app/core/plain_copy.h"
@@ -25,6 +26,11 @@ struct CommonOptions {
 
 // Reads --currency, --font, --header and --format into `o` when `option` is one of them; false otherwise.
 bool ReadCommonOption(ArgReader& args, const std::string& option, CommonOptions& o);
+// A name that is neither the subcommand's own option nor a common one: a UsageError naming it.
+[[noreturn]] void RefuseUnknownOption(const std::string& option);
+// The settings a report reads, as the personal settings and the header dialog leave them: the currency
+// symbol, the printer font and the header line.
+void ApplyCommonOptions(AppState& state, const CommonOptions& o);
 // The help lines of those four options, for a subcommand's help text.
 std::string CommonOptionsHelp();
 
@@ -38,8 +44,24 @@ template <typename Message> [[noreturn]] void RefuseCalculation(const std::vecto
     throw UsageError(messages.empty() ? std::string(CalculatorText::WrongEntry) : std::string(messages.back().text));
 }
 
+// The output in the form asked for: the printout's text, the CSV records or the JSON document.
+template <typename Report, typename Csv, typename Json>
+std::string WrittenAs(Format format, const Report& report, const Csv& csv, const Json& json) {
+    switch (format) {
+    case Format::Csv:
+        return csv();
+    case Format::Json:
+        return json();
+    case Format::Report:
+        break;
+    }
+    return report();
+}
+
 // A money value as a plain number with two decimals: no grouping, no symbol ("-1234.50").
 std::string Plain(Currency value);
+// A typed rate as a plain number, with as many decimals (up to four) as it was typed with ("0.5", "10").
+std::string PlainRate(Currency rate);
 
 // RFC 4180 fields and records, shared with the grids' clipboard.
 using purselane::CsvField;

@@ -44,7 +44,7 @@ Plan401kOptions ReadOptions(ArgReader& args) {
             }
         }
         if (!known && !ReadCommonOption(args, option, o.common)) {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     return o;
@@ -53,9 +53,7 @@ Plan401kOptions ReadOptions(ArgReader& args) {
 // The state as the window leaves it after its load handling and the user's entries: each value stored as
 // leaving its field stores it, the years over the limit refused with the field's message.
 void PrepareState(AppState& state, const Plan401kOptions& o) {
-    state.CurrencySymbol = o.common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
-    state.PrintHeaderText = o.common.header;
+    ApplyCommonOptions(state, o.common);
     LoadPlan401kState(state);
     for (std::size_t i = 0; i < std::size(FieldOptions); ++i) {
         if (!o.values[i]) {
@@ -73,11 +71,6 @@ void PrepareState(AppState& state, const Plan401kOptions& o) {
             state.InputValues(rule.slot) = CheckedCurrency(option, value);
         }
     }
-}
-
-// A typed rate as a plain number, as many decimals as it was typed with.
-std::string PlainRate(Currency value) {
-    return JsonNumber(FormatPattern(value, "0.####"));
 }
 
 std::string Csv(const AppState& state, const Plan401kResult& result) {
@@ -130,21 +123,16 @@ void RunPlan401k(ArgReader& args, std::string& out) {
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
-    switch (o.common.format) {
-    case Format::Report:
-        // To Printer prints nothing for 0 years.
-        if (state.RowCount == 0) {
-            throw UsageError(std::string(NoPrintDataMessage.text));
-        }
-        out = Print401kReport(state).ToText();
-        break;
-    case Format::Csv:
-        out = Csv(state, result);
-        break;
-    case Format::Json:
-        out = Json(state, result);
-        break;
-    }
+    out = WrittenAs(
+        o.common.format,
+        [&] {
+            // To Printer prints nothing for 0 years.
+            if (state.RowCount == 0) {
+                throw UsageError(std::string(NoPrintDataMessage.text));
+            }
+            return Print401kReport(state).ToText();
+        },
+        [&] { return Csv(state, result); }, [&] { return Json(state, result); });
 }
 
 std::string Plan401kHelp() {

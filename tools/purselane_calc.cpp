@@ -5,11 +5,11 @@
 #include "compound_command.h"
 #include "funds_command.h"
 #include "mortgage_command.h"
+#include "networth_command.h"
 #include "plan401k_command.h"
 #include "retirement_command.h"
 #include "savings_command.h"
 #include "yeardeposit_command.h"
-#include "networth_command.h"
 
 #include "app/core/calculator_texts.h"
 #include "app/core/runtime_failure.h"

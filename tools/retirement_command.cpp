@@ -46,7 +46,7 @@ RetirementOptions ReadOptions(ArgReader& args) {
         } else if (option == "--term") {
             o.term = ParseWhole(option, args.Value());
         } else if (!ReadCommonOption(args, option, o.common)) {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     if (o.term && o.choice == WithdrawalChoice::FixedAmount) {
@@ -57,9 +57,7 @@ RetirementOptions ReadOptions(ArgReader& args) {
 
 // The state as the window leaves it after its load handling, the choice and the user's entries.
 void PrepareState(AppState& state, const RetirementOptions& o) {
-    state.CurrencySymbol = o.common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
-    state.PrintHeaderText = o.common.header;
+    ApplyCommonOptions(state, o.common);
     LoadRetirementState(state);
     SetUpWithdrawalChoice(state, o.choice);
     if (o.invest) {
@@ -98,12 +96,11 @@ std::string Json(const AppState& state, const RetirementResult& result) {
     const Table<Currency>& in = state.InputValues;
     std::string out = "{\n";
     out += "  \"choice\": " + JsonString(fixed ? "fixed" : "percentage") + ",\n";
-    out += "  \"inputs\": {\"invest\": " + Plain(in(1)) + ", \"rate\": " + JsonNumber(FormatPattern(in(2), "0.####"));
+    out += "  \"inputs\": {\"invest\": " + Plain(in(1)) + ", \"rate\": " + PlainRate(in(2));
     if (fixed) {
         out += ", \"monthlyAmount\": " + Plain(in(3));
     } else {
-        out += ", \"drawnPercent\": " + JsonNumber(FormatPattern(in(3), "0.####")) +
-               ", \"term\": " + FormatPattern(in(4), "0");
+        out += ", \"drawnPercent\": " + PlainRate(in(3)) + ", \"term\": " + FormatPattern(in(4), "0");
     }
     out += "},\n";
     out += "  \"years\": " + std::to_string(result.years) + ",\n";
@@ -133,20 +130,15 @@ void RunRetirement(ArgReader& args, std::string& out) {
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
-    switch (o.common.format) {
-    case Format::Report:
-        if (const auto refusal = RetirePrintRefusal(state)) {
-            throw UsageError(std::string(refusal->text));
-        }
-        out = PrintRetirementReport(state).ToText();
-        break;
-    case Format::Csv:
-        out = Csv(state, result);
-        break;
-    case Format::Json:
-        out = Json(state, result);
-        break;
-    }
+    out = WrittenAs(
+        o.common.format,
+        [&] {
+            if (const auto refusal = RetirePrintRefusal(state)) {
+                throw UsageError(std::string(refusal->text));
+            }
+            return PrintRetirementReport(state).ToText();
+        },
+        [&] { return Csv(state, result); }, [&] { return Json(state, result); });
 }
 
 std::string RetirementHelp() {

@@ -96,7 +96,7 @@ SavingsOptions ReadOptions(ArgReader& args) {
                 o.lines.push_back(ParseLine(args.Value()));
                 lineGiven = true;
             } else if (!ReadCommonOption(args, option, o.common)) {
-                throw UsageError("unknown option: " + option);
+                RefuseUnknownOption(option);
             }
         }
         o.planGiven = o.planGiven || planOption;
@@ -137,11 +137,6 @@ struct LineFigures {
     SavingsTotals totals;
     std::string label;
 };
-
-// A typed rate as a plain number, as exact as it was typed.
-std::string PlainRate(Currency value) {
-    return JsonNumber(FormatPattern(value, "0.####"));
-}
 
 std::string PlanCsv(const AppState& state, const SavingsTotals& totals) {
     std::string out;
@@ -213,9 +208,7 @@ SavingsResult Calculate(AppState& state, SavingsLines& lines) {
 void RunSavings(ArgReader& args, std::string& out) {
     const SavingsOptions o = ReadOptions(args);
     AppState state;
-    state.CurrencySymbol = o.common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
-    state.PrintHeaderText = o.common.header;
+    ApplyCommonOptions(state, o.common);
     state.Mode = o.compare ? 2 : 1;
     LoadSavingsState(state);
     SavingsLines lines;
@@ -235,20 +228,16 @@ void RunSavings(ArgReader& args, std::string& out) {
         Enter(state, o.plan);
         totals = Calculate(state, lines).totals;
     }
-    switch (o.common.format) {
-    case Format::Report:
-        if (state.RowCount == 0) {
-            throw UsageError(std::string(SavingsNoDataToPrint));
-        }
-        out = PrintSavingsReport(state).ToText();
-        break;
-    case Format::Csv:
-        out = o.compare ? ComparisonCsv(figures) : PlanCsv(state, totals);
-        break;
-    case Format::Json:
-        out = o.compare ? ComparisonJson(figures) : PlanJson(state, totals);
-        break;
-    }
+    out = WrittenAs(
+        o.common.format,
+        [&] {
+            if (state.RowCount == 0) {
+                throw UsageError(std::string(SavingsNoDataToPrint));
+            }
+            return PrintSavingsReport(state).ToText();
+        },
+        [&] { return o.compare ? ComparisonCsv(figures) : PlanCsv(state, totals); },
+        [&] { return o.compare ? ComparisonJson(figures) : PlanJson(state, totals); });
 }
 
 std::string SavingsHelp() {

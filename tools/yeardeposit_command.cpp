@@ -52,7 +52,7 @@ void RunYearDeposit(ArgReader& args, std::string& out) {
         } else if (option == "--format") {
             json = ParseChoice(option, args.Value(), {"text", "json"}) == 1;
         } else {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     // The dialog over a freshly loaded savings window; its two fields as typed and left.
@@ -68,8 +68,7 @@ void RunYearDeposit(ArgReader& args, std::string& out) {
         throw UsageError(result.errorText);
     }
     if (json) {
-        out = "{\"deposit\": " + Plain(state.InputValues(8)) +
-              ", \"rate\": " + JsonNumber(FormatPattern(state.InputValues(7), "0.####")) +
+        out = "{\"deposit\": " + Plain(state.InputValues(8)) + ", \"rate\": " + PlainRate(state.InputValues(7)) +
               ", \"invested\": " + JsonString(InvestedWords[invested]) +
               ", \"computed\": " + (result.computed ? "true" : "false") +
               ", \"yearAmount\": " + Plain(result.YearAmount) + "}\n";

@@ -72,6 +72,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
+QLabel* MakeNameLabel(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                      int height) {
+    return MakeLabel(parent, name, Q(caption), Palette::Cyan, left, top, width, height);
+}
+
 QFont WholeTextFont(const QFont& font, const QString& text, int width) {
     QFont fitted = font;
     constexpr double Smallest = 4.0;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text = 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
                   int top, int width, int height, bool bordered = true,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// A cyan label at a twips place that names an entry field (the field lies inside it, under the caption) or
+// a result.
+QLabel* MakeNameLabel(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                      int height);
 // The font, from font down in small steps, in which text is at most width pixels wide: a value shown whole in
 // a smaller font rather than cut.
 QFont WholeTextFont(const QFont& font, const QString& text, int width);
@@ -116,6 +121,14 @@ inline QString Q(std::string_view text) {
 }
 inline std::string S(const QString& text) {
     return text.toStdString();
+}
+// The core's texts (a field's list items) as Qt's, in their order.
+template <class Texts> QStringList ToStringList(const Texts& texts) {
+    QStringList list;
+    for (const auto& text : texts) {
+        list << Q(text);
+    }
+    return list;
 }
 
 } // namespace purselane

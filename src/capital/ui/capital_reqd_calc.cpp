@@ -39,18 +39,6 @@ CalculatorLayout Layout() {
     return layout;
 }
 
-template <std::size_t N> QStringList ToList(const std::array<std::string_view, N>& texts) {
-    QStringList list;
-    for (std::string_view text : texts) {
-        list << Q(text);
-    }
-    return list;
-}
-
-QLabel* CaptionBox(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
-    return MakeLabel(parent, name, QString::fromLatin1(caption), Palette::Cyan, left, top, width, height);
-}
-
 } // namespace
 
 CapitalReqdCalc::CapitalReqdCalc(AppContext& context, QWidget* parent) : CalculatorPage(context, Layout(), parent) {
@@ -71,9 +59,9 @@ CapitalReqdCalc::CapitalReqdCalc(AppContext& context, QWidget* parent) : Calcula
     AppState& state = context_.state;
     LoadCapitalState(state);
     SetUpGrid();
-    InLumpInv->SetItems(ToList(CapitalCapitalList));
-    InRate->SetItems(ToList(CapitalRateList));
-    InTerm->SetItems(ToList(CapitalTermList));
+    InLumpInv->SetItems(ToStringList(CapitalCapitalList));
+    InRate->SetItems(ToStringList(CapitalRateList));
+    InTerm->SetItems(ToStringList(CapitalTermList));
     InLumpInv->ShowValue(state.InputValues(1));
     InRate->ShowValue(state.InputValues(2));
     InTerm->ShowValue(state.InputValues(3));
@@ -82,10 +70,10 @@ CapitalReqdCalc::CapitalReqdCalc(AppContext& context, QWidget* parent) : Calcula
 }
 
 void CapitalReqdCalc::MakeEntryFields() {
-    Label5 = CaptionBox(this, "Label5", " Amount of Capital I want  on Retirement.", 0, 60, 2265, 855);
-    Label2 = CaptionBox(this, "Label2", " Annual Interest/Growth    Rate (%).", 0, 930, 2265, 855);
-    Label3 = CaptionBox(this, "Label3", " At the end of how many    Years.", 0, 1800, 2265, 855);
-    Label1 = CaptionBox(this, "Label1", "", 0, 2670, 2265, 3225);
+    Label5 = MakeNameLabel(this, "Label5", " Amount of Capital I want  on Retirement.", 0, 60, 2265, 855);
+    Label2 = MakeNameLabel(this, "Label2", " Annual Interest/Growth    Rate (%).", 0, 930, 2265, 855);
+    Label3 = MakeNameLabel(this, "Label3", " At the end of how many    Years.", 0, 1800, 2265, 855);
+    Label1 = MakeNameLabel(this, "Label1", "", 0, 2670, 2265, 3225);
 
     const std::array<EntryPlace, 3> inputs{{
         {"InLumpInv", {270, 540, 1700, 315}},

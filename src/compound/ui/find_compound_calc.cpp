@@ -53,10 +53,6 @@ CalculatorMessages Messages() {
 // beside the scroll bar and the gain column is never cut off.
 constexpr int ColumnStartTwips = 510;
 
-QLabel* CaptionBox(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
-    return MakeLabel(parent, name, QString::fromLatin1(caption), Palette::Cyan, left, top, width, height);
-}
-
 // Whether a key types a printable character the name refuses (the double quote). The control characters
 // that editing keys carry (Backspace, Delete, Tab) edit or leave the field instead of typing.
 bool TypesRefusedCharacter(const QKeyEvent* event) {
@@ -123,11 +119,11 @@ FindCompoundCalc::FindCompoundCalc(AppContext& context, QWidget* parent)
 }
 
 void FindCompoundCalc::MakeEntryFields() {
-    Label1 = CaptionBox(this, "Label1", " Purchase Cost of       your Investment.", 0, 60, 1905, 900);
-    Label2 = CaptionBox(this, "Label2", " Present or Future       Value.    ", 0, 960, 1905, 900);
-    Label3 = CaptionBox(this, "Label3", " Term in Years.", 0, 1860, 1905, 900);
-    Label4 = CaptionBox(this, "Label4", " Optional: Name of      your Investment.", 0, 2760, 1905, 900);
-    Label6 = CaptionBox(this, "Label6", "", 0, 3660, 1905, 2235);
+    Label1 = MakeNameLabel(this, "Label1", " Purchase Cost of       your Investment.", 0, 60, 1905, 900);
+    Label2 = MakeNameLabel(this, "Label2", " Present or Future       Value.    ", 0, 960, 1905, 900);
+    Label3 = MakeNameLabel(this, "Label3", " Term in Years.", 0, 1860, 1905, 900);
+    Label4 = MakeNameLabel(this, "Label4", " Optional: Name of      your Investment.", 0, 2760, 1905, 900);
+    Label6 = MakeNameLabel(this, "Label6", "", 0, 3660, 1905, 2235);
 
     const std::array<EntryPlace, 3> inputs{{
         {"InCost", {90, 570, 1700, 315}},

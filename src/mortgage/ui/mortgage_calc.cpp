@@ -60,19 +60,6 @@ CalculatorMessages Messages() {
 // The grid's columns are widened from the control's default width by these twips.
 constexpr std::array<int, 6> ColumnWidening{520, 550, 650, 700, 700, 700};
 
-QStringList ToList(const auto& texts) {
-    QStringList list;
-    for (const auto& text : texts) {
-        list << Q(text);
-    }
-    return list;
-}
-
-// A cyan label that names a result or an input.
-QLabel* NameLabel(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
-    return MakeLabel(parent, name, QString::fromLatin1(caption), Palette::Cyan, left, top, width, height);
-}
-
 // A white label that shows a result, centred on the label that names it.
 QLabel* ResultLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     return MakeValueLabel(parent, name, Palette::White, left, top, width, height);
@@ -118,30 +105,30 @@ MortgageCalc::MortgageCalc(AppContext& context, QWidget* parent)
 }
 
 void MortgageCalc::MakeResults() {
-    Label15 = NameLabel(this, "Label15", " Days      in year.", 0, 0, 825, 735);
+    Label15 = MakeNameLabel(this, "Label15", " Days      in year.", 0, 0, 825, 735);
     InDays = ResultLabel(this, "InDays", 45, 450, 720, 240);
     SetColours(InDays, Palette::White, Palette::Red);
-    Label14 = NameLabel(this, "Label14", " Interest rate  factor.", 810, 0, 1215, 735);
+    Label14 = MakeNameLabel(this, "Label14", " Interest rate  factor.", 810, 0, 1215, 735);
     PeriodicR = ResultLabel(this, "PeriodicR", 870, 450, 1095, 240);
-    Label9 = NameLabel(this, "Label9", " No. of payments  each year.", 2010, 0, 1530, 735);
+    Label9 = MakeNameLabel(this, "Label9", " No. of payments  each year.", 2010, 0, 1530, 735);
     NumPmtsYear = ResultLabel(this, "NumPmtsYear", 2130, 450, 1260, 240);
-    Label11 = NameLabel(this, "Label11", "", 3540, 0, 1395, 735);
+    Label11 = MakeNameLabel(this, "Label11", "", 3540, 0, 1395, 735);
     EndMortYear = ResultLabel(this, "EndMortYear", 3600, 450, 1260, 240);
-    Label4 = NameLabel(this, "Label4", " Principal+Interest  payment.", 4920, 0, 1650, 735);
+    Label4 = MakeNameLabel(this, "Label4", " Principal+Interest  payment.", 4920, 0, 1650, 735);
     InMonthPI = ResultLabel(this, "InMonthPI", 5070, 450, 1410, 240);
-    Label8 = NameLabel(this, "Label8", "", 6570, 0, 1500, 735);
+    Label8 = MakeNameLabel(this, "Label8", "", 6570, 0, 1500, 735);
     AllPayments = ResultLabel(this, "AllPayments", 6660, 450, 1350, 240);
-    Label5 = NameLabel(this, "Label5", " Total interest    savings.", 8055, 0, 1410, 735);
+    Label5 = MakeNameLabel(this, "Label5", " Total interest    savings.", 8055, 0, 1410, 735);
     TotSavd = ResultLabel(this, "TotSavd", 8100, 450, 1320, 240);
 }
 
 void MortgageCalc::MakeEntryFields() {
     const bool loan = context_.state.LoanKind == LoanKindCode::Loan;
-    Label1 = NameLabel(this, "Label1", "", 0, 780, 1905, 750);
-    Label2 = NameLabel(this, "Label2", "", 0, 1530, 1905, 765);
-    Label3 = NameLabel(this, "Label3", "", 0, 2280, 1905, 780);
-    Label6 = NameLabel(this, "Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
-    Label10 = NameLabel(this, "Label10", " Frequency and type   of each payment.", 0, 3840, 1905, 780);
+    Label1 = MakeNameLabel(this, "Label1", "", 0, 780, 1905, 750);
+    Label2 = MakeNameLabel(this, "Label2", "", 0, 1530, 1905, 765);
+    Label3 = MakeNameLabel(this, "Label3", "", 0, 2280, 1905, 780);
+    Label6 = MakeNameLabel(this, "Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
+    Label10 = MakeNameLabel(this, "Label10", " Frequency and type   of each payment.", 0, 3840, 1905, 780);
 
     const std::array<EntryPlace, 5> inputs{{
         {"InPrincipal", {135, 1230, 1680, 300}},
@@ -225,9 +212,9 @@ void MortgageCalc::SetUpVariant() {
     Label3->setText(Q(variant.label3));
     Label8->setText(Q(variant.label8));
     Label11->setText(Q(variant.label11));
-    InRate->SetItems(ToList(RateList));
+    InRate->SetItems(ToStringList(RateList));
     InRate->SetText(Q(variant.rateText));
-    InTerm->SetItems(ToList(variant.termList));
+    InTerm->SetItems(ToStringList(variant.termList));
     InTerm->SetText(Q(variant.termText));
 }
 

@@ -93,8 +93,8 @@ void Plan401KCalc::MakeEntryFields() {
     for (std::size_t i = 0; i < Plan401kFields.size(); ++i) {
         const Plan401kField& field = Plan401kFields[i];
         const LabelPlace& place = LabelPlaces[i];
-        labels[i] = MakeLabel(this, std::string(field.label).c_str(), Q(field.caption), Palette::Cyan, 0, place.top,
-                              LabelWidth, place.height);
+        labels[i] = MakeNameLabel(this, std::string(field.label).c_str(), field.caption, 0, place.top, LabelWidth,
+                                  place.height);
         inputs[i] = {field.field.data(),
                      {FieldLeft, place.top + place.height - FieldBelowLabelBottom, FieldWidth, FieldHeight}};
     }

@@ -55,20 +55,6 @@ CalculatorMessages Messages() {
     return messages;
 }
 
-QStringList ToList(const auto& texts) {
-    QStringList list;
-    for (const auto& text : texts) {
-        list << Q(text);
-    }
-    return list;
-}
-
-// A cyan label that names an entry field; the field lies inside it, under its caption.
-QLabel* NameLabel(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
-                  int height) {
-    return MakeLabel(parent, name, Q(caption), Palette::Cyan, left, top, width, height);
-}
-
 QRadioButton* MakeOption(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
                          int height) {
     auto* option = new QRadioButton(Q(caption), parent);
@@ -106,10 +92,10 @@ RetireCalc::RetireCalc(AppContext& context, QWidget* parent) : CalculatorPage(co
 
 void RetireCalc::MakeEntryFields() {
     // The short lines at the top of the Quick Help text stand level with these fields.
-    Label1 = NameLabel(this, "Label1", RetireLabel1, 0, 0, 1905, 990);
-    Label2 = NameLabel(this, "Label2", RetireLabel2, 0, 990, 1905, 810);
-    Label4 = NameLabel(this, "Label4", "", 0, 1800, 1905, 1050);
-    Label3 = NameLabel(this, "Label3", RetireLabel3, 0, 2850, 1905, 930);
+    Label1 = MakeNameLabel(this, "Label1", RetireLabel1, 0, 0, 1905, 990);
+    Label2 = MakeNameLabel(this, "Label2", RetireLabel2, 0, 990, 1905, 810);
+    Label4 = MakeNameLabel(this, "Label4", "", 0, 1800, 1905, 1050);
+    Label3 = MakeNameLabel(this, "Label3", RetireLabel3, 0, 2850, 1905, 930);
 
     const std::array<EntryPlace, 4> inputs{{
         {"InInvest", {120, 630, 1680, 315}},
@@ -159,9 +145,9 @@ void RetireCalc::SetUpGrid() {
 void RetireCalc::LoadValues() {
     const RetirementLoad load = LoadRetirementState(context_.state);
     SetUpGrid();
-    InInvest->SetItems(ToList(RetireInvestList));
+    InInvest->SetItems(ToStringList(RetireInvestList));
     InInvest->SetText(Q(load.investText));
-    InRate->SetItems(ToList(RetireRateList));
+    InRate->SetItems(ToStringList(RetireRateList));
     InRate->SetText(Q(load.rateText));
 }
 
@@ -177,9 +163,9 @@ void RetireCalc::ChooseWithdrawal(WithdrawalChoice choice) {
     InTerm->setVisible(setup.termShown);
     // The other form of the field: its display form, and Enter going on to InTerm or to Calculate.
     InRateDrawn->SetRule(FieldRuleFor(WindowName::RetireCalc, "InRateDrawn", setup.rateDrawnVariant));
-    InRateDrawn->SetItems(ToList(setup.rateDrawnList));
+    InRateDrawn->SetItems(ToStringList(setup.rateDrawnList));
     InRateDrawn->SetText(Q(setup.rateDrawnText));
-    InTerm->SetItems(ToList(setup.termList));
+    InTerm->SetItems(ToStringList(setup.termList));
     InTerm->SetText(Q(setup.termText));
     if (setup.investText) {
         InInvest->SetText(Q(*setup.investText));

@@ -53,15 +53,7 @@ CalculatorMessages Messages() {
 // A cyan caption box; its entry field lies in its lower part. The runs of blanks wrap the caption at fixed
 // places.
 QLabel* CaptionBox(QWidget* parent, const char* name, const char* caption, int top, int height) {
-    return MakeLabel(parent, name, QString::fromLatin1(caption), Palette::Cyan, 0, top, 2265, height);
-}
-
-QStringList ToList(const std::vector<std::string_view>& texts) {
-    QStringList list;
-    for (std::string_view text : texts) {
-        list << Q(text);
-    }
-    return list;
+    return MakeNameLabel(parent, name, caption, 0, top, 2265, height);
 }
 
 } // namespace
@@ -140,7 +132,7 @@ void SavingsCalc::SetUpGrid() {
 void SavingsCalc::FillFields() {
     for (std::string_view name : SavingsFields) {
         EntryField* field = Field(std::string(name).c_str());
-        field->SetItems(ToList(SavingsListItems(name)));
+        field->SetItems(ToStringList(SavingsListItems(name)));
         field->SetText(Q(SavingsLoadText(context_.state, name)));
     }
 }

@@ -27,6 +27,28 @@ inline std::string Place(std::initializer_list<std::pair<int, std::string>> item
     return line;
 }
 
+// A printed line as a fixed-width printer places it: each text starts at the column given with it (counted
+// from 1 in characters, not bytes); blanks at the line's end are kept.
+inline std::string At(const std::vector<std::pair<int, std::string>>& runs) {
+    std::string line;
+    int width = 0;
+    for (const auto& [column, text] : runs) {
+        line.append(static_cast<std::size_t>(column - 1 - width), ' ');
+        line += text;
+        width = column - 1 + TextWidth(text);
+    }
+    return line;
+}
+
+// Lines as a page's text: each ended by a line feed.
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 inline std::string Rj(const std::string& text, int width) {
     return RightJustify(text, width);
 }

@@ -6,8 +6,7 @@
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
-#include "support/press.h"
-#include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,53 +24,9 @@ namespace purselane::testing {
 namespace {
 
 // The window as the user reaches it: Alt+C on the main menu ("Amount of &Capital Required").
-class CapitalTest : public UiTest {
+class CapitalTest : public WindowTest {
 protected:
-    QPointer<CapitalReqdCalc> Open() {
-        frame->Show(QStringLiteral("MenuMain"));
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        AccessKey(Qt::Key_C);
-        return qobject_cast<CapitalReqdCalc*>(frame->Current());
-    }
-    // Alt + the access key; a dialog it opened has closed when it returns, and the program's window is
-    // active again as it is on the desktop.
-    void AccessKey(Qt::Key key) {
-        // The button goes down at once and acts when it comes up: wait for that, not for a fixed time.
-        PressAccessKey(QApplication::focusWidget(), static_cast<char>(key));
-        Reactivate();
-    }
-    void Reactivate() {
-        if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
-            QApplication::setActiveWindow(frame.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        }
-    }
-    static void Type(EntryField* field, const QString& keys) {
-        QTest::mouseClick(field->Editor(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
-    static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void Press(QPushButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-        Reactivate();
-    }
-    void AcceptHeader(const QString& header) {
-        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [header](QDialog& dialog) {
-            QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("InFName")), header);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
-        });
-    }
-    static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
-    static std::string Cell(const Grid* grid, int row, int col) { return grid->CellText(row, col).toStdString(); }
-    static std::vector<std::string> Row(const Grid* grid, int row) {
-        std::vector<std::string> cells;
-        for (int col = 0; col < grid->Cols(); ++col) {
-            cells.push_back(Cell(grid, row, col));
-        }
-        return cells;
-    }
+    QPointer<CapitalReqdCalc> Open() { return OpenFromMenu<CapitalReqdCalc>(Qt::Key_C); }
 };
 
 QStringList Items(const QComboBox* list) {
@@ -264,7 +219,7 @@ TEST_F(CapitalTest, PrintoutAndGraphNeedResults) {
     EXPECT_TRUE(seams.printed.empty());
 
     AccessKey(Qt::Key_C);
-    AcceptHeader(QStringLiteral("Smith plan"));
+    AnswerHeader(QStringLiteral("Smith plan"));
     AccessKey(Qt::Key_P);
     ASSERT_EQ(seams.printed.size(), 1U);
     const QStringList lines = QString::fromStdString(seams.printed[0].ToText()).split(QLatin1Char('\n'));

@@ -5,8 +5,7 @@
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
-#include "support/press.h"
-#include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,39 +26,9 @@ namespace {
 using Cells = std::vector<std::string>;
 
 // The window as the user reaches it: Alt+F on the main menu ("&Find Annual Compound Growth").
-class CompoundTest : public UiTest {
+class CompoundTest : public WindowTest {
 protected:
-    QPointer<FindCompoundCalc> Open() {
-        frame->Show(QStringLiteral("MenuMain"));
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        AccessKey(Qt::Key_F);
-        return qobject_cast<FindCompoundCalc*>(frame->Current());
-    }
-    // Alt + the access key; afterwards the program's window is active again, as on the desktop.
-    void AccessKey(Qt::Key key) {
-        // The button goes down at once and acts when it comes up: wait for that, not for a fixed time.
-        PressAccessKey(QApplication::focusWidget(), static_cast<char>(key));
-        Reactivate();
-    }
-    void Reactivate() {
-        if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
-            QApplication::setActiveWindow(frame.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        }
-    }
-    void Press(QPushButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-        Reactivate();
-    }
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-    static void Type(EntryField* field, const QString& keys) {
-        QTest::mouseClick(field->Editor(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
+    QPointer<FindCompoundCalc> Open() { return OpenFromMenu<FindCompoundCalc>(Qt::Key_F); }
     // The name is a plain text box: select what is there and type over it.
     static void TypeName(QLineEdit* name, const QString& keys) {
         QTest::mouseClick(name, Qt::LeftButton);
@@ -82,14 +51,6 @@ protected:
         }
         QTest::keyClicks(w->NamInv, QString::fromLatin1(name));
         AccessKey(Qt::Key_C);
-    }
-    static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
-    static Cells Row(const Grid* grid, int row) {
-        Cells cells;
-        for (int col = 0; col < grid->Cols(); ++col) {
-            cells.push_back(grid->CellText(row, col).toStdString());
-        }
-        return cells;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "networth/core/net_statement.h"
 #include "networth/core/networth_report.h"
@@ -11,28 +12,8 @@
 namespace purselane {
 namespace {
 
-// One printed line from texts at columns (counted from 1 in characters), as a fixed-width printer places them.
-std::string At(const std::vector<std::pair<int, std::string>>& runs) {
-    std::string line;
-    int width = 0;
-    for (const auto& [column, text] : runs) {
-        line.append(static_cast<std::size_t>(column - 1 - width), ' ');
-        line += text;
-        width = column - 1;
-        for (char ch : text) {
-            width += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
-        }
-    }
-    return line;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
-    return text;
-}
+using testing::At;
+using testing::Joined;
 
 TEST(NetWorthReport, ThreeAssetsAndFiveLiabilitiesSideBySide) {
     AppState state;

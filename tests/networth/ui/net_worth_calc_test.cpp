@@ -306,7 +306,7 @@ TEST_F(NetWorthTest, PrintsTheStatementSideBySide) {
     QPointer<NetWorthCalc> w = Open();
     TypeExample(w);
     Press(w->NCalc);
-    OnHeaderDialog(QStringLiteral("The Smith household"));
+    AnswerHeader(QStringLiteral("The Smith household"));
     Press(w->NPrinter);
     ASSERT_EQ(seams.printed.size(), 1u);
     const std::string rule = " " + std::string(78, '_');
@@ -354,7 +354,7 @@ TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
     EXPECT_EQ(Text(w->Net), "$204,834.65");
     EXPECT_EQ(state.NetWorthChanged, 0);
 
-    OnHeaderDialog(QStringLiteral("Sample"));
+    AnswerHeader(QStringLiteral("Sample"));
     Press(w->NPrinter);
     ASSERT_EQ(seams.printed.size(), 1u);
     const std::string text = seams.printed[0].ToText();

@@ -1,13 +1,12 @@
 #include "plan401k/ui/plan401k_calc.h"
 
+#include "app/core/printed_lines.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
-#include "app/ui/printer_header_input.h"
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
-#include "support/press.h"
-#include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,80 +24,16 @@ namespace purselane::testing {
 namespace {
 
 // The 401(k) window as the user reaches it: Alt+4 on the main menu presses "Planning your &401(k)".
-class Plan401kTest : public UiTest {
+class Plan401kTest : public WindowTest {
 protected:
-    QPointer<Plan401KCalc> Open() {
-        const QPointer<MenuMain> menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QTest::keyClick(menu, Qt::Key_4, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return qobject_cast<Plan401KCalc*>(frame->Current()) != nullptr; }));
-        Settle();
-        return qobject_cast<Plan401KCalc*>(frame->Current());
-    }
+    QPointer<Plan401KCalc> Open() { return OpenFromMenu<Plan401KCalc>(Qt::Key_4); }
 
-    // Clicks into a field and types, as the user does.
-    static void Type(EntryField* field, const QString& keys) {
-        QTest::mouseClick(field->Editor(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
-    static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    // Alt + the access key: the button takes the focus (the field being typed in is left), then acts.
-    void AccessKey(Qt::Key key) {
-        // The button goes down at once and acts when it comes up: wait for that, not for a fixed time.
-        PressAccessKey(QApplication::focusWidget(), static_cast<char>(key));
-        if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
-            QApplication::setActiveWindow(frame.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        }
-    }
-    // The header line typed into the header-line dialog and accepted.
-    void AnswerHeader(const QString& header) {
-        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [header](QDialog& dialog) {
-            auto& d = static_cast<PrinterHeaderInput&>(dialog);
-            QTest::keyClicks(d.InFName, header);
-            QTest::mouseClick(d.Acept, Qt::LeftButton);
-        });
-    }
-
-    static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
-    static std::string Cell(const Grid* grid, int row, int col) { return grid->CellText(row, col).toStdString(); }
     static void ExpectRow(const Grid* grid, int row, const std::vector<std::string>& cells) {
         for (int col = 0; col < 5; ++col) {
             EXPECT_EQ(Cell(grid, row, col), cells[static_cast<std::size_t>(col)]) << "row " << row << ", col " << col;
         }
     }
 };
-
-// A printed line: each text starts at its column (counted from 1), trailing blanks dropped.
-std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
-std::string Rj(const std::string& text, int width) {
-    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
-}
-
-std::vector<std::vector<std::string>> PagesOf(const std::string& text) {
-    std::vector<std::vector<std::string>> pages(1);
-    std::string line;
-    for (char ch : text) {
-        if (ch == '\f') {
-            pages.emplace_back();
-        } else if (ch == '\n') {
-            pages.back().push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    return pages;
-}
 
 TEST_F(Plan401kTest, MenuOpensTheWindowWithItsLabelsAndDefaults) {
     QPointer<Plan401KCalc> w = Open();
@@ -361,7 +296,7 @@ TEST_F(Plan401kTest, PrintoutPutsYear25OnPageTwo) {
     AnswerHeader(QStringLiteral("Retirement at 65"));
     AccessKey(Qt::Key_P);
     ASSERT_EQ(seams.printed.size(), 1U);
-    const auto pages = PagesOf(seams.printed[0].ToText());
+    const auto pages = PagesOf(seams.printed[0]);
     ASSERT_EQ(pages.size(), 2U);
     const auto& first = pages[0];
     ASSERT_EQ(first.size(), 27U + 24U + 3U);

@@ -1,12 +1,13 @@
 #include "retirement/ui/retire_calc.h"
 
+#include "app/core/printed_lines.h"
 #include "app/core/text.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
-#include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,23 +106,12 @@ std::vector<YearRow> FixedModel(Units value, Units monthly) {
     return rows;
 }
 
-class RetireTest : public UiTest {
+class RetireTest : public WindowTest {
 protected:
     // The main menu's "Planning your &Retirement", pressed with its access key.
-    QPointer<RetireCalc> Open() {
-        frame->Show(QStringLiteral("MenuMain"));
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        Key(Qt::Key_R, Qt::AltModifier);
-        QPointer<RetireCalc> w;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            w = qobject_cast<RetireCalc*>(frame->Current());
-            return w != nullptr;
-        }));
-        Settle();
-        return w;
-    }
+    QPointer<RetireCalc> Open() { return OpenFromMenu<RetireCalc>(Qt::Key_R); }
 
+    // A key, and what it started run; hides the fixture's Key, which does not wait.
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         Settle();
@@ -133,23 +123,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(done));
         Settle();
     }
-    // Clicks into a field and types, as the user does; the field is left by the next click or key.
-    static void Type(EntryField* field, const QString& keys) {
-        QTest::mouseClick(field->Editor(), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
     // Types a value and presses Enter, which leaves the field for its successor.
     static void Enter(EntryField* field, const QString& keys) {
         Type(field, keys);
         Key(Qt::Key_Return);
-    }
-    void Press(QAbstractButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-        if (frame->isVisible() && QApplication::activeWindow() != frame.get()) {
-            QApplication::setActiveWindow(frame.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        }
     }
     // Answers the header-line dialog with a header, or cancels it.
     void HeaderLine(const QString& header, bool accept = true) {
@@ -177,9 +154,6 @@ protected:
         ASSERT_TRUE(w->Option2->isChecked());
     }
 
-    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
-    static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
-    static std::string Cell(const Grid* grid, int row, int col) { return grid->CellText(row, col).toStdString(); }
     static std::string Items(const EntryField* field) {
         QStringList items;
         for (int i = 0; i < field->List()->count(); ++i) {
@@ -504,16 +478,6 @@ TEST_F(RetireTest, QuickHelpFollowsTheChoiceAndClosingItClearsTheGrid) {
     Press(w->RPrinter);
 }
 
-// A printed line built from its columns: each text starts at its column (counted from 1).
-std::string Place(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    return line;
-}
-
 std::vector<std::string> PrintedLines(const PrintJob& job) {
     std::vector<std::string> lines;
     std::string line;
@@ -541,22 +505,22 @@ TEST_F(RetireTest, ThePrintoutOfEachChoice) {
     std::vector<std::string> p = PrintedLines(seams.printed[0]);
     const std::vector<YearRow> percentage = PercentageModel(1000000000, 10, 8, 50);
     const auto yearLine = [](int year, const YearRow& r) {
-        return Place({{2, RightJustify(std::to_string(year), 3)},
-                      {17, RightJustify(Money(r.interest), 13)},
-                      {39, RightJustify(Money(r.withdrawn), 14)},
-                      {61, RightJustify(Money(r.value), 13)}});
+        return At({{2, RightJustify(std::to_string(year), 3)},
+                   {17, RightJustify(Money(r.interest), 13)},
+                   {39, RightJustify(Money(r.withdrawn), 14)},
+                   {61, RightJustify(Money(r.value), 13)}});
     };
     ASSERT_GT(p.size(), 60u);
     EXPECT_EQ(p[1], " Our retirement");
-    EXPECT_EQ(p[3], Place({{27, "Retirement Income Calculation"}}));
-    EXPECT_EQ(p[6], Place({{2, "Current Value of your Investments on Retirement"}, {51, "   $100,000.00"}}));
-    EXPECT_EQ(p[8], Place({{2, "Annual Interest/Growth Rate (%)"}, {52, "        10.00%"}}));
-    EXPECT_EQ(p[10], Place({{2, "Annual Income Withdrawn as a (%) of Current Value"}, {52, "         8.00%"}}));
-    EXPECT_EQ(p[12], Place({{2, "Time in Years"}, {51, Blanks(12) + "50"}}));
+    EXPECT_EQ(p[3], At({{27, "Retirement Income Calculation"}}));
+    EXPECT_EQ(p[6], At({{2, "Current Value of your Investments on Retirement"}, {51, "   $100,000.00"}}));
+    EXPECT_EQ(p[8], At({{2, "Annual Interest/Growth Rate (%)"}, {52, "        10.00%"}}));
+    EXPECT_EQ(p[10], At({{2, "Annual Income Withdrawn as a (%) of Current Value"}, {52, "         8.00%"}}));
+    EXPECT_EQ(p[12], At({{2, "Time in Years"}, {51, Blanks(12) + "50"}}));
     EXPECT_EQ(p[18], yearLine(1, percentage[0]));
     // 53 lines a page: the first page ends after year 33 with its number; the next starts with the heading.
     EXPECT_EQ(p[50], yearLine(33, percentage[32]));
-    EXPECT_EQ(p[53], Place({{40, "Page 1"}}));
+    EXPECT_EQ(p[53], At({{40, "Page 1"}}));
     EXPECT_EQ(p[54].substr(0, 1), "\f");
 
     ChooseFixedAmount(w);
@@ -568,14 +532,14 @@ TEST_F(RetireTest, ThePrintoutOfEachChoice) {
     const std::vector<YearRow> fixed = FixedModel(1000000000, 10000000);
     ASSERT_EQ(p.size(), 16u + 17u + 3u);
     EXPECT_EQ(p[1], " Fixed");
-    EXPECT_EQ(p[10], Place({{2, "Monthly Amount of Cash Withdrawn"}, {51, "     $1,000.00"}}));
+    EXPECT_EQ(p[10], At({{2, "Monthly Amount of Cash Withdrawn"}, {51, "     $1,000.00"}}));
     EXPECT_EQ(p[11], "");
     EXPECT_EQ(p[13], " Year         Interest/Growth         Annual Income         Current Value");
     for (int year = 1; year <= 17; ++year) {
         EXPECT_EQ(p[static_cast<std::size_t>(15 + year)], yearLine(year, fixed[static_cast<std::size_t>(year - 1)]));
     }
     EXPECT_EQ(p[33], " " + std::string(72, '_'));
-    EXPECT_EQ(p[35], Place({{2, "Total:"}, {17, "  $101,975.65"}, {39, "   $201,975.65"}, {61, "         $.00"}}));
+    EXPECT_EQ(p[35], At({{2, "Total:"}, {17, "  $101,975.65"}, {39, "   $201,975.65"}, {61, "         $.00"}}));
 }
 
 TEST_F(RetireTest, ShowGraphDrawsEachChoiceAndReturnsToTheResults) {

@@ -14,16 +14,7 @@ namespace {
 using namespace purselane;
 using purselane::testing::PagesOf;
 
-// A printed line built from texts at columns, as a fixed-width page shows it.
-std::string Line(std::initializer_list<std::pair<int, std::string>> runs) {
-    std::string out;
-    for (const auto& [column, text] : runs) {
-        out.resize(static_cast<std::size_t>(column - 1), ' ');
-        out += text;
-    }
-    return out;
-}
-
+using purselane::testing::At;
 const std::string Rule72(72, '_');
 const std::string Rule77(77, '_');
 const std::string PlanHeading = "Year        Annual Investment      Interest/Growth         Current Value";
@@ -46,10 +37,10 @@ protected:
 };
 
 std::string YearLine(int year, const std::string& invested, const std::string& interest, const std::string& value) {
-    return Line({{2, RightJustify(std::to_string(year), 3)},
-                 {17, RightJustify(invested, 14)},
-                 {39, RightJustify(interest, 13)},
-                 {61, RightJustify(value, 13)}});
+    return At({{2, RightJustify(std::to_string(year), 3)},
+               {17, RightJustify(invested, 14)},
+               {39, RightJustify(interest, 13)},
+               {61, RightJustify(value, 13)}});
 }
 
 TEST_F(SavingsReportTest, PlanOfFiftyYearsBreaksAfterThe28thYear) {
@@ -62,24 +53,24 @@ TEST_F(SavingsReportTest, PlanOfFiftyYearsBreaksAfterThe28thYear) {
         " Plan A",
         "",
         "",
-        Line({{25, "Investment Growth Calculation"}}),
+        At({{25, "Investment Growth Calculation"}}),
         "",
         "",
-        Line({{2, "Amount of Lump Sum Invested at Start"}, {52, "          $.00"}}),
+        At({{2, "Amount of Lump Sum Invested at Start"}, {52, "          $.00"}}),
         "",
-        Line({{2, "Annual Amount Invested each Year"}, {52, "     $1,000.00"}}),
+        At({{2, "Annual Amount Invested each Year"}, {52, "     $1,000.00"}}),
         "",
-        Line({{2, "Increase the annual Investment Rate by"}, {52, "           .00%"}}),
+        At({{2, "Increase the annual Investment Rate by"}, {52, "           .00%"}}),
         "",
-        Line({{2, "Annual Interest/Growth Rate(%)"}, {52, "         20.00%"}}),
+        At({{2, "Annual Interest/Growth Rate(%)"}, {52, "         20.00%"}}),
         "",
-        Line({{2, "Time in Years"}, {52, "            50"}}),
+        At({{2, "Time in Years"}, {52, "            50"}}),
         "",
-        Line({{2, "Adjust for Annual Inflation Rate(%)"}, {52, "           .00%"}}),
+        At({{2, "Adjust for Annual Inflation Rate(%)"}, {52, "           .00%"}}),
         "",
         "",
-        Line({{2, PlanHeading}}),
-        Line({{2, Rule72}}),
+        At({{2, PlanHeading}}),
+        At({{2, Rule72}}),
         "",
         YearLine(1, "1,000.00", "200.00", "1,200.00"),
         YearLine(2, "1,000.00", "440.00", "2,640.00"),
@@ -94,10 +85,10 @@ TEST_F(SavingsReportTest, PlanOfFiftyYearsBreaksAfterThe28thYear) {
     EXPECT_EQ(first[50].substr(0, 4), "  28");
     EXPECT_EQ(first[51], "");
     EXPECT_EQ(first[52], "");
-    EXPECT_EQ(first[53], Line({{40, "Page 1"}}));
+    EXPECT_EQ(first[53], At({{40, "Page 1"}}));
 
     const std::vector<std::string>& second = pages[1];
-    const std::vector<std::string> secondHead{"", "", "", "", Line({{2, PlanHeading}}), Line({{2, Rule72}}), ""};
+    const std::vector<std::string> secondHead{"", "", "", "", At({{2, PlanHeading}}), At({{2, Rule72}}), ""};
     for (std::size_t i = 0; i < secondHead.size(); ++i) {
         EXPECT_EQ(second[i], secondHead[i]) << "line " << i + 1;
     }
@@ -106,10 +97,9 @@ TEST_F(SavingsReportTest, PlanOfFiftyYearsBreaksAfterThe28thYear) {
     EXPECT_EQ(second[28].substr(0, 4), "  50");
     EXPECT_EQ(second[28],
               YearLine(50, "1,000.00", FormatPattern(state.WorkTable(3, 50), "####,,###.00"), "54,596,629.00"));
-    EXPECT_EQ(second[29], Line({{2, Rule72}}));
+    EXPECT_EQ(second[29], At({{2, Rule72}}));
     EXPECT_EQ(second[30], "");
-    EXPECT_EQ(second[31],
-              Line({{2, "Total:"}, {17, "    $50,000.00"}, {39, "$54,546,629.00"}, {61, "$54,596,629.00"}}));
+    EXPECT_EQ(second[31], At({{2, "Total:"}, {17, "    $50,000.00"}, {39, "$54,546,629.00"}, {61, "$54,596,629.00"}}));
 }
 
 TEST_F(SavingsReportTest, PageLengthFollowsTheFont) {
@@ -136,7 +126,7 @@ TEST_F(SavingsReportTest, NegativeGrowthShowsWhole) {
     Calculate(25, 30000);
     const auto pages = PagesOf(PrintSavingsReport(state));
     EXPECT_EQ(pages.back().back(),
-              Line({{2, "Total:"}, {17, "    $30,000.00"}, {39, "  $-21,678.31"}, {61, "    $8,321.69"}}));
+              At({{2, "Total:"}, {17, "    $30,000.00"}, {39, "  $-21,678.31"}, {61, "    $8,321.69"}}));
 }
 
 TEST_F(SavingsReportTest, ComparisonOfSixteenLines) {
@@ -152,7 +142,7 @@ TEST_F(SavingsReportTest, ComparisonOfSixteenLines) {
         " Plan A",
         "",
         "",
-        Line({{30, "Investment Growth Comparisons"}}),
+        At({{30, "Investment Growth Comparisons"}}),
         "",
         "",
         " Year Lump Sum   Annual     Interest Salary   Inflation   Total       Current",

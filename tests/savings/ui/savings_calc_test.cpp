@@ -1,5 +1,6 @@
 #include "savings/ui/savings_calc.h"
 
+#include "app/core/printed_lines.h"
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
 #include "savings/ui/year_save_calc.h"
@@ -14,16 +15,6 @@
 
 namespace purselane::testing {
 namespace {
-
-// A printed line built from texts at columns, as the fixed-width text of a print job shows it.
-std::string Line(std::initializer_list<std::pair<int, std::string>> runs) {
-    std::string out;
-    for (const auto& [column, text] : runs) {
-        out.resize(static_cast<std::size_t>(column - 1), ' ');
-        out += text;
-    }
-    return out;
-}
 
 std::string Right(const std::string& text, int width) {
     return std::string(static_cast<std::size_t>(std::max<int>(0, width - static_cast<int>(text.size()))), ' ') + text;
@@ -259,7 +250,7 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         AccessKey(Qt::Key_X);
     });
     AccessKey(Qt::Key_Y);
-    BackToFrame();
+    Reactivate();
     EXPECT_EQ(state.InputValues(7), Currency());
     EXPECT_EQ(state.InputValues(8), Currency());
     EXPECT_EQ(Cell(w->SGrid, 1, 1), "");
@@ -275,12 +266,12 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         EXPECT_EQ(Text(d.inDeposit), "");
         EXPECT_EQ(Text(d.inRate), "");
         EXPECT_TRUE(d.Option1->isChecked());
-        AccessKey(Qt::Key_I);
+        PressAccessKey(QApplication::focusWidget(), 'I'); // The dialog stays active.
         Key(Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
     });
     AccessKey(Qt::Key_Y);
-    BackToFrame();
+    Reactivate();
     EXPECT_EQ(Text(w->InInvest), Blanks(9) + "$.00");
     EXPECT_EQ(state.InputValues(2), Currency());
     EXPECT_EQ(seams.dialogsRun.size(), 2);
@@ -340,27 +331,27 @@ TEST_F(SavingsTest, PrintoutOfAPlanListsTheInputsYearsAndTotals) {
     AccessKey(Qt::Key_C);
     AnswerHeader(QStringLiteral("Plan A"));
     AccessKey(Qt::Key_P);
-    BackToFrame();
+    Reactivate();
     ASSERT_EQ(seams.printed.size(), 1U);
     const auto pages = Pages(seams.printed[0]);
     ASSERT_EQ(pages.size(), 1U);
     const std::vector<std::string>& page = pages[0];
     ASSERT_GE(page.size(), 8U);
     EXPECT_EQ(page[1], " Plan A");
-    EXPECT_EQ(page[4], Line({{25, "Investment Growth Calculation"}}));
+    EXPECT_EQ(page[4], At({{25, "Investment Growth Calculation"}}));
     const std::vector<std::string> expected = {
-        Line({{2, "Amount of Lump Sum Invested at Start"}, {52, Right("$.00", 14)}}),
-        Line({{2, "Annual Amount Invested each Year"}, {52, Right("$1,000.00", 14)}}),
-        Line({{2, "Increase the annual Investment Rate by"}, {52, Right(".00", 14) + "%"}}),
-        Line({{2, "Annual Interest/Growth Rate(%)"}, {52, Right("20.00", 14) + "%"}}),
-        Line({{2, "Time in Years"}, {52, Right("25", 14)}}),
-        Line({{2, "Year        Annual Investment      Interest/Growth         Current Value"}}),
-        Line({{2, "  1"}, {17, Right("1,000.00", 14)}, {39, Right("200.00", 13)}, {61, Right("1,200.00", 13)}}),
-        Line({{2, " 25"}, {17, Right("1,000.00", 14)}, {39, Right("94,396.22", 13)}, {61, Right("566,377.30", 13)}}),
-        Line({{2, "Total:"},
-              {17, Right("$25,000.00", 14)},
-              {39, Right("$541,377.30", 13)},
-              {61, Right("$566,377.30", 13)}}),
+        At({{2, "Amount of Lump Sum Invested at Start"}, {52, Right("$.00", 14)}}),
+        At({{2, "Annual Amount Invested each Year"}, {52, Right("$1,000.00", 14)}}),
+        At({{2, "Increase the annual Investment Rate by"}, {52, Right(".00", 14) + "%"}}),
+        At({{2, "Annual Interest/Growth Rate(%)"}, {52, Right("20.00", 14) + "%"}}),
+        At({{2, "Time in Years"}, {52, Right("25", 14)}}),
+        At({{2, "Year        Annual Investment      Interest/Growth         Current Value"}}),
+        At({{2, "  1"}, {17, Right("1,000.00", 14)}, {39, Right("200.00", 13)}, {61, Right("1,200.00", 13)}}),
+        At({{2, " 25"}, {17, Right("1,000.00", 14)}, {39, Right("94,396.22", 13)}, {61, Right("566,377.30", 13)}}),
+        At({{2, "Total:"},
+            {17, Right("$25,000.00", 14)},
+            {39, Right("$541,377.30", 13)},
+            {61, Right("$566,377.30", 13)}}),
     };
     for (const std::string& line : expected) {
         EXPECT_TRUE(HasLine(page, line)) << line;
@@ -375,7 +366,7 @@ TEST_F(SavingsTest, PrintoutOfAComparisonPutsLine16OnTheSecondPage) {
     }
     AnswerHeader(QStringLiteral("Choices"));
     AccessKey(Qt::Key_P);
-    BackToFrame();
+    Reactivate();
     ASSERT_EQ(seams.printed.size(), 1U);
     const auto pages = Pages(seams.printed[0]);
     ASSERT_EQ(pages.size(), 2U);
@@ -389,7 +380,7 @@ TEST_F(SavingsTest, PrintoutOfAComparisonPutsLine16OnTheSecondPage) {
         " Choices",
         "",
         "",
-        Line({{30, "Investment Growth Comparisons"}}),
+        At({{30, "Investment Growth Comparisons"}}),
         "",
         "",
         " Year Lump Sum   Annual     Interest Salary   Inflation   Total       Current",
