@@ -42,7 +42,7 @@ FundsOptions ReadOptions(ArgReader& args) {
             }
             o.prices[value.substr(0, equals)] = ParseDecimal(option, value.substr(equals + 1));
         } else if (!ReadCommonOption(args, option, o.common)) {
-            throw UsageError("unknown option: " + option);
+            RefuseUnknownOption(option);
         }
     }
     return o;
@@ -63,9 +63,7 @@ std::optional<std::string> ReadBytes(const std::string& path) {
 
 // The funds and records as the menu holds them after the open command.
 void OpenFile(AppState& state, const FundsOptions& o) {
-    state.CurrencySymbol = o.common.currency;
-    state.PrinterFontChoice = static_cast<Integer>(o.common.font);
-    state.PrintHeaderText = o.common.header;
+    ApplyCommonOptions(state, o.common);
     CreateFundTables(state);
     state.CurrentFilePath = o.file;
     if (const std::optional<FundMessage> message = OpenFundFile(state, ReadBytes(o.file))) {
@@ -186,15 +184,9 @@ std::string RecordsOutput(AppState& state, const FundsOptions& o) {
             throw UsageError(message->text);
         }
     }
-    switch (o.common.format) {
-    case Format::Csv:
-        return RecordsCsv(state);
-    case Format::Json:
-        return RecordsJson(state);
-    case Format::Report:
-        break;
-    }
-    return PrintFundReport(state, IsoDates).ToText();
+    return WrittenAs(
+        o.common.format, [&] { return PrintFundReport(state, IsoDates).ToText(); }, [&] { return RecordsCsv(state); },
+        [&] { return RecordsJson(state); });
 }
 
 // "&Compute Current Value" with a price typed for each fund, then "&Calculate".
@@ -224,15 +216,9 @@ std::string ValueOutput(AppState& state, const FundsOptions& o) {
     if (outcome.message) {
         throw UsageError(outcome.message->text);
     }
-    switch (o.common.format) {
-    case Format::Csv:
-        return ValueCsv(state);
-    case Format::Json:
-        return ValueJson(state);
-    case Format::Report:
-        break;
-    }
-    return PrintFundReport(state, IsoDates).ToText();
+    return WrittenAs(
+        o.common.format, [&] { return PrintFundReport(state, IsoDates).ToText(); }, [&] { return ValueCsv(state); },
+        [&] { return ValueJson(state); });
 }
 
 } // namespace
