@@ -10,7 +10,8 @@
 #include "funds/core/fund_records.h"
 #include "funds/ui/fund_menu.h"
 #include "funds/ui/fund_record_entry.h"
-#include "windows.h"
+#include "large_fund_file.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,64 +29,28 @@ namespace {
 using namespace purselane;
 
 // Seams that answer the open dialog with one file and every question with Yes; any other message counts.
-class QuietSeams : public Seams {
+class FileSeams : public bench::QuietSeams {
 public:
-    MessageAnswer Message(const QString&, const QString&, MessageButtons buttons, MessageIcon) override {
+    MessageAnswer Message(const QString& text, const QString& title, MessageButtons buttons,
+                          MessageIcon icon) override {
         if (buttons == MessageButtons::YesNo) {
             return MessageAnswer::Yes;
         }
-        ++unexpected;
-        return MessageAnswer::Ok;
-    }
-    void Beep() override {}
-    int RunModal(QDialog&) override {
-        ++unexpected;
-        return 0;
+        return QuietSeams::Message(text, title, buttons, icon);
     }
     QString OpenFileName(const QString&, const QString&) override { return path; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    void Print(const PrintJob&) override {}
-    void PrintPicture(const PagePainter&) override {}
-    void ShowHelp(const QString&) override {}
-    DateNumber Today() override { return MakeDate(2027, 1, 15); }
-    ShortDateForm DateForm() override { return {}; }
 
     QString path;
-    int unexpected = 0;
 };
 
-// 30 funds named in reverse order and `records` records in reverse date order, so both sorts move everything.
+// The largest file written where the open dialog finds it.
 QString WriteLargeFile(int records) {
-    AppState state;
-    CreateFundTables(state);
-    for (int fund = 1; fund <= FundLimit; ++fund) {
-        AddFund(state, "Fund " + std::string(1, static_cast<char>('z' - fund)));
-    }
-    ResetEntrySlots(state);
-    const DateNumber start = MakeDate(2030, 1, 1);
-    const ShortDateForm iso{ShortDateForm::Order::YearMonthDay, '-', true, true};
-    for (int i = 0; i < records; ++i) {
-        state.SelectedFund = static_cast<Integer>(1 + i % FundLimit);
-        state.InputValues(1) = Currency::FromWhole(10 + i % 7);
-        state.InputValues(2) = Currency::FromWhole(1 + i % 13);
-        StoreRecord(state, "B", FormatIsoDate(AddDays(start, -i)), start, iso);
-    }
     const QString path = QDir::temp().filePath(QStringLiteral("purselane_bench_%1.fnd").arg(records));
-    SafeWriteFile(path.toStdString(), WriteFundFile(FundFileOf(state)).value());
+    SafeWriteFile(path.toStdString(), bench::LargeFundFile(records, true));
     return path;
 }
 
-struct Program {
-    Program() {
-        appState.CurrencySymbol = "$";
-        frame.SetContext(context);
-        RegisterWindows(frame);
-    }
-    AppState appState;
-    QuietSeams seams;
-    Bakgnd frame;
-    AppContext context{appState, seams, frame};
-};
+using Program = bench::WindowProgram<FileSeams>;
 
 // "Open a File from Disk" on the largest file, then "Sort Records", through the menu's buttons.
 void BM_OpenAndSortLargestFileInTheMenu(benchmark::State& state) {
@@ -164,13 +129,5 @@ BENCHMARK(BM_AddAndDeleteRecordInTheEntryWindow)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    purselane::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return purselane::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -9,7 +9,8 @@
 #include "funds/core/fund_records.h"
 #include "funds/ui/fund_curr_value.h"
 #include "funds/ui/fund_table.h"
-#include "windows.h"
+#include "large_fund_file.h"
+#include "window_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,61 +23,12 @@ namespace {
 
 using namespace purselane;
 
-// Seams that answer nothing: the measured path shows no message or dialog.
-class QuietSeams : public Seams {
-public:
-    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        ++unexpected;
-        return MessageAnswer::Ok;
-    }
-    void Beep() override {}
-    int RunModal(QDialog&) override {
-        ++unexpected;
-        return 0;
-    }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    void Print(const PrintJob&) override {}
-    void PrintPicture(const PagePainter&) override {}
-    void ShowHelp(const QString&) override {}
-    DateNumber Today() override { return MakeDate(2031, 1, 15); }
-    ShortDateForm DateForm() override { return {}; }
-
-    int unexpected = 0;
-};
-
-// The largest file in memory: 30 funds and 1,000 records spread over them.
-void LoadLargestFile(AppState& state) {
-    AppState maker;
-    maker.CurrencySymbol = "$";
-    CreateFundTables(maker);
-    for (int fund = 1; fund <= FundLimit; ++fund) {
-        AddFund(maker, "Fund " + std::to_string(fund));
-    }
-    ResetEntrySlots(maker);
-    const ShortDateForm iso{ShortDateForm::Order::YearMonthDay, '-', true, true};
-    const DateNumber start = MakeDate(2030, 1, 1);
-    for (int i = 0; i < RecordLimit; ++i) {
-        maker.SelectedFund = static_cast<Integer>(1 + i % FundLimit);
-        maker.InputValues(1) = Currency::FromWhole(10 + i % 7);
-        maker.InputValues(2) = Currency::FromWhole(1 + i % 13);
-        StoreRecord(maker, "B", FormatIsoDate(AddDays(start, -i)), start, iso);
-    }
-    CreateFundTables(state);
-    state.CurrentFilePath = "LARGE.FND";
-    OpenFundFile(state, WriteFundFile(FundFileOf(maker)).value());
-}
-
-struct Program {
-    AppState state;
-    QuietSeams seams;
-    Bakgnd frame;
-    AppContext context{state, seams, frame};
+// The program with every window registered and the largest file in memory.
+struct Program : bench::WindowProgram<> {
     Program() {
-        state.CurrencySymbol = "$";
-        frame.SetContext(context);
-        RegisterWindows(frame);
-        LoadLargestFile(state);
+        CreateFundTables(appState);
+        appState.CurrentFilePath = "LARGE.FND";
+        OpenFundFile(appState, bench::LargeFundFile(RecordLimit, false));
     }
 };
 
@@ -95,7 +47,7 @@ void BM_CurrentValueOf30FundsWith1000Records(benchmark::State& bench) {
         bench.PauseTiming();
         auto* prices = qobject_cast<FundCurrValue*>(p.frame.Show(QStringLiteral("FundCurrValue")));
         for (int fund = 1; fund <= FundLimit; ++fund) {
-            p.state.SummaryTable(2, fund) = Currency::FromWhole(20);
+            p.appState.SummaryTable(2, fund) = Currency::FromWhole(20);
         }
         QApplication::processEvents();
         bench.ResumeTiming();
@@ -118,8 +70,8 @@ BENCHMARK(BM_CurrentValueOf30FundsWith1000Records)->Unit(benchmark::kMillisecond
 void BM_RecordsTableOf1000Records(benchmark::State& bench) {
     Program p;
     for (auto _ : bench) {
-        p.state.Mode = ModeCode::FundTableFromDisplay;
-        p.state.SelectedFund = AllRecordsRow;
+        p.appState.Mode = ModeCode::FundTableFromDisplay;
+        p.appState.SelectedFund = AllRecordsRow;
         auto* table = qobject_cast<FundTable*>(p.frame.Show(QStringLiteral("FundTable")));
         QApplication::processEvents();
         bench.PauseTiming();
@@ -136,13 +88,5 @@ BENCHMARK(BM_RecordsTableOf1000Records)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return purselane::bench::RunWindowBenchmarks(argc, argv);
 }
