@@ -198,21 +198,11 @@ std::string ValueOutput(AppState& state, const FundsOptions& o) {
     for (const auto& [name, price] : o.prices) {
         state.SummaryTable(2, FundRow(state, name)) = CheckedCurrency("--price", price);
     }
-    for (int i = 1; i <= state.RowCount; ++i) {
-        if (o.prices.count(state.SummaryNames(0, i)) == 0 && !state.SummaryNames(0, i).empty()) {
-            // A fund whose shares are all sold needs no price; any other fund does.
-            Currency shares;
-            for (int r = 1; r <= state.RecordCount; ++r) {
-                if (state.WorkTable(FundColumn, r) == Currency::FromWhole(i)) {
-                    shares += state.WorkTable(SharesColumn, r);
-                }
-            }
-            if (shares != Currency()) {
-                throw UsageError("Check missing entry: no --price for " + state.SummaryNames(0, i));
-            }
-        }
-    }
     const CurrentValueOutcome outcome = CalculateCurrentValue(state);
+    if (outcome.missingPrice != 0) {
+        // A fund whose shares are all sold needs no price; the core names the first that does.
+        throw UsageError(outcome.message->text + ": no --price for " + state.SummaryNames(0, outcome.missingPrice));
+    }
     if (outcome.message) {
         throw UsageError(outcome.message->text);
     }

@@ -186,7 +186,7 @@ CurrentValueOutcome CalculateCurrentValue(AppState& state) {
         for (int i = 1; i <= state.RowCount; ++i) {
             if (!state.SummaryNames(0, i).empty() && !(t(2, i) > Currency()) && t(0, i) != Currency()) {
                 state.SummaryTable = before;
-                return {FundMessage{"Entry Error", "Check missing entry"}, {}};
+                return {FundMessage{"Entry Error", "Check missing entry"}, {}, i};
             }
         }
         CurrentValueOutcome outcome;

@@ -53,6 +53,7 @@ FundMessage CurrentValueHelpMessage();
 struct CurrentValueOutcome {
     std::optional<FundMessage> message;
     FundGrid grid;
+    int missingPrice = 0; // with "Check missing entry": the row of the first fund that lacks its price
 };
 CurrentValueOutcome CalculateCurrentValue(AppState& state);
 // The value layout from SummaryTable's sums in columns 0, 1 and 6 and the prices in column 2. Throws

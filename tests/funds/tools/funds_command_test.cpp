@@ -79,6 +79,10 @@ TEST(FundsCommand, Refusals) {
     ExpectRefused(RunCalc({"funds", file, "--fund", "Nobody"}), "unknown fund: Nobody");
     ExpectRefused(RunCalc({"funds", file, "--price", "Nobody=3"}), "unknown fund: Nobody");
     ExpectRefused(RunCalc({"funds", file, "--price", "Fund A"}), "--price: NAME=PRICE expected");
+    // A fund that still holds shares needs its price, and the refusal names it.
+    ExpectRefused(RunCalc({"funds", PURSELANE_BINARY_DIR "/samples/DtaSampl.FND", "--price", "Blue Chip Equity Fund=20",
+                           "--price", "Global Bond Fund=20", "--price", "Growth, Income & Value Fund=20"}),
+                  "Check missing entry: no --price for Maple Leaf Resources Ltd.");
 }
 
 } // namespace
