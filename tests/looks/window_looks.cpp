@@ -1,0 +1,199 @@
+// Pictures of every window in the states a user sees most, written as PNG files into the folder
+// PURSELANE_LOOKS_DIR names. Two folders made before and after a change are compared byte for byte
+// (scripts/window-looks): a change meant to keep the look must leave every picture as it was.
+#include "app/ui/menu_main.h"
+#include "capital/ui/capital_reqd_calc.h"
+#include "compound/ui/find_compound_calc.h"
+#include "funds/ui/fund_choose.h"
+#include "funds/ui/fund_curr_value.h"
+#include "funds/ui/fund_menu.h"
+#include "funds/ui/fund_record_entry.h"
+#include "funds/ui/fund_table.h"
+#include "graph/ui/graphs_all.h"
+#include "mortgage/ui/mortgage_calc.h"
+#include "networth/ui/net_worth_calc.h"
+#include "plan401k/ui/plan401k_calc.h"
+#include "retirement/ui/retire_calc.h"
+#include "savings/ui/savings_calc.h"
+#include "support/press.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace purselane::testing {
+namespace {
+
+const QString FundSample = QStringLiteral(PURSELANE_SOURCE_DIR "/samples/DtaSampl.FND");
+const QString NetSample = QStringLiteral(PURSELANE_SOURCE_DIR "/samples/NetSampl.NWT");
+
+class Looks : public WindowTest {
+protected:
+    void Save(QWidget* widget, const char* name) {
+        const QString folder = qEnvironmentVariable("PURSELANE_LOOKS_DIR");
+        ASSERT_FALSE(folder.isEmpty()) << "PURSELANE_LOOKS_DIR names no folder";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Settle();
+        const QImage image = widget->grab().toImage();
+        ASSERT_TRUE(image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    }
+    void SaveFrame(const char* name) { Save(frame.get(), name); }
+    // The menu's buttons: Alt + the key opens the window.
+    template <class W> QPointer<W> Open(Qt::Key key) {
+        QPointer<W> w = OpenFromMenu<W>(key);
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    QPointer<FundMenu> OpenFundMenuWithSample() {
+        QPointer<FundMenu> menu = Open<FundMenu>(Qt::Key_I);
+        if (menu.isNull()) {
+            return menu;
+        }
+        seams.AnswerOpenFile(FundSample);
+        PressAccessKey(menu, 'O');
+        Reactivate();
+        return menu;
+    }
+};
+
+TEST_F(Looks, MainMenu) {
+    ASSERT_NE(ShowWindow<MenuMain>(QStringLiteral("MenuMain")), nullptr);
+    SaveFrame("menu");
+}
+
+TEST_F(Looks, Mortgage) {
+    QPointer<MortgageCalc> w = Open<MortgageCalc>(Qt::Key_M);
+    ASSERT_NE(w, nullptr);
+    SaveFrame("mortgage_loaded");
+    AccessKey(Qt::Key_C);
+    SaveFrame("mortgage_annual");
+    Press(w->Option1);
+    AccessKey(Qt::Key_C);
+    SaveFrame("mortgage_all");
+    Press(w->MHelp);
+    SaveFrame("mortgage_help");
+}
+
+TEST_F(Looks, Loan) {
+    QPointer<MortgageCalc> w = Open<MortgageCalc>(Qt::Key_P);
+    ASSERT_NE(w, nullptr);
+    AccessKey(Qt::Key_C);
+    SaveFrame("loan_annual");
+}
+
+TEST_F(Looks, MortgageGraph) {
+    QPointer<MortgageCalc> w = Open<MortgageCalc>(Qt::Key_M);
+    ASSERT_NE(w, nullptr);
+    AccessKey(Qt::Key_C);
+    Press(w->MGraphs);
+    ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
+    SaveFrame("graph_mortgage");
+}
+
+TEST_F(Looks, Savings) {
+    QPointer<SavingsCalc> w = Open<SavingsCalc>(Qt::Key_S);
+    ASSERT_NE(w, nullptr);
+    SaveFrame("savings_loaded");
+    AccessKey(Qt::Key_C);
+    SaveFrame("savings_plan");
+    Press(w->SHelp);
+    SaveFrame("savings_help");
+}
+
+TEST_F(Looks, SavingsComparison) {
+    QPointer<SavingsCalc> w = Open<SavingsCalc>(Qt::Key_V);
+    ASSERT_NE(w, nullptr);
+    AccessKey(Qt::Key_C);
+    Type(w->InRate, QStringLiteral("12"));
+    AccessKey(Qt::Key_C);
+    SaveFrame("savings_comparison");
+}
+
+TEST_F(Looks, YearDeposits) {
+    QPointer<SavingsCalc> w = Open<SavingsCalc>(Qt::Key_S);
+    ASSERT_NE(w, nullptr);
+    OnDialog("YearSaveCalc", [this](QDialog& dialog) {
+        Save(&dialog, "savings_year_dialog");
+        dialog.reject();
+    });
+    Press(w->YearSavings);
+}
+
+TEST_F(Looks, Plan401K) {
+    ASSERT_NE(Open<Plan401KCalc>(Qt::Key_4), nullptr);
+    AccessKey(Qt::Key_C);
+    SaveFrame("plan401k");
+}
+
+TEST_F(Looks, Retirement) {
+    QPointer<RetireCalc> w = Open<RetireCalc>(Qt::Key_R);
+    ASSERT_NE(w, nullptr);
+    AccessKey(Qt::Key_C);
+    SaveFrame("retirement_percentage");
+    Press(w->Option2);
+    AccessKey(Qt::Key_C);
+    SaveFrame("retirement_fixed");
+}
+
+TEST_F(Looks, Capital) {
+    ASSERT_NE(Open<CapitalReqdCalc>(Qt::Key_C), nullptr);
+    AccessKey(Qt::Key_C);
+    SaveFrame("capital");
+}
+
+TEST_F(Looks, Compound) {
+    ASSERT_NE(Open<FindCompoundCalc>(Qt::Key_F), nullptr);
+    AccessKey(Qt::Key_C);
+    AccessKey(Qt::Key_C);
+    SaveFrame("compound");
+}
+
+TEST_F(Looks, NetWorth) {
+    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    ASSERT_NE(w, nullptr);
+    SaveFrame("networth_empty");
+    seams.AnswerOpenFile(NetSample);
+    Press(w->Loadnet);
+    SaveFrame("networth_sample");
+}
+
+TEST_F(Looks, InvestmentManager) {
+    QPointer<FundMenu> menu = OpenFundMenuWithSample();
+    ASSERT_NE(menu, nullptr);
+    SaveFrame("funds_menu_sample");
+
+    PressAccessKey(menu, 'A');
+    Reactivate();
+    ASSERT_NE(qobject_cast<FundRecordEntry*>(frame->Current()), nullptr);
+    SaveFrame("funds_record_entry");
+}
+
+TEST_F(Looks, FundTables) {
+    QPointer<FundMenu> menu = OpenFundMenuWithSample();
+    ASSERT_NE(menu, nullptr);
+    seams.ExpectDialog(QStringLiteral("FundChoose"), [this](QDialog& dialog) {
+        auto* choose = qobject_cast<FundChoose*>(&dialog);
+        ASSERT_NE(choose, nullptr);
+        Save(&dialog, "funds_choose");
+        QTest::mouseClick(choose->AllRec, Qt::LeftButton);
+    });
+    PressAccessKey(menu, 'D');
+    Reactivate();
+    QPointer<FundTable> table = qobject_cast<FundTable*>(frame->Current());
+    ASSERT_NE(table, nullptr);
+    SaveFrame("funds_table_all");
+    Press(table->TExit);
+
+    PressAccessKey(menu, 'C');
+    Reactivate();
+    QPointer<FundCurrValue> prices = qobject_cast<FundCurrValue*>(frame->Current());
+    ASSERT_NE(prices, nullptr);
+    SaveFrame("funds_prices");
+}
+
+} // namespace
+} // namespace purselane::testing
