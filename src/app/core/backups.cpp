@@ -180,17 +180,6 @@ std::vector<std::string> KeptVersionsOf(const std::string& folder, std::string_v
     return versions;
 }
 
-std::error_code KeepVersion(const std::string& oldFile, std::string_view fileName, const KeptVersions& versions) {
-    if (versions.folder.empty()) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    }
-    std::string old;
-    if (std::error_code error = ReadOldFile(oldFile, old)) {
-        return error;
-    }
-    return KeepBytes(old, fileName, versions);
-}
-
 std::error_code SaveKeepingVersions(const std::string& path, std::string_view contents, const KeptVersions& versions,
                                     const SafeWriteCalls& calls) {
     if (versions.folder.empty()) {

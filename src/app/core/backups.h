@@ -38,15 +38,12 @@ std::string KeptVersionName(std::string_view fileName, const LocalTime& time);
 // The versions of a file name kept in the folder, oldest first.
 std::vector<std::string> KeptVersionsOf(const std::string& folder, std::string_view fileName);
 
-// Copies the file at `oldFile` into the versions folder (made, private to the user, when missing) under the
-// version name of `fileName`, through SafeWriteFile, then removes all but the newest KeptVersionsPerName
-// versions of that name.
-std::error_code KeepVersion(const std::string& oldFile, std::string_view fileName, const KeptVersions& versions);
-
-// Saves through SafeWriteFile; the file it replaces is kept as a version first. A version identical to the
-// new contents is not kept again, unless the file is overwritten in place (its folder takes no new file),
-// which only happens once its copy is kept. With no versions folder nothing is kept, and a file whose folder
-// takes no new file is not saved.
+// Saves through SafeWriteFile; the file it replaces is copied first (through SafeWriteFile too) into the
+// versions folder, made private to the user when missing, under its KeptVersionName, and all but the newest
+// KeptVersionsPerName versions of that name are removed. A version identical to the new contents is not
+// kept again, unless the file is overwritten in place (its folder takes no new file), which only happens
+// once its copy is kept. With no versions folder nothing is kept, and a file whose folder takes no new file
+// is not saved.
 std::error_code SaveKeepingVersions(const std::string& path, std::string_view contents, const KeptVersions& versions,
                                     const SafeWriteCalls& calls = {});
 

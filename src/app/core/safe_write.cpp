@@ -163,9 +163,10 @@ std::string RandomTemporaryPath(const std::string& folder) {
     static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     unsigned char random[TemporarySuffixLength] = {};
     if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
-        static unsigned counter = 0;
-        const auto mixed =
-            static_cast<std::uint64_t>(std::time(nullptr)) * 2654435761u + ::getpid() * 40503u + ++counter;
+        // Without random bytes a name still differs by process, time and call; a taken one is tried again.
+        static std::uint64_t counter = 0;
+        const std::uint64_t mixed = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                                    (static_cast<std::uint64_t>(std::time(nullptr)) << 8) ^ ++counter;
         for (std::size_t i = 0; i < sizeof random; ++i) {
             random[i] = static_cast<unsigned char>(mixed >> (8 * i));
         }
@@ -359,12 +360,12 @@ std::error_code Overwrite(int fd, std::string_view contents, const SafeWriteCall
     return Sync(fd, calls);
 }
 
-// The old file, whose folder takes no new file, overwritten where it stands once a copy of it is kept. A
-// failed write puts the old bytes back.
+// The old file overwritten where it stands once a copy of it is kept; without the copy, `refusal`. A failed
+// write puts the old bytes back.
 std::error_code WriteInPlace(const std::string& target, std::string_view contents, const SafeWriteCalls& calls,
-                             const OldFileKeeper& keepOld) {
+                             const OldFileKeeper& keepOld, std::error_code refusal) {
     if (!keepOld) {
-        return SafeWriteError::FolderReadOnly;
+        return refusal;
     }
     const int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -382,7 +383,7 @@ std::error_code WriteInPlace(const std::string& target, std::string_view content
     }
     if (!error && keepOld(target, true)) {
         // Without a copy elsewhere the old file is not put at risk.
-        error = SafeWriteError::FolderReadOnly;
+        error = refusal;
     }
     if (!error) {
         Reach(calls, SafeWriteStep::OldKept);
@@ -437,13 +438,14 @@ std::error_code SafeWriteFile(const std::string& path, std::string_view contents
         if (error != std::errc::permission_denied && error != std::errc::operation_not_permitted) {
             return error;
         }
-        return exists ? WriteInPlace(target, contents, calls, keepOld) : FolderRefusal(folder, error);
+        return exists ? WriteInPlace(target, contents, calls, keepOld, SafeWriteError::FolderReadOnly)
+                      : FolderRefusal(folder, error);
     }
     Reach(calls, SafeWriteStep::Opened);
     if (exists && !TakeOwner(file.fd, old) && keepOld) {
         // Another user's file that this user may write: overwritten in place, it stays theirs.
         Discard(file);
-        return WriteInPlace(target, contents, calls, keepOld);
+        return WriteInPlace(target, contents, calls, keepOld, std::make_error_code(std::errc::permission_denied));
     }
     const mode_t mode = exists ? (old.st_mode & 07777) : (0644 & ~CurrentUmask());
     std::error_code error = FillNewFile(file.fd, mode, contents, calls);

@@ -49,9 +49,10 @@ using OldFileKeeper = std::function<std::error_code(const std::string& oldFile, 
 //   unnamed files, a named temporary file ".purselane-XXXXXX" is used. Either way the helper first removes
 //   its own temporary files older than a minute from that folder: what a save killed before its rename left;
 // - `keepOld`, when given, is called once the new contents are safely on the disk, just before the old file
-//   is replaced. A failure to keep it does not stop the save. When no file can be made in the folder (or
-//   the new one could not keep the old one's owner), the old file is kept through `keepOld` and then
-//   overwritten in place and flushed; without `keepOld`, or when keeping fails, that is FolderReadOnly.
+//   is replaced. A failure to keep it does not stop the save. When no file can be made in the folder, the
+//   old file is kept through `keepOld` and then overwritten in place and flushed; without `keepOld`, or when
+//   keeping fails, that is FolderReadOnly. Another user's file that this user may write is treated the same
+//   way, so it stays theirs (keeping failed: permission denied); without `keepOld` it is replaced.
 // A symbolic link is followed: the file it names is replaced. On failure the old file is left byte for byte
 // (after a failed in-place write its old bytes are written back) and the error is returned; an empty error
 // code means the file was written.
