@@ -34,6 +34,8 @@ public:
     void ShowHelp(const QString&) override {}
     DateNumber Today() override { return MakeDate(2027, 1, 15); }
     ShortDateForm DateForm() override { return {}; }
+    // Benchmarks keep no versions of the files they save.
+    KeptVersions KeptVersionsNow() override { return {}; }
 
     int unexpected = 0;
 };

@@ -1,3 +1,4 @@
+#include "app/core/safe_write.h"
 #include "app/ui/settings_location.h"
 #include "app/ui/startup.h"
 #include "windows.h"
@@ -18,6 +19,7 @@ const char* const Usage = "Usage: purselane [--help] [--version] [Qt options]\n"
 } // namespace
 
 int main(int argc, char** argv) {
+    purselane::IgnoreFileSizeLimitSignal();
     // Answered before any window system is needed, so both work in a terminal without a display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -251,6 +253,13 @@ DesktopSeams::~DesktopSeams() {
 DateNumber DesktopSeams::Today() {
     const QDate today = QDate::currentDate();
     return MakeDate(today.year(), today.month(), today.day());
+}
+
+KeptVersions DesktopSeams::KeptVersionsNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate day = now.date();
+    return {BackupsFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+            {MakeDate(day.year(), day.month(), day.day()), now.time().msecsSinceStartOfDay() / 1000}};
 }
 
 ShortDateForm DesktopSeams::DateForm() {

@@ -46,6 +46,7 @@ public:
     void ShowHelp(const QString& document) override;
     DateNumber Today() override;
     ShortDateForm DateForm() override;
+    KeptVersions KeptVersionsNow() override;
 
 private:
     QString RunFileDialog(const QString& filter, const QString& proposedName, bool save);

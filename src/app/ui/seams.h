@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/backups.h"
 #include "app/core/dates.h"
 #include "app/core/printout.h"
 
@@ -29,7 +30,8 @@ public:
 
     // A message box; the text and title are shown as plain text.
     virtual MessageAnswer Message(const QString& text, const QString& title,
-                                  MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
+                                  MessageButtons buttons = MessageButtons::Ok,
+                                  MessageIcon icon = MessageIcon::None) = 0;
     virtual void Beep() = 0;
     // Shows a dialog modally over the program's window and returns its result when it has closed.
     virtual int RunModal(QDialog& dialog) = 0;
@@ -47,6 +49,9 @@ public:
     virtual void ShowHelp(const QString& document) = 0;
     virtual DateNumber Today() = 0;
     virtual ShortDateForm DateForm() = 0;
+    // Where a save keeps the version of a .nwt or .fnd file it replaces, and the local time, to the second,
+    // that the version is stamped with.
+    virtual KeptVersions KeptVersionsNow() = 0;
 };
 
 } // namespace purselane

@@ -1,6 +1,7 @@
 #include "funds/core/fund_file.h"
 
 #include "app/core/code_page.h"
+#include "app/core/safe_write.h"
 #include "app/core/text.h"
 
 #include <cstdint>
@@ -329,10 +330,16 @@ std::optional<FundMessage> SaveFundFile(AppState& state, const WholeFileWriter& 
     const std::string path = state.CurrentFilePath;
     const std::string name = FileNamePart(path);
     const std::optional<std::string> bytes = WriteFundFile(FundFileOf(state));
-    const bool written = bytes && !path.empty() && write(path, *bytes);
+    std::string failure;
+    if (!bytes) {
+        failure = "A fund name holds a character the file cannot hold.";
+    } else if (const std::error_code error =
+                   path.empty() ? std::make_error_code(std::errc::no_such_file_or_directory) : write(path, *bytes)) {
+        failure = SaveFailureText(error);
+    }
     EndFileCommand(state);
-    if (!written) {
-        return FundMessage{"Saving Error", name + " Bad filename, must be in the form MYFILE.FND"};
+    if (!failure.empty()) {
+        return FundMessage{"Saving Error", name + " Bad filename, must be in the form MYFILE.FND\r\n" + failure};
     }
     state.CurrentFileName = name;
     state.FileChanged = 0;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace purselane {
@@ -69,11 +70,13 @@ void CancelOpenFundFile(AppState& state);
 
 // Save, step one: "No Records to Save" (title "Help") when there are no records; the save stops there.
 std::optional<FundMessage> SaveRefusal(const AppState& state);
-// Writes a whole file at a path atomically; false when it failed (the old file is then untouched).
-using WholeFileWriter = std::function<bool(const std::string& path, const std::string& bytes)>;
+// Writes a whole file at a path atomically; the error when it failed (the old file is then untouched).
+using WholeFileWriter = std::function<std::error_code(const std::string& path, const std::string& bytes)>;
 // Save, after the dialog left the chosen path in CurrentFilePath: writes the bytes through `write`. Only a
-// complete write clears FileChanged and sets CurrentFileName; a failure gives the "Saving Error" message and
-// keeps FileChanged. In both cases Mode 0 and CurrentFilePath empty.
+// complete write clears FileChanged and sets CurrentFileName; a failure gives the "Saving Error" message, the
+// target's name followed by " Bad filename, must be in the form MYFILE.FND" and, on a second line, why
+// ("The disk is full."), and keeps FileChanged and CurrentFileName. In both cases Mode 0 and CurrentFilePath
+// empty.
 std::optional<FundMessage> SaveFundFile(AppState& state, const WholeFileWriter& write);
 // Save cancelled in the dialog: FileChanged stays; Mode 0, CurrentFilePath empty.
 void CancelSaveFundFile(AppState& state);

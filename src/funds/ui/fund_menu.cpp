@@ -1,7 +1,7 @@
 #include "funds/ui/fund_menu.h"
 
+#include "app/core/backups.h"
 #include "app/core/file_dialogs.h"
-#include "app/core/safe_write.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/ui_style.h"
@@ -42,10 +42,6 @@ std::optional<std::string> ReadWholeFile(const QString& path) {
         return std::nullopt;
     }
     return bytes.toStdString();
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    return !SafeWriteFile(path, bytes);
 }
 
 } // namespace
@@ -178,7 +174,10 @@ void FundMenu::SaveCurrentFile() {
         std::optional<FundMessage> failure;
         {
             const WaitCursor busy;
-            failure = SaveFundFile(state, WriteWholeFile);
+            const KeptVersions versions = context_.seams.KeptVersionsNow();
+            failure = SaveFundFile(state, [&versions](const std::string& path, const std::string& bytes) {
+                return SaveKeepingVersions(path, bytes, versions);
+            });
         }
         if (failure) {
             Tell(*failure);

@@ -361,15 +361,16 @@ bool WriteStatementFile(const AppState& state, const std::string& path) {
     return !SafeWriteFile(path, NwtBytes(state));
 }
 
-std::optional<NetMessage> SaveStatement(AppState& state) {
+std::optional<NetMessage> SaveStatement(AppState& state, const KeptVersions& versions) {
     const bool cancelled = state.Mode == 6;
     const std::string path = state.CurrentFilePath;
     FinishFileStep(state);
     if (cancelled) {
         return std::nullopt;
     }
-    if (!WriteStatementFile(state, path)) {
-        return NetMessage{std::string(SavingErrorTitle), state.CurrentFileName + std::string(BadFilenameText)};
+    if (const std::error_code error = SaveKeepingVersions(path, NwtBytes(state), versions)) {
+        return NetMessage{std::string(SavingErrorTitle),
+                          FileNamePart(path) + std::string(BadFilenameText) + "\r\n" + SaveFailureText(error)};
     }
     state.CurrentFileName = FileNamePart(path);
     state.NetWorthChanged = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/backups.h"
 #include "networth/core/net_statement.h"
 
 #include <optional>
@@ -56,11 +57,12 @@ bool ReadStatementBytes(AppState& state, std::string_view bytes);
 // window then skips the dialog and the write.
 std::optional<NetMessage> NoRecordsToSave(const AppState& state);
 // Saving after the save dialog: with Mode 6 nothing is written. Otherwise the file at CurrentFilePath is
-// written through the safe-write helper; when it is complete, CurrentFileName becomes its bare name and
-// NetWorthChanged 0. A failure returns CurrentFileName followed by " Bad Filename. Must be in the form
-// MYFILE.NWT" ("Saving Error"), leaves the old file byte for byte and NetWorthChanged as it was.
-// Always: Mode 0 and CurrentFilePath empty afterwards.
-std::optional<NetMessage> SaveStatement(AppState& state);
+// written through the safe-write helper, the file it replaces kept in `versions`; when it is complete,
+// CurrentFileName becomes its bare name and NetWorthChanged 0. A failure returns the target's bare name
+// followed by " Bad Filename. Must be in the form MYFILE.NWT" and, on a second line, why ("The disk is
+// full."), titled "Saving Error"; it leaves the old file byte for byte, and CurrentFileName and
+// NetWorthChanged as they were. Always: Mode 0 and CurrentFilePath empty afterwards.
+std::optional<NetMessage> SaveStatement(AppState& state, const KeptVersions& versions = {});
 // Writes the file at a path; true when it is complete.
 bool WriteStatementFile(const AppState& state, const std::string& path);
 

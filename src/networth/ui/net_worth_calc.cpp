@@ -419,11 +419,14 @@ void NetWorthCalc::SaveFile() {
         return;
     }
     state.Mode = ModeCode::NetWorthSave;
+    // The dialog names the chosen file at once; the statement keeps its own name until that file is written.
+    const std::string nameInMemory = state.CurrentFileName;
     RunFileDialog(context_);
+    state.CurrentFileName = nameInMemory;
     std::optional<NetMessage> message;
     {
         WaitCursor wait;
-        message = SaveStatement(state);
+        message = SaveStatement(state, context_.seams.KeptVersionsNow());
     }
     if (message) {
         ShowMessage(*message);

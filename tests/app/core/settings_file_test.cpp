@@ -161,6 +161,11 @@ TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {
         fs::permissions(folder_, fs::perms::owner_all);
         EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
     }
+    // A settings file made read-only is refused, also by the superuser, who could write it.
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(WriteSettings(path_, state));
+    EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
     // A folder standing where the file should be cannot be replaced by it.
     fs::create_directories(folder_ / "Folder.psl" / "inside");
     EXPECT_FALSE(WriteSettings((folder_ / "Folder.psl").string(), state));

@@ -1,5 +1,6 @@
 #include "fund_fixture.h"
 
+#include "app/core/safe_write.h"
 #include "app/core/text.h"
 
 #include <gtest/gtest.h>
@@ -156,26 +157,35 @@ struct SaveCase {
     const char* what;
     int records;
     bool dialogCancelled;
-    bool writeSucceeds;
+    std::error_code writeError;
     int fileChangedAfter;
     const char* message; // empty: no message
 };
 
+// A failed save says why on its second line and keeps the name and the flag of the file in memory.
 TEST(FundFile, OnlyACompleteWriteClearsTheChangedFlag) {
     const SaveCase cases[] = {
-        {"written", 4, false, true, 0, ""},
-        {"write failed", 4, false, false, 1, "NEW.FND Bad filename, must be in the form MYFILE.FND"},
-        {"dialog cancelled", 4, true, true, 1, ""},
-        {"no records", 0, false, true, 1, "No Records to Save"},
+        {"written", 4, false, {}, 0, ""},
+        {"disk full", 4, false, std::make_error_code(std::errc::no_space_on_device), 1,
+         "NEW.FND Bad filename, must be in the form MYFILE.FND\r\nThe disk is full."},
+        {"read-only file", 4, false, SafeWriteError::FileReadOnly, 1,
+         "NEW.FND Bad filename, must be in the form MYFILE.FND\r\nThe file is read-only."},
+        {"read-only folder", 4, false, SafeWriteError::FolderReadOnly, 1,
+         "NEW.FND Bad filename, must be in the form MYFILE.FND\r\nThe folder is read-only."},
+        {"not allowed", 4, false, std::make_error_code(std::errc::permission_denied), 1,
+         "NEW.FND Bad filename, must be in the form MYFILE.FND\r\nPermission denied."},
+        {"dialog cancelled", 4, true, {}, 1, ""},
+        {"no records", 0, false, {}, 1, "No Records to Save"},
     };
     for (const SaveCase& c : cases) {
         AppState state = c.records ? SmallPortfolio() : FreshState();
         state.FileChanged = 1;
+        state.CurrentFileName = "OLD.FND";
         std::string writtenPath, writtenBytes;
         const auto writer = [&](const std::string& path, const std::string& bytes) {
             writtenPath = path;
             writtenBytes = bytes;
-            return c.writeSucceeds;
+            return c.writeError;
         };
         std::optional<FundMessage> message = SaveRefusal(state);
         if (!message) {
@@ -195,10 +205,11 @@ TEST(FundFile, OnlyACompleteWriteClearsTheChangedFlag) {
             EXPECT_EQ(writtenPath, "/home/user/NEW.FND");
             EXPECT_EQ(writtenBytes, SmallPortfolioFile);
             EXPECT_EQ(state.CurrentFileName, "NEW.FND");
+        } else {
+            EXPECT_EQ(state.CurrentFileName, "OLD.FND") << c.what;
         }
-        if (std::string(c.what) == "write failed") {
+        if (c.writeError) {
             EXPECT_EQ(message->title, "Saving Error");
-            EXPECT_EQ(state.CurrentFileName, "");
         }
     }
 }

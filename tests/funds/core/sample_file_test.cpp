@@ -67,7 +67,7 @@ TEST(SampleFile, OpensSortsAndSavesBackIdentical) {
     state.CurrentFilePath = "/tmp/copy.fnd";
     EXPECT_FALSE(SaveFundFile(state, [&](const std::string&, const std::string& b) {
         saved = b;
-        return true;
+        return std::error_code();
     }));
     EXPECT_EQ(saved, bytes);
     // Every type is there, a sale and a fee paid in units among them.

@@ -1,5 +1,6 @@
 #include "fund_test_support.h"
 
+#include "app/ui/ui_style.h"
 #include "funds/ui/fund_choose.h"
 
 #include <QDir>
@@ -68,6 +69,27 @@ TEST_F(FundsTest, SampleOpensSortsAndSavesBackIdentical) {
     EXPECT_EQ(state.FileChanged, 0);
     EXPECT_EQ(Text(menu->InfoBox), " COPY.FND    Funds = 4    Records = 22 ");
 
+    // Saving over a file keeps its previous version, named by the time of the save; saving the same bytes
+    // again keeps no second copy of them.
+    QTemporaryDir data;
+    seams.keptVersions.folder = S(data.filePath(QStringLiteral("Purselane/backups")));
+    const QString older = dir.filePath(QStringLiteral("OLDER.FND"));
+    {
+        QFile file(older);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1,1,\"All Records\",\"31\"\r\n");
+    }
+    seams.AnswerSaveFile(older);
+    PressAccessKey(menu, 'S');
+    seams.AnswerSaveFile(copy);
+    PressAccessKey(menu, 'S');
+    EXPECT_EQ(Bytes(older), Bytes(SamplePath));
+    EXPECT_EQ(Bytes(copy), Bytes(SamplePath));
+    const QDir versions(data.filePath(QStringLiteral("Purselane/backups")));
+    EXPECT_EQ(versions.entryList(QDir::Files), QStringList({QStringLiteral("OLDER-2027-01-15-103000.FND")}));
+    EXPECT_EQ(Bytes(versions.filePath(QStringLiteral("OLDER-2027-01-15-103000.FND"))),
+              QByteArray("1,1,\"All Records\",\"31\"\r\n"));
+
     // Saved: leaving asks nothing and empties everything, so the next visit starts clean.
     PressAccessKey(menu, 'X');
     EXPECT_EQ(state.RecordCount, 0);
@@ -86,21 +108,26 @@ TEST_F(FundsTest, AFailedSaveKeepsTheFlagAndTheOldFile) {
     struct Case {
         QString path;
         const char* name;
+        const char* reason;
     };
     const Case cases[] = {
-        {dir.filePath(QStringLiteral("missing/NEW.FND")), "NEW.FND"},
-        {dir.filePath(QStringLiteral("AFOLDER.FND")), "AFOLDER.FND"},
+        {dir.filePath(QStringLiteral("missing/NEW.FND")), "NEW.FND", "The folder does not exist."},
+        {dir.filePath(QStringLiteral("AFOLDER.FND")), "AFOLDER.FND", "A folder has that name."},
+        {target, "KEEP.FND", "The file is read-only."},
     };
     const QPointer<FundMenu> menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     OpenFile(menu, target);
+    ASSERT_TRUE(
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     PressAccessKey(menu, 'R');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seams.AnswerSaveFile(c.path);
         seams.ExpectMessage(QStringLiteral("Saving Error"),
                             QString::fromLatin1(c.name) +
-                                QStringLiteral(" Bad filename, must be in the form MYFILE.FND"));
+                                QStringLiteral(" Bad filename, must be in the form MYFILE.FND\r\n") +
+                                QString::fromLatin1(c.reason));
         PressAccessKey(menu, 'S');
         EXPECT_EQ(state.FileChanged, 1);
         EXPECT_EQ(state.CurrentFileName, "KEEP.FND");

@@ -278,18 +278,31 @@ TEST_F(NwtFile, SavingKeepsTheFlagUnlessTheFileIsComplete) {
     EXPECT_EQ(state.Mode, 0);
 
     std::ofstream((folder_ / "Home.nwt").string(), std::ios::binary) << "old";
+    std::ofstream((folder_ / "Locked.nwt").string(), std::ios::binary) << "locked";
+    fs::permissions(folder_ / "Locked.nwt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_directories(folder_ / "Folder.nwt" / "inside");
-    for (const std::string name : {"missing/Home.nwt", "Folder.nwt", ""}) {
+    // The first line names the file the save was for, the second says why it failed.
+    const struct {
+        std::string name;
+        std::string text;
+    } failures[] = {
+        {"missing/Other.nwt", "Other.nwt Bad Filename. Must be in the form MYFILE.NWT\r\nThe folder does not exist."},
+        {"Folder.nwt", "Folder.nwt Bad Filename. Must be in the form MYFILE.NWT\r\nA folder has that name."},
+        {"Locked.nwt", "Locked.nwt Bad Filename. Must be in the form MYFILE.NWT\r\nThe file is read-only."},
+        {"", " Bad Filename. Must be in the form MYFILE.NWT\r\nThe folder does not exist."},
+    };
+    for (const auto& [name, text] : failures) {
         state.Mode = 4;
         state.CurrentFilePath = name.empty() ? "" : (folder_ / name).string();
         const std::optional<NetMessage> message = SaveStatement(state);
         ASSERT_TRUE(message) << name;
-        EXPECT_EQ(*message, (NetMessage{"Saving Error", "Home.nwt Bad Filename. Must be in the form MYFILE.NWT"}));
+        EXPECT_EQ(*message, (NetMessage{"Saving Error", text}));
         EXPECT_EQ(state.NetWorthChanged, 1) << name;
         EXPECT_EQ(state.CurrentFileName, "Home.nwt") << name;
         EXPECT_EQ(state.CurrentFilePath, "") << name;
     }
     EXPECT_EQ(ReadBytes((folder_ / "Home.nwt").string()), "old");
+    EXPECT_EQ(ReadBytes((folder_ / "Locked.nwt").string()), "locked");
 
     AppState empty = Fresh();
     empty.AssetLines(0, 1) = std::string("Typed, not calculated");

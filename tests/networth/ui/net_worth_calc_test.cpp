@@ -1,4 +1,6 @@
+#include "app/core/safe_write.h"
 #include "app/ui/quick_help_box.h"
+#include "app/ui/ui_style.h"
 #include "net_worth_test_support.h"
 #include "networth/core/networth_report.h"
 
@@ -12,6 +14,8 @@
 
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace purselane::testing {
 namespace {
@@ -273,9 +277,11 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     QTemporaryDir dir;
     seams.AnswerSaveFile(dir.filePath(QStringLiteral("no such folder/Home.nwt")));
     seams.ExpectMessage(QStringLiteral("Saving Error"),
-                        QStringLiteral(" Bad Filename. Must be in the form MYFILE.NWT"));
+                        QStringLiteral("Home.nwt Bad Filename. Must be in the form MYFILE.NWT\r\n"
+                                       "The folder does not exist."));
     Press(w->SaveNet);
     EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.CurrentFileName, "");
     EXPECT_EQ(frame->Current(), w.data());
 
     const QString path = dir.filePath(QStringLiteral("Home.nwt"));
@@ -294,12 +300,79 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder.nwt")));
     seams.AnswerSaveFile(dir.filePath(QStringLiteral("Folder.nwt")));
     seams.ExpectMessage(QStringLiteral("Saving Error"),
-                        QStringLiteral("Folder.nwt Bad Filename. Must be in the form MYFILE.NWT"));
+                        QStringLiteral("Folder.nwt Bad Filename. Must be in the form MYFILE.NWT\r\n"
+                                       "A folder has that name."));
     Press(w->SaveNet);
     EXPECT_EQ(seams.proposedNames.last().toStdString(), "Home.nwt");
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Folder.nwt"))).isDir());
     EXPECT_EQ(FileBytes(path), expected);
     EXPECT_EQ(state.NetWorthChanged, 1);
+    // The statement is still the one of Home.nwt: the exit question and the next dialog name it.
+    EXPECT_EQ(state.CurrentFileName, "Home.nwt");
+}
+
+// Saving over a file keeps its previous version, stamped with the time of the save; a read-only file and a
+// save past the user's file-size limit are refused with their reasons and change nothing.
+TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
+    QTemporaryDir dir;
+    QTemporaryDir data;
+    seams.keptVersions.folder = S(data.filePath(QStringLiteral("Purselane/backups")));
+    const QString home = dir.filePath(QStringLiteral("Home.nwt"));
+    const QString locked = dir.filePath(QStringLiteral("Locked.nwt"));
+    for (const QString& path : {home, locked}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QFileInfo(path).fileName().toLatin1() + " as it was\r\n");
+    }
+    ASSERT_TRUE(
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    QPointer<NetWorthCalc> w = Open();
+    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
+    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000"));
+    Press(w->NCalc);
+    seams.AnswerSaveFile(home);
+    Press(w->SaveNet);
+    std::string house = "1,0\r\n\"House\",200000,,\r\n";
+    for (int line = 3; line <= 32; ++line) {
+        house += ",,,\r\n";
+    }
+    EXPECT_EQ(FileBytes(home), house);
+    EXPECT_EQ(FileBytes(data.filePath(QStringLiteral("Purselane/backups/Home-2027-01-15-103000.nwt"))),
+              "Home.nwt as it was\r\n");
+    EXPECT_EQ(state.CurrentFileName, "Home.nwt");
+    EXPECT_EQ(state.NetWorthChanged, 0);
+
+    TypeInto(w->NGrid1, 2, 0, QStringLiteral("Car"));
+    Press(w->NCalc);
+    seams.AnswerSaveFile(locked);
+    seams.ExpectMessage(QStringLiteral("Saving Error"),
+                        QStringLiteral("Locked.nwt Bad Filename. Must be in the form MYFILE.NWT\r\n"
+                                       "The file is read-only."));
+    Press(w->SaveNet);
+    EXPECT_EQ(FileBytes(locked), "Locked.nwt as it was\r\n");
+
+    // The statement is larger than the limit: the write fails with EFBIG instead of ending the program.
+    IgnoreFileSizeLimitSignal();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    seams.AnswerSaveFile(dir.filePath(QStringLiteral("Big.nwt")));
+    seams.ExpectMessage(QStringLiteral("Saving Error"),
+                        QStringLiteral("Big.nwt Bad Filename. Must be in the form MYFILE.NWT\r\n"
+                                       "The file is larger than this user's file size limit."));
+    Press(w->SaveNet);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+
+    EXPECT_EQ(state.CurrentFileName, "Home.nwt");
+    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(FileBytes(home), house);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("Home.nwt"), QStringLiteral("Locked.nwt")}));
+    EXPECT_EQ(QDir(data.filePath(QStringLiteral("Purselane/backups"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("Home-2027-01-15-103000.nwt")}));
 }
 
 TEST_F(NetWorthTest, PrintsTheStatementSideBySide) {
