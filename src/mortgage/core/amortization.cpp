@@ -117,10 +117,12 @@ private:
     void WorkOutRates() {
         // The rate as typed: slot / 100, the nearest double to the exact decimal.
         r_ = Rate::FromPercent(s_.InputValues(2)).ToDouble();
-        const double l = 1.0 + r_ / g_;
-        m_ = std::pow(l, g_ / 12.0) - 1.0;
+        // Powers of l = 1 + r / g through its logarithm, so that a small rate keeps its digits: l^x - 1 is
+        // expm1(x log1p(r / g)).
+        const double logL = std::log1p(r_ / g_);
+        m_ = std::expm1(logL * g_ / 12.0);
         const double q = PeriodsPerYear(frequency_->periods, s_);
-        p_ = CheckedFinite(std::pow(l, g_ / q) - 1.0);
+        p_ = CheckedFinite(std::expm1(logL * g_ / q));
 
         out_.figures.daysApply = frequency_->text != MonthlyText;
         if (!out_.figures.daysApply) {
@@ -131,7 +133,10 @@ private:
         out_.figures.periodRate = p_;
         out_.labels.PeriodicR = FormatPattern(p_, "0.########");
 
-        discount_ = Round8(1.0 / std::pow(l, g_ * years_));
+        // The discount factor D = l^(-g T) is not rounded: eight decimals of it would put a short or low-rate
+        // loan's payment far off the annuity. 1 - D comes from expm1, so a D close to 1 cancels no digits.
+        oneLessDiscount_ = -std::expm1(-logL * g_ * years_);
+        discount_ = 1.0 - oneLessDiscount_;
         out_.figures.monthlyRate = m_;
         out_.figures.discount = discount_;
     }
@@ -146,8 +151,8 @@ private:
             monthly = principalAmount_ / (12.0 * years_);
             payment_ = monthly * times / by;
         } else {
-            monthly = principalAmount_ * m_ / (1.0 - discount_);
-            payment_ = principalAmount_ * (m_ * times / by) / (1.0 - discount_);
+            monthly = principalAmount_ * m_ / oneLessDiscount_;
+            payment_ = principalAmount_ * (m_ * times / by) / oneLessDiscount_;
         }
         CheckedFinite(monthly);
         CheckedFinite(payment_);
@@ -437,7 +442,7 @@ private:
     int dateOffset_ = -12;
     int g_ = 12;
     double r_ = 0;
-    double m_ = 0, p_ = 0, discount_ = 0;
+    double m_ = 0, p_ = 0, discount_ = 0, oneLessDiscount_ = 0;
     double payment_ = 0, baseTotal_ = 0;
     Rate rate_;
     int scheduled_ = 0;

@@ -47,7 +47,7 @@ struct MortgageLabels {
 struct MortgageFigures {
     bool daysApply = false; // false for the Monthly frequency ("Normal")
     double monthlyRate = 0; // m, unrounded
-    double discount = 0;    // D = round8((1 + m) ^ (-12 T))
+    double discount = 0;    // D = (1 + m) ^ (-12 T), unrounded
     double periodRate = 0;  // rate per payment period p, unrounded
     int paymentsPerYear = 0;
     double toFinalPayment = 0; // years, or months for a loan

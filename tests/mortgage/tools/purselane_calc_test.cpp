@@ -13,7 +13,7 @@ namespace {
 
 // A loan's monthly payment worked out from the annuity formula, independently of the program, in double: the
 // monthly rate m = (1 + r/g)^(g/12) - 1 of g compounding periods a year, the discount D = (1 + m)^(-12T) over
-// T years rounded to eight decimals, the payment A = P m / (1 - D) in cents.
+// T years, the payment A = P m / (1 - D) in cents.
 struct Annuity {
     double monthlyRate;
     std::string payment;
@@ -21,7 +21,7 @@ struct Annuity {
 Annuity AnnuityOf(double principal, double percent, double years, int periodsPerYear) {
     const double g = periodsPerYear;
     const double m = std::pow(1.0 + percent / 100.0 / g, g / 12.0) - 1.0;
-    const double discount = std::round(std::pow(1.0 + m, -12.0 * years) * 1e8) / 1e8;
+    const double discount = std::pow(1.0 + m, -12.0 * years);
     char payment[32];
     std::snprintf(payment, sizeof payment, "%.2f", principal * m / (1.0 - discount));
     return {std::round(m * 1e8) / 1e8, payment};

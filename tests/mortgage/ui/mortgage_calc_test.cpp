@@ -141,7 +141,7 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
     EXPECT_EQ(Text(w->NumPmtsYear), "          12");
     EXPECT_EQ(Text(w->EndMortYear), "       25.00");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
-    EXPECT_EQ(Text(w->AllPayments), " $275,258.21");
+    EXPECT_EQ(Text(w->AllPayments), " $275,258.20");
     EXPECT_EQ(Text(w->TotSavd), "        $.00");
 
     struct Row {
@@ -154,9 +154,9 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
           "Cumulative Principal"}},
         {1, {"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}},
         {13, {"  13       2", "835.92", "81.60", "98,990.81", "10,918.66", "1,009.19"}},
-        {300, {" 300      25", "7.68", "909.86", ".00", "175,258.21", "100,000.00"}},
+        {300, {" 300      25", "7.68", "909.86", ".00", "175,258.20", "100,000.00"}},
         {301, {"", "", "", "", "", ""}},
-        {302, {"Total:", "", "", "$.00", "$175,258.21", "$100,000.00"}},
+        {302, {"Total:", "", "", "$.00", "$175,258.20", "$100,000.00"}},
     };
     for (const Row& r : rows) {
         for (int col = 0; col < 6; ++col) {
@@ -179,7 +179,7 @@ TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
     EXPECT_EQ(Cell(w->MGrid, 1, 3), "99,072.41");
     EXPECT_EQ(Cell(w->MGrid, 25, 0), "  25");
     EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
-    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.21");
+    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.20");
     EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
     EXPECT_EQ(Cell(w->MGrid, 26, 0), "");
     EXPECT_EQ(Cell(w->MGrid, 27, 0), "Total:");
@@ -189,14 +189,14 @@ TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
 
 // The default mortgage (100,000.00 at 10.125 % over 25 years) compounded as picked in the list: the monthly
 // payment of the annuity at the monthly rate m = (1 + r/g)^(g/12) - 1, worked out here in double, with the
-// discount (1 + m)^-300 rounded to eight decimals as the window rounds it.
+// discount (1 + m)^-300.
 TEST_F(MortgageTest, QuarterlyAndBimonthlyCompoundingPayTheAnnuityOfTheirMonthlyRate) {
     const std::pair<const char*, int> choices[] = {{"    Quarterly", 3}, {"    Bimonthly", 6}};
     for (const auto& [item, periods] : choices) {
         SCOPED_TRACE(item);
         const double g = periods;
         const double m = std::pow(1.0 + 0.10125 / g, g / 12.0) - 1.0;
-        const double discount = std::round(std::pow(1.0 + m, -300.0) * 1e8) / 1e8;
+        const double discount = std::pow(1.0 + m, -300.0);
         const QString payment = QStringLiteral("$%1").arg(100000.0 * m / (1.0 - discount), 0, 'f', 2);
 
         const QPointer<MortgageCalc> w = Open();
@@ -432,7 +432,7 @@ TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
     Press(w->MCalc);
     EXPECT_EQ(Cell(w->MGrid, 13, 2), "5,081.60");
     EXPECT_EQ(Text(w->EndMortYear), "       20.92");
-    EXPECT_EQ(Text(w->TotSavd), "  $40,194.24");
+    EXPECT_EQ(Text(w->TotSavd), "  $40,194.25");
     EXPECT_EQ(Cell(w->MGrid, 255, 0), "Additional ");
     EXPECT_EQ(Cell(w->MGrid, 257, 0), "Year    2");
     EXPECT_EQ(Cell(w->MGrid, 257, 2), "5,000.00");
@@ -493,7 +493,7 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     EXPECT_TRUE(graphs.isNull()) << "the graph window is unloaded";
     EXPECT_EQ(frame->Current(), w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
-    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.21");
+    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.20");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
 
     // The graph counted years; the printout still has every payment row and the totals.
@@ -503,9 +503,9 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(w->MPrinter);
     ASSERT_EQ(seams.printed.size(), 1U);
     const std::string report = seams.printed[0].ToText();
-    EXPECT_NE(report.find("\n  300 25         7.68      909.86           .00    175,258.21     100,000.00\n"),
+    EXPECT_NE(report.find("\n  300 25         7.68      909.86           .00    175,258.20     100,000.00\n"),
               std::string::npos);
-    EXPECT_NE(report.find("\n Total:                                    $.00   $175,258.21    $100,000.00\n"),
+    EXPECT_NE(report.find("\n Total:                                    $.00   $175,258.20    $100,000.00\n"),
               std::string::npos);
 }
 
