@@ -74,6 +74,7 @@ public:
         }
         TotalsAndSavings();
         AdditionalPaymentsList();
+        Advisory();
         out_.completed = true;
     }
 
@@ -189,6 +190,7 @@ private:
         double balance = principalAmount_;
         Currency interest = InterestOn(balance);
         double principal = payment_ - interest.ToDouble();
+        out_.figures.paymentBelowInterest = principal < 0;
         Currency cumulativeInterest;
         double cumulativePrincipal = 0;
         double currentYear = 0;
@@ -257,16 +259,20 @@ private:
         finalBalance_ = balance;
     }
 
-    // A last row that overpays or leaves a few tenths is settled to a balance of exactly 0.
-    // The last payment clears the balance: an overpayment is taken back, and the few units of currency that
-    // the eight-decimal rate factor leaves after the last scheduled payment of a long loan are paid with it, so a
-    // table never ends with a debt nobody pays.
+    // A last row that overpays, or after which less than one regular payment is left, is settled to a balance
+    // of exactly 0: an overpayment is taken back, and the few units of currency the eight-decimal rate factor
+    // leaves after the last scheduled payment of a long loan are paid with it. What is left beyond that is not
+    // the factor's residue but a loan the payments do not pay off: it stays as the balance still owed.
     void SettleLastRow() {
         if (rows_ < 1) {
             return;
         }
         Table<Currency>& t = s_.WorkTable;
         const int k = rows_;
+        if (finalBalance_ >= payment_ && t(4, k) > Currency()) {
+            out_.figures.balanceOwed = t(4, k);
+            return;
+        }
         // Before the first payment the balance is the principal; row 0 holds no payment.
         const Currency previousBalance = k == 1 ? s_.InputValues(1) : t(4, k - 1);
         const Currency previousInterest = k == 1 ? Currency() : t(5, k - 1);
@@ -426,6 +432,17 @@ private:
         }
     }
 
+    // One message box at most: a first payment below the first interest says why the loan is not paid off,
+    // so it stands for the balance owed as well; the table shows that balance.
+    void Advisory() {
+        const std::string title(CalculatorText::AdvisoryTitle);
+        if (out_.figures.paymentBelowInterest) {
+            out_.beforeTable.push_back({title, std::string(PaymentBelowInterestText)});
+        } else if (out_.figures.balanceOwed > Currency()) {
+            out_.messages.push_back({title, BalanceOwedText(s_.CurrencySymbol, out_.figures.balanceOwed)});
+        }
+    }
+
     AppState& s_;
     const MortgageChoice& choice_;
     const ShortDateForm& dateForm_;
@@ -452,6 +469,11 @@ private:
 
 } // namespace
 
+std::string BalanceOwedText(const std::string& currencySymbol, Currency owed) {
+    return "The payments do not pay off the loan: " + currencySymbol + FormatPattern(owed, LabelMoneyPattern) +
+           " is still owed after the last payment.";
+}
+
 MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm,
                                  GridTexts texts) {
     MortgageResult result;
@@ -459,6 +481,7 @@ MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, 
         Calculation(state, choice, dateForm, texts, result).Run();
     } catch (const RuntimeFailure&) {
         result.completed = false;
+        result.beforeTable.clear();
         result.cells.clear();
         result.gridRows = 0;
         result.dataRows = 0;

@@ -66,8 +66,21 @@ struct Loan {
     long double periods = 12;                  // periods a year for the rate
     int times = 1, by = 1;                     // the payment as a part of the monthly one
     int group = 1;                             // 1 monthly, 2, 4
+    int daysChoice = 1;                        // 365 days
     std::map<int, std::int64_t> extrasInUnits; // year -> amount in ten-thousandths
 };
+
+// The 2-week frequency ("      2 Weeks"): the twelve monthly payments of a year spread over 26, at the rate of
+// a 2-week period of a year of so many periods.
+Loan TwoWeeks(Loan loan, int daysChoice, long double periods) {
+    loan.perYear = 26;
+    loan.periods = periods;
+    loan.times = 12;
+    loan.by = 26;
+    loan.group = 2;
+    loan.daysChoice = daysChoice;
+    return loan;
+}
 
 struct ExactRow {
     std::int64_t interest, principal, balance, cumulativeInterest, cumulativePrincipal; // ten-thousandths
@@ -81,6 +94,8 @@ struct ExactTable {
     std::vector<ExactRow> rows;             // rows[0] is payment 1
     long double finalBalance = 0;           // after the last scheduled payment, before the last row is settled
     std::int64_t totalPaid = 0;             // ten-thousandths
+    std::int64_t owed = 0;                  // the balance the last row keeps, ten-thousandths
+    bool paymentBelowInterest = false;
 };
 
 std::int64_t ToCurrencyUnits(Big micro) {
@@ -114,6 +129,7 @@ ExactTable Model(const Loan& loan) {
     Big balance = Big(loan.principalCents) * (Micro / 100);
     Big interest = interestOn(balance);
     Big principal = paymentMicro - interest;
+    out.paymentBelowInterest = principal < 0;
     Big cumulativeInterest = 0, cumulativePrincipal = 0;
     for (int k = 1; k <= scheduled; ++k) {
         if ((k - 1) % loan.perYear == 0) {
@@ -138,16 +154,20 @@ ExactTable Model(const Loan& loan) {
         principal = paymentMicro - interest;
     }
     out.finalBalance = static_cast<long double>(balance) / static_cast<long double>(Micro);
-    // The last payment clears what is left, an overpayment or a remainder alike.
+    // The last payment clears an overpayment or a remainder of less than one payment; more stays owed.
     if (!out.rows.empty()) {
         const std::size_t k = out.rows.size() - 1;
         ExactRow& last = out.rows[k];
-        const std::int64_t previousBalance = k == 0 ? loan.principalCents * 100 : out.rows[k - 1].balance;
-        const std::int64_t previousInterest = k == 0 ? 0 : out.rows[k - 1].cumulativeInterest;
-        last.principal = previousBalance;
-        last.cumulativeInterest = last.interest + previousInterest;
-        last.cumulativePrincipal = last.balance + last.cumulativePrincipal;
-        last.balance = previousBalance - last.principal;
+        if (balance < paymentMicro || last.balance <= 0) {
+            const std::int64_t previousBalance = k == 0 ? loan.principalCents * 100 : out.rows[k - 1].balance;
+            const std::int64_t previousInterest = k == 0 ? 0 : out.rows[k - 1].cumulativeInterest;
+            last.principal = previousBalance;
+            last.cumulativeInterest = last.interest + previousInterest;
+            last.cumulativePrincipal = last.balance + last.cumulativePrincipal;
+            last.balance = previousBalance - last.principal;
+        } else {
+            out.owed = last.balance;
+        }
     }
     out.totalPaid = out.rows.back().cumulativeInterest + out.rows.back().cumulativePrincipal;
     return out;
@@ -181,6 +201,7 @@ protected:
         state.InputValues(2) = Currency::FromUnits(loan.percentUnits);
         state.InputValues(3) =
             loan.loanKind == 2 ? LoanYearsFromMonths(loan.months) : Currency::FromWhole(loan.months / 12);
+        ApplyDaysChoice(state, loan.daysChoice);
         for (int year = 1; year <= 40; ++year) {
             state.ExtraPayments(1, year) = Currency();
             state.ExtraPayments(2, year) = Currency();
@@ -195,8 +216,8 @@ protected:
                                  GridTexts::Skip);
     }
 
-    // The first way the engine's table differs from the model's (payment, rows, totals, savings), or an empty
-    // text.
+    // The first way the engine's table differs from the model's (payment, rows, totals, savings, the balance
+    // owed and the advisories), or an empty text.
     std::string Difference(const Loan& loan, const ExactTable& model, const MortgageResult& r) {
         if (!r.completed) {
             return "not completed";
@@ -230,6 +251,19 @@ protected:
         const std::string savingsText = RightJustifyValue("$" + (savings < 10 ? ".00" : Cents(savings)), 12);
         if (r.labels.TotSavd != savingsText) {
             return "savings " + r.labels.TotSavd + " instead of " + savingsText;
+        }
+        if (r.figures.balanceOwed.Units() != model.owed) {
+            return "balance owed " + Cents(r.figures.balanceOwed.Units());
+        }
+        std::vector<MortgageMessage> before, after;
+        if (model.paymentBelowInterest) {
+            before.push_back({"Advisory", "The payment does not cover the interest: the balance grows."});
+        } else if (model.owed > 0) {
+            after.push_back({"Advisory", "The payments do not pay off the loan: $" + Cents(model.owed) +
+                                             " is still owed after the last payment."});
+        }
+        if (r.beforeTable != before || r.messages != after) {
+            return "advisories";
         }
         return "";
     }
@@ -310,6 +344,7 @@ TEST_F(AmortizationExact, WorkedExamples) {
         if (!c.savings.empty()) {
             EXPECT_EQ(modelSavings, c.savings);
         }
+        EXPECT_EQ(model.owed, 0);
 
         // The engine agrees with the model in every stored figure and label.
         const MortgageResult r = Calc(c.loan, c.frequency, c.compounding);
@@ -347,6 +382,53 @@ TEST_F(AmortizationExact, ShortLoansPayTheAnnuity) {
     EXPECT_EQ(differences.size(), 0U) << (differences.empty() ? "" : differences.front());
 }
 
+// A table whose payments do not pay off the loan keeps the balance still owed in its last row instead of
+// settling it as a last payment nobody was told of; the totals and the total paid count what the rows paid.
+// 2-week payments with a 360-day year: 26 payments of twelve monthly ones a year, charged the rate of a 2-week
+// period of a year of 25.71428571 such periods.
+TEST_F(AmortizationExact, PaymentsThatDoNotPayOffTheLoan) {
+    struct Case {
+        const char* name;
+        Loan loan;
+        std::string_view compounding;
+        bool belowInterest; // the first payment does not cover the first interest
+        bool owed;          // a balance is still owed after the last payment
+    };
+    const Loan fifteen{.principalCents = 10000000, .percentUnits = 150000, .months = 480, .extrasInUnits = {}};
+    Loan repaid = fifteen;
+    repaid.extrasInUnits[2] = 90000LL * 10000;
+    const std::vector<Case> cases = {
+        {"100,000.00 at 15 % over 40 years", TwoWeeks(fifteen, 6, 25.71428571L), MonthlyText, true, true},
+        {"1,418,879.71 at 17.2 % over 36 years, quarterly",
+         TwoWeeks({.principalCents = 141887971, .percentUnits = 172000, .months = 432, .g = 3, .extrasInUnits = {}}, 6,
+                  25.71428571L),
+         "    Quarterly", true, true},
+        // The first payment covers its interest, and the balance falls, but too slowly.
+        {"100,000.00 at 10.125 % over 40 years",
+         TwoWeeks({.principalCents = 10000000, .percentUnits = 101250, .months = 480, .extrasInUnits = {}}, 6,
+                  25.71428571L),
+         MonthlyText, false, true},
+        // 90,000.00 at the start of year 2 brings the growing balance down far enough for the payments to pay it.
+        {"100,000.00 at 15 % over 40 years, 90,000.00 extra in year 2", TwoWeeks(repaid, 6, 25.71428571L), MonthlyText,
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExactTable model = Model(c.loan);
+        EXPECT_EQ(model.paymentBelowInterest, c.belowInterest);
+        EXPECT_EQ(model.owed > 0, c.owed);
+        if (c.owed) {
+            // All the scheduled payments are made, and what is left is more than one payment.
+            EXPECT_EQ(model.rows.size(), static_cast<std::size_t>(c.loan.months / 12 * 26));
+            EXPECT_GE(model.finalBalance, model.payment);
+            EXPECT_EQ(model.rows.back().balance, model.owed);
+            EXPECT_EQ(model.rows.back().cumulativePrincipal, c.loan.principalCents * 100 - model.owed);
+        }
+        const MortgageResult r = Calc(c.loan, "      2 Weeks", c.compounding);
+        EXPECT_EQ(Difference(c.loan, model, r), "");
+    }
+}
+
 // Ordinary loans with monthly payments: the payment is the annuity formula, and the table pays the loan off in
 // its term, the last row settled to a balance of exactly 0; every stored figure of the last row is the exact
 // model's.
@@ -381,6 +463,8 @@ TEST_F(AmortizationExact, OrdinaryLoansPayOffToTheCent) {
                     ASSERT_EQ(state.WorkTable(6, k).Units(), last.cumulativePrincipal) << name;
                     ASSERT_EQ(state.WorkTable(4, k), Currency()) << name;
                     ASSERT_EQ(state.WorkTable(6, k), Currency::FromWhole(principal)) << name;
+                    ASSERT_EQ(r.figures.balanceOwed, Currency()) << name;
+                    ASSERT_TRUE(r.messages.empty() && r.beforeTable.empty()) << name;
                     // A long, large loan at semiannual compounding ends a few units short before the last row is
                     // settled: the table charges the eight-decimal factor (0.00826484 at 10.125 %), a little above
                     // the monthly rate the payment is worked out from. That residue (2.01 to 6.93 for 39 of these

@@ -3,6 +3,7 @@
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mort_date_input.h"
+#include "mortgage/ui/mort_irf_table.h"
 #include "mortgage/ui/mort_pre_pay.h"
 #include "mortgage_test_support.h"
 
@@ -231,6 +232,69 @@ TEST_F(MortgageTest, ZeroTermFailsWithWrongEntry) {
     EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// 40 years of 2-week payments with a 360-day year: 26 payments a year of twelve monthly ones, charged the rate of
+// a 2-week period of a year of 25.71428571 such periods, do not pay the loan off. The balance still owed stays in
+// the last row and the totals, "Total paid" counts the 1,040 payments made, and one box says so once the table is
+// on screen. Where the first payment does not even cover the first interest, the box says that instead, before
+// the table, which is still shown.
+TEST_F(MortgageTest, PaymentsThatDoNotPayOffTheLoanLeaveTheBalanceOwed) {
+    const QPointer<MortgageCalc> w = Open();
+    Press(w->Option1);
+    Type(w->InTerm, QStringLiteral("40"));
+    Pick(w->FreqPmt, QStringLiteral("      2 Weeks"));
+    OnDialog("MortIRFTable", [](QDialog& dialog) {
+        auto& d = static_cast<MortIRFTable&>(dialog);
+        QTest::mouseClick(d.IRFactor[6], Qt::LeftButton);
+        QTest::mouseClick(d.ExitMort, Qt::LeftButton);
+    });
+    Press(w->MShowIRF);
+
+    seams.ExpectMessage(
+        QStringLiteral("Advisory"),
+        QStringLiteral("The payments do not pay off the loan: $47,124.82 is still owed after the last payment."),
+        MessageAnswer::Ok, [&w] { EXPECT_EQ(Cell(w->MGrid, 1040, 3), "47,124.82"); });
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InMonthPI), "     $396.45");
+    EXPECT_EQ(Text(w->EndMortYear), "       40.00");
+    EXPECT_EQ(Text(w->AllPayments), " $412,306.45");
+    EXPECT_EQ(Text(w->TotSavd), "        $.00");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 0), "1040      40");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 1), "185.97");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 2), "210.48");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 0), "Total:");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 3), "$47,124.82");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 4), "$359,431.26");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 5), "$52,875.18");
+    // The printout ends with the same balance.
+    OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    Press(w->MPrinter);
+    ASSERT_EQ(seams.printed.size(), 1U);
+    const std::string report = seams.printed[0].ToText();
+    EXPECT_NE(report.find("\n 1040 40       185.97      210.48     47,124.82    359,431.26      52,875.18\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("\n Total:                              $47,124.82   $359,431.26     $52,875.18\n"),
+              std::string::npos);
+
+    Type(w->InRate, QStringLiteral("15"));
+    seams.ExpectMessage(QStringLiteral("Advisory"),
+                        QStringLiteral("The payment does not cover the interest: the balance grows."),
+                        MessageAnswer::Ok, [&w] {
+                            EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+                            EXPECT_EQ(Text(w->InMonthPI), "");
+                        });
+    Press(w->MCalc);
+    EXPECT_EQ(seams.messages.size(), 2U);
+    EXPECT_EQ(Text(w->InMonthPI), "     $578.41");
+    EXPECT_EQ(Text(w->AllPayments), " $601,547.58");
+    EXPECT_EQ(Cell(w->MGrid, 1, 1), "581.40");
+    EXPECT_EQ(Cell(w->MGrid, 1, 2), "-2.99");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 3), "313,066.85");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 3), "$313,066.85");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 5), "$-213,066.85");
 }
 
 TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
