@@ -7,22 +7,23 @@ namespace {
 
 using namespace purselane;
 
-// The largest table: 40 years of weekly payments in the All display. At 360 days the weekly payments do not
-// pay the loan off early, so all 2,080 scheduled payments are rows.
+// The largest table: 40 years of weekly payments in the All display. At 7 % with 363 days the weekly payments
+// do not pay the loan off early, so all 2,080 scheduled payments are rows, and the last one pays it off.
 void FortyYearsWeekly(benchmark::State& bench, GridTexts texts) {
     AppState state;
     state.CurrencySymbol = "$";
     state.LoanKind = 1;
     LoadMortgageState(state);
     state.Mode = 2;
+    state.InputValues(2) = Currency::FromWhole(7);
     state.InputValues(3) = Currency::FromWhole(40);
-    ApplyDaysChoice(state, 6);
+    ApplyDaysChoice(state, 3);
     const MortgageChoice choice{std::string(MonthlyText), "      1 Week"};
     const ShortDateForm dateForm;
     for (auto _ : bench) {
         MortgageResult result = CalculateMortgage(state, choice, dateForm, texts);
-        if (result.dataRows != 2080) {
-            bench.SkipWithError("the table does not have 2,080 rows");
+        if (result.dataRows != 2080 || result.figures.balanceOwed != Currency()) {
+            bench.SkipWithError("the table does not have 2,080 rows that pay off the loan");
             break;
         }
         benchmark::DoNotOptimize(result);

@@ -30,15 +30,18 @@ void BM_CalculateLargestTableInTheWindow(benchmark::State& state) {
     window->Option1->setChecked(true);
     window->FreqPmt->setCurrentIndex(window->FreqPmt->findText(QStringLiteral("      1 Week")));
     appState.InputValues(3) = Currency::FromWhole(40);
-    // With 362 days a year the weekly rate is low enough for all 2,080 scheduled payments to be made.
-    ApplyDaysChoice(appState, 4);
+    // At 7 % with 363 days a year all 2,080 scheduled payments are made and the last one pays off the loan, so
+    // no message follows Calculate.
+    appState.InputValues(2) = Currency::FromWhole(7);
+    ApplyDaysChoice(appState, 3);
 
     for (auto _ : state) {
         window->MCalc->click();
         QApplication::processEvents();
     }
-    if (appState.CurrentIndex != 2080 || window->MGrid->CellText(2080, 1).isEmpty() || program.seams.unexpected != 0) {
-        state.SkipWithError("the table did not come out as 2,080 payment rows");
+    if (appState.CurrentIndex != 2080 || window->MGrid->CellText(2080, 3) != QStringLiteral(".00") ||
+        program.seams.unexpected != 0) {
+        state.SkipWithError("the table did not come out as 2,080 payment rows that pay off the loan");
     }
     state.counters["rows"] = appState.CurrentIndex;
 }

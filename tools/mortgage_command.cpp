@@ -169,6 +169,8 @@ std::string Json(const AppState& state, const MortgageResult& result) {
            "\": " + JsonNumber(FormatPattern(f.toFinalPayment, "0.00")) + ",\n";
     out += "    \"payment\": " + JsonNumber(FormatPattern(f.payment, "0.00")) + ",\n";
     out += "    \"totalPaid\": " + JsonNumber(Plain(f.totalPaid)) + ",\n";
+    // 0 when the last payment clears the balance.
+    out += "    \"balanceOwed\": " + JsonNumber(Plain(f.balanceOwed)) + ",\n";
     out += "    \"interestSavings\": " + JsonNumber(FormatPattern(f.savings, "0.00")) + "\n";
     out += "  },\n";
     out += "  \"rows\": [";
@@ -245,7 +247,8 @@ std::string MortgageHelp() {
   --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;
                          csv: the table's rows and totals (RFC 4180), plain numbers;
-                         json: the seven summary values and the rows as numbers.
+                         json: the seven summary values, the balance still owed after the last
+                         payment (0 when the table pays off the loan) and the rows as numbers.
   Dates are written YYYY-MM-DD in every format.
 )";
 }

@@ -8,8 +8,9 @@
 
 namespace purselane::testing {
 
-void FakeSeams::ExpectMessage(const QString& title, const QString& text, MessageAnswer answer) {
-    expectedMessages_.push_back({title, text, answer});
+void FakeSeams::ExpectMessage(const QString& title, const QString& text, MessageAnswer answer,
+                              std::function<void()> whileShown) {
+    expectedMessages_.push_back({title, text, answer, std::move(whileShown)});
 }
 
 void FakeSeams::ExpectDialog(const QString& objectName, std::function<void(QDialog&)> handler) {
@@ -28,6 +29,9 @@ MessageAnswer FakeSeams::Message(const QString& text, const QString& title, Mess
     expectedMessages_.pop_front();
     EXPECT_EQ(title.toStdString(), expected.title.toStdString());
     EXPECT_EQ(text.toStdString(), expected.text.toStdString());
+    if (expected.whileShown) {
+        expected.whileShown();
+    }
     return expected.answer;
 }
 

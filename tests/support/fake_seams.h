@@ -23,8 +23,10 @@ struct RecordedMessage {
 // test; anything else is a failure, and so is a queued answer left unused (CheckAllAnswered).
 class FakeSeams : public Seams {
 public:
-    // Expects a message with this title and text; answers it (Ok, Yes or No).
-    void ExpectMessage(const QString& title, const QString& text, MessageAnswer answer = MessageAnswer::Ok);
+    // Expects a message with this title and text; answers it (Ok, Yes or No). whileShown runs while the box is
+    // up, to look at what the window shows behind it.
+    void ExpectMessage(const QString& title, const QString& text, MessageAnswer answer = MessageAnswer::Ok,
+                       std::function<void()> whileShown = {});
     // Expects a modal dialog with this object name; the handler types and clicks on it and must close it.
     void ExpectDialog(const QString& objectName, std::function<void(QDialog&)> handler);
     void AnswerOpenFile(const QString& path) { openAnswers_.push_back(path); }
@@ -63,6 +65,7 @@ private:
         QString title;
         QString text;
         MessageAnswer answer;
+        std::function<void()> whileShown;
     };
     struct ExpectedDialog {
         QString name;

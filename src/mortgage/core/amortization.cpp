@@ -74,6 +74,7 @@ public:
         }
         TotalsAndSavings();
         AdditionalPaymentsList();
+        Advisory();
         out_.completed = true;
     }
 
@@ -117,10 +118,12 @@ private:
     void WorkOutRates() {
         // The rate as typed: slot / 100, the nearest double to the exact decimal.
         r_ = Rate::FromPercent(s_.InputValues(2)).ToDouble();
-        const double l = 1.0 + r_ / g_;
-        m_ = std::pow(l, g_ / 12.0) - 1.0;
+        // Powers of l = 1 + r / g through its logarithm, so that a small rate keeps its digits: l^x - 1 is
+        // expm1(x log1p(r / g)).
+        const double logL = std::log1p(r_ / g_);
+        m_ = std::expm1(logL * g_ / 12.0);
         const double q = PeriodsPerYear(frequency_->periods, s_);
-        p_ = CheckedFinite(std::pow(l, g_ / q) - 1.0);
+        p_ = CheckedFinite(std::expm1(logL * g_ / q));
 
         out_.figures.daysApply = frequency_->text != MonthlyText;
         if (!out_.figures.daysApply) {
@@ -131,7 +134,10 @@ private:
         out_.figures.periodRate = p_;
         out_.labels.PeriodicR = FormatPattern(p_, "0.########");
 
-        discount_ = Round8(1.0 / std::pow(l, g_ * years_));
+        // The discount factor D = l^(-g T) is not rounded: eight decimals of it would put a short or low-rate
+        // loan's payment far off the annuity. 1 - D comes from expm1, so a D close to 1 cancels no digits.
+        oneLessDiscount_ = -std::expm1(-logL * g_ * years_);
+        discount_ = 1.0 - oneLessDiscount_;
         out_.figures.monthlyRate = m_;
         out_.figures.discount = discount_;
     }
@@ -146,8 +152,8 @@ private:
             monthly = principalAmount_ / (12.0 * years_);
             payment_ = monthly * times / by;
         } else {
-            monthly = principalAmount_ * m_ / (1.0 - discount_);
-            payment_ = principalAmount_ * (m_ * times / by) / (1.0 - discount_);
+            monthly = principalAmount_ * m_ / oneLessDiscount_;
+            payment_ = principalAmount_ * (m_ * times / by) / oneLessDiscount_;
         }
         CheckedFinite(monthly);
         CheckedFinite(payment_);
@@ -184,6 +190,7 @@ private:
         double balance = principalAmount_;
         Currency interest = InterestOn(balance);
         double principal = payment_ - interest.ToDouble();
+        out_.figures.paymentBelowInterest = principal < 0;
         Currency cumulativeInterest;
         double cumulativePrincipal = 0;
         double currentYear = 0;
@@ -252,16 +259,20 @@ private:
         finalBalance_ = balance;
     }
 
-    // A last row that overpays or leaves a few tenths is settled to a balance of exactly 0.
-    // The last payment clears the balance: an overpayment is taken back, and the few units of currency that
-    // the eight-decimal rate factor leaves after the last scheduled payment of a long loan are paid with it, so a
-    // table never ends with a debt nobody pays.
+    // A last row that overpays, or after which less than one regular payment is left, is settled to a balance
+    // of exactly 0: an overpayment is taken back, and the few units of currency the eight-decimal rate factor
+    // leaves after the last scheduled payment of a long loan are paid with it. What is left beyond that is not
+    // the factor's residue but a loan the payments do not pay off: it stays as the balance still owed.
     void SettleLastRow() {
         if (rows_ < 1) {
             return;
         }
         Table<Currency>& t = s_.WorkTable;
         const int k = rows_;
+        if (finalBalance_ >= payment_ && t(4, k) > Currency()) {
+            out_.figures.balanceOwed = t(4, k);
+            return;
+        }
         // Before the first payment the balance is the principal; row 0 holds no payment.
         const Currency previousBalance = k == 1 ? s_.InputValues(1) : t(4, k - 1);
         const Currency previousInterest = k == 1 ? Currency() : t(5, k - 1);
@@ -421,6 +432,17 @@ private:
         }
     }
 
+    // One message box at most: a first payment below the first interest says why the loan is not paid off,
+    // so it stands for the balance owed as well; the table shows that balance.
+    void Advisory() {
+        const std::string title(CalculatorText::AdvisoryTitle);
+        if (out_.figures.paymentBelowInterest) {
+            out_.beforeTable.push_back({title, std::string(PaymentBelowInterestText)});
+        } else if (out_.figures.balanceOwed > Currency()) {
+            out_.messages.push_back({title, BalanceOwedText(s_.CurrencySymbol, out_.figures.balanceOwed)});
+        }
+    }
+
     AppState& s_;
     const MortgageChoice& choice_;
     const ShortDateForm& dateForm_;
@@ -437,7 +459,7 @@ private:
     int dateOffset_ = -12;
     int g_ = 12;
     double r_ = 0;
-    double m_ = 0, p_ = 0, discount_ = 0;
+    double m_ = 0, p_ = 0, discount_ = 0, oneLessDiscount_ = 0;
     double payment_ = 0, baseTotal_ = 0;
     Rate rate_;
     int scheduled_ = 0;
@@ -447,6 +469,11 @@ private:
 
 } // namespace
 
+std::string BalanceOwedText(const std::string& currencySymbol, Currency owed) {
+    return "The payments do not pay off the loan: " + currencySymbol + FormatPattern(owed, LabelMoneyPattern) +
+           " is still owed after the last payment.";
+}
+
 MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm,
                                  GridTexts texts) {
     MortgageResult result;
@@ -454,6 +481,7 @@ MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, 
         Calculation(state, choice, dateForm, texts, result).Run();
     } catch (const RuntimeFailure&) {
         result.completed = false;
+        result.beforeTable.clear();
         result.cells.clear();
         result.gridRows = 0;
         result.dataRows = 0;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace purselane {
@@ -23,6 +24,13 @@ namespace purselane {
 // When the calculation completed, `cells` holds every grid row (row 0 the six header texts) and gridRows the
 // grid's Rows. A calculation that stopped leaves RowCount 0 and its messages in order; labels it had already
 // worked out are in `labels` (the others are empty).
+//
+// The last row settles the balance (takes back an overpayment, or pays what is left with it) only when what the
+// last scheduled payment leaves is less than one regular payment: that remainder is the residue of the
+// eight-decimal rate factor. A larger one stays in the last row and the totals as the balance still owed, and a
+// completed table then carries one "Advisory" for the window: the payment-below-interest one before the table
+// when the first payment does not cover the first interest (the balance grows from the start, which says why
+// the loan is not paid off), otherwise the balance-owed one after it.
 
 // The texts of the Comperiod and FreqPmt lists, leading blanks included.
 struct MortgageChoice {
@@ -31,6 +39,12 @@ struct MortgageChoice {
 };
 
 using MortgageMessage = CalculatorMessage;
+
+inline constexpr std::string_view PaymentBelowInterestText =
+    "The payment does not cover the interest: the balance grows.";
+// "The payments do not pay off the loan: $47,124.82 is still owed after the last payment.": the amount with the
+// currency symbol, as the labels and the totals line show money.
+std::string BalanceOwedText(const std::string& currencySymbol, Currency owed);
 
 // The seven summary labels as the window shows them.
 struct MortgageLabels {
@@ -47,13 +61,15 @@ struct MortgageLabels {
 struct MortgageFigures {
     bool daysApply = false; // false for the Monthly frequency ("Normal")
     double monthlyRate = 0; // m, unrounded
-    double discount = 0;    // D = round8((1 + m) ^ (-12 T))
+    double discount = 0;    // D = (1 + m) ^ (-12 T), unrounded
     double periodRate = 0;  // rate per payment period p, unrounded
     int paymentsPerYear = 0;
-    double toFinalPayment = 0; // years, or months for a loan
-    double payment = 0;        // A
-    Currency totalPaid;        // S
-    double savings = 0;        // base total - S, 0 when below 10
+    double toFinalPayment = 0;         // years, or months for a loan
+    double payment = 0;                // A
+    Currency totalPaid;                // S: what the rows paid
+    double savings = 0;                // base total - S, 0 when below 10
+    Currency balanceOwed;              // left after the last payment of a table that does not pay off the loan; else 0
+    bool paymentBelowInterest = false; // the first payment does not cover the first interest
 };
 
 struct AppliedExtraPayment {
@@ -64,6 +80,9 @@ struct AppliedExtraPayment {
 
 struct MortgageResult {
     bool completed = false;
+    // Shown before the table is put on screen (the table is still shown).
+    std::vector<MortgageMessage> beforeTable;
+    // Shown after the table: what stopped the calculation, or the balance still owed.
     std::vector<MortgageMessage> messages;
     MortgageLabels labels;
     MortgageFigures figures;

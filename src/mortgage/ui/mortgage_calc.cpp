@@ -250,17 +250,26 @@ void MortgageCalc::Calculate() {
     AppState& state = context_.state;
     state.HelpShown = Flag::Off;
     Reset();
+    MortgageResult result;
     {
         WaitCursor wait;
-        MortgageResult result = CalculateMortgage(state, CurrentChoice(), context_.seams.DateForm());
+        result = CalculateMortgage(state, CurrentChoice(), context_.seams.DateForm());
         // The calculation leaves the fields as it found them: none is being edited.
         state.FieldDirty = Flag::Off;
+    }
+    ShowMessages(result.beforeTable);
+    {
+        WaitCursor wait;
         ShowResult(result);
         // The cell texts are on screen; the printout needs only the figures and labels.
         result.cells.clear();
         last_ = std::move(result);
     }
-    for (const MortgageMessage& message : last_.messages) {
+    ShowMessages(last_.messages);
+}
+
+void MortgageCalc::ShowMessages(const std::vector<MortgageMessage>& messages) {
+    for (const MortgageMessage& message : messages) {
         context_.seams.Message(Q(message.text), Q(message.title));
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -98,6 +100,7 @@ private:
     MortgageChoice CurrentChoice() const;
 
     void ShowResult(const MortgageResult& result);
+    void ShowMessages(const std::vector<MortgageMessage>& messages);
     void ToggleDates();
     void AdditionalPayments();
     void DaysInYear();

@@ -59,7 +59,7 @@ TEST_F(Amortization, SummaryLabelsOfTheWorkedExamples) {
          MonthlyText,
          MonthlyText,
          300,
-         {"Normal", "0.0084375", "          12", "       25.00", "     $917.53", " $275,258.21", "        $.00"}},
+         {"Normal", "0.0084375", "          12", "       25.00", "     $917.53", " $275,258.20", "        $.00"}},
         {"biweekly accelerated",
          none,
          " Biweekly(Acc)",
@@ -104,7 +104,7 @@ TEST_F(Amortization, SummaryLabelsOfTheWorkedExamples) {
          MonthlyText,
          MonthlyText,
          300,
-         {"", "", "", "", "   $3,670.11", "$1,101,032.80", ""}},
+         {"", "", "", "", "   $3,670.11", "$1,101,032.79", ""}},
     };
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,10 +147,10 @@ TEST_F(Amortization, DefaultMortgageTable) {
     EXPECT_EQ(r.cells[300][1], "7.68");
     EXPECT_EQ(r.cells[300][2], "909.86");
     EXPECT_EQ(r.cells[300][3], ".00");
-    EXPECT_EQ(r.cells[300][4], "175,258.21");
+    EXPECT_EQ(r.cells[300][4], "175,258.20");
     EXPECT_EQ(r.cells[300][5], "100,000.00");
     EXPECT_EQ(r.cells[301], Row{});
-    EXPECT_EQ(r.cells[302], (Row{"Total:", "", "", "$.00", "$175,258.21", "$100,000.00"}));
+    EXPECT_EQ(r.cells[302], (Row{"Total:", "", "", "$.00", "$175,258.20", "$100,000.00"}));
 
     EXPECT_EQ(state.PaymentsPerYear, 12);
     EXPECT_DOUBLE_EQ(state.YearsToPayoff, 25.0);
@@ -169,7 +169,7 @@ TEST_F(Amortization, AdditionalPaymentAtTheStartOfAYear) {
     EXPECT_EQ(r.cells[13][2], "5,081.60");
     EXPECT_EQ(r.dataRows, 251);
     EXPECT_EQ(r.labels.EndMortYear, "       20.92");
-    EXPECT_EQ(r.labels.TotSavd, "  $40,194.24");
+    EXPECT_EQ(r.labels.TotSavd, "  $40,194.25");
 
     EXPECT_EQ(r.gridRows, 251 + 4 + 1 + 4);
     EXPECT_EQ(r.cells[253][0], "Total:");
@@ -439,8 +439,8 @@ TEST_F(Amortization, ZeroRateTableEndsWithThePaymentThatClearsTheBalance) {
 }
 
 // A loan's payment is computed for its whole months, so the payment shown is the one its rows make. At
-// 10.125 % the one payment is 20,000.00 x m / (1 - round8(1 / (1 + m))) with m = 0.0084375: 20,168.76, the
-// eight-decimal discount factor putting it a cent above what the settled row pays, 20,000.00 x (1 + m).
+// 10.125 % the one payment is 20,000.00 x m / (1 - 1 / (1 + m)) with m = 0.0084375, that is 20,000.00 x (1 + m):
+// 20,168.75, what the row pays (with the discount factor rounded to eight decimals it was 20,168.76).
 TEST_F(Amortization, LoanPaymentIsTheOneItsRowsMake) {
     struct Case {
         int months;
@@ -450,7 +450,7 @@ TEST_F(Amortization, LoanPaymentIsTheOneItsRowsMake) {
     };
     const std::vector<Case> cases = {{1, 0, "  $20,000.00", "  $20,000.00"},
                                      {7, 0, "   $2,857.14", "  $20,000.00"},
-                                     {1, 101250, "  $20,168.76", "  $20,168.75"}};
+                                     {1, 101250, "  $20,168.75", "  $20,168.75"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.months);
         Load(2);

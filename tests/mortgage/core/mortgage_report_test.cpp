@@ -95,10 +95,10 @@ const std::string DefaultSummaryLine = Place({{2, "Normal"},
                                               {19, Rj("12.00", 7)},
                                               {31, Rj("25.00", 6)},
                                               {40, Rj("$917.53", 10)},
-                                              {53, Rj("$275,258.21", 12)},
+                                              {53, Rj("$275,258.20", 12)},
                                               {65, Rj("$.00", 12)}});
 const std::string DefaultTotalLine =
-    Place({{2, "Total:"}, {36, Rj("$.00", 12)}, {50, Rj("$175,258.21", 12)}, {65, Rj("$100,000.00", 12)}});
+    Place({{2, "Total:"}, {36, Rj("$.00", 12)}, {50, Rj("$175,258.20", 12)}, {65, Rj("$100,000.00", 12)}});
 
 TEST_F(MortgageReportTest, AnnualDefaultMortgageLineByLine) {
     Load(1, 1);
@@ -113,7 +113,7 @@ TEST_F(MortgageReportTest, AnnualDefaultMortgageLineByLine) {
         EXPECT_EQ(page[static_cast<std::size_t>(23 + year)].substr(0, 6), " " + Rj(std::to_string(year), 5));
     }
     EXPECT_EQ(page[48].substr(35),
-              Place({{36, Rj(".00", 12)}, {50, Rj("175,258.21", 12)}, {65, Rj("100,000.00", 12)}}).substr(35));
+              Place({{36, Rj(".00", 12)}, {50, Rj("175,258.20", 12)}, {65, Rj("100,000.00", 12)}}).substr(35));
     EXPECT_EQ(page[49], Rule);
     EXPECT_EQ(page[50], "");
     EXPECT_EQ(page[51], DefaultTotalLine);
@@ -169,7 +169,7 @@ TEST_F(MortgageReportTest, AllDisplayBreaksPagesByTheLineCounter) {
                                                 {13, Rj("7.68", 9)},
                                                 {25, Rj("909.86", 9)},
                                                 {36, Rj(".00", 12)},
-                                                {50, Rj("175,258.21", 12)},
+                                                {50, Rj("175,258.20", 12)},
                                                 {65, Rj("100,000.00", 12)}}));
         EXPECT_EQ(last.back(), DefaultTotalLine);
         for (const PrintPage& p : job.pages) {
@@ -283,7 +283,7 @@ TEST_F(MortgageReportTest, WideValuesShowWholeOnTheirLine) {
     state.InputValues(1) = Currency::FromWhole(400000);
     std::vector<Page> pages = CalculateAndPrint();
     EXPECT_EQ(pages[0][17].substr(39),
-              Place({{40, Rj("$3,670.11", 10)}, {53, "$1,101,032.80"}, {73, "$.00"}}).substr(39));
+              Place({{40, Rj("$3,670.11", 10)}, {53, "$1,101,032.79"}, {73, "$.00"}}).substr(39));
     EXPECT_EQ(pages[0][18], Rule);
 
     // Yearly interest and principal wider than their columns: each row stays one line, values separated.

@@ -13,7 +13,7 @@ namespace {
 
 // A loan's monthly payment worked out from the annuity formula, independently of the program, in double: the
 // monthly rate m = (1 + r/g)^(g/12) - 1 of g compounding periods a year, the discount D = (1 + m)^(-12T) over
-// T years rounded to eight decimals, the payment A = P m / (1 - D) in cents.
+// T years, the payment A = P m / (1 - D) in cents.
 struct Annuity {
     double monthlyRate;
     std::string payment;
@@ -21,7 +21,7 @@ struct Annuity {
 Annuity AnnuityOf(double principal, double percent, double years, int periodsPerYear) {
     const double g = periodsPerYear;
     const double m = std::pow(1.0 + percent / 100.0 / g, g / 12.0) - 1.0;
-    const double discount = std::round(std::pow(1.0 + m, -12.0 * years) * 1e8) / 1e8;
+    const double discount = std::pow(1.0 + m, -12.0 * years);
     char payment[32];
     std::snprintf(payment, sizeof payment, "%.2f", principal * m / (1.0 - discount));
     return {std::round(m * 1e8) / 1e8, payment};
@@ -205,6 +205,46 @@ TEST(PurselaneCalc, ZeroRateAndShortLoans) {
         EXPECT_DOUBLE_EQ(doc["rows"][c.rows - 1]["balance"].Num(), 0.0);
         EXPECT_GT(doc["rows"][c.rows - 1]["principal"].Num(), 0.0);
     }
+}
+
+// 40 years of 2-week payments at 15 % with a 360-day year never cover the interest: the report, the CSV and the
+// JSON end with the balance still owed after the 1,040th payment, and the total paid is what was paid. A table
+// that pays off the loan owes nothing.
+TEST(PurselaneCalc, BalanceStillOwedAfterTheLastPayment) {
+    const std::vector<std::string> loan{"mortgage", "--term",      "40",     "--principal", "100000", "--rate",
+                                        "15",       "--frequency", "2weeks", "--days",      "360"};
+    const auto run = [&loan](std::vector<std::string> more) {
+        std::vector<std::string> args = loan;
+        args.insert(args.end(), more.begin(), more.end());
+        const Outcome r = RunCalc(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        return r.out;
+    };
+    const std::string report = run({});
+    EXPECT_NE(report.find(" 360    0.00581401  26.00      40.00      $578.41    $601,547.58        $.00\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("\n Total:                             $313,066.85   $814,614.44   $-213,066.85\n"),
+              std::string::npos)
+        << report;
+
+    const auto records = ParseCsv(run({"--display", "all", "--format", "csv"}));
+    ASSERT_EQ(records.size(), 1U + 1040U + 1U);
+    EXPECT_EQ(records[1040],
+              (std::vector<std::string>{"1040", "40", "1813.00", "-1234.58", "313066.85", "814614.44", "-213066.85"}));
+    EXPECT_EQ(records[1041], (std::vector<std::string>{"Total:", "", "", "", "313066.85", "814614.44", "-213066.85"}));
+
+    Json doc;
+    ASSERT_NO_THROW(doc = JsonReader(run({"--format", "json"})).Document());
+    EXPECT_DOUBLE_EQ(doc["summary"]["balanceOwed"].Num(), 313066.85);
+    EXPECT_DOUBLE_EQ(doc["summary"]["totalPaid"].Num(), 601547.58);
+    EXPECT_DOUBLE_EQ(doc["rows"][39]["balance"].Num(), 313066.85);
+    EXPECT_DOUBLE_EQ(doc["totals"]["balance"].Num(), 313066.85);
+
+    const Outcome paidOff = RunCalc({"mortgage", "--format", "json"});
+    ASSERT_NO_THROW(doc = JsonReader(paidOff.out).Document());
+    EXPECT_EQ(doc["summary"]["balanceOwed"].Num(), 0.0);
 }
 
 TEST(PurselaneCalc, WrongInputGivesOneLineAndStatus2) {

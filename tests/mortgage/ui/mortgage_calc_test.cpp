@@ -3,6 +3,7 @@
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mort_date_input.h"
+#include "mortgage/ui/mort_irf_table.h"
 #include "mortgage/ui/mort_pre_pay.h"
 #include "mortgage_test_support.h"
 
@@ -141,7 +142,7 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
     EXPECT_EQ(Text(w->NumPmtsYear), "          12");
     EXPECT_EQ(Text(w->EndMortYear), "       25.00");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
-    EXPECT_EQ(Text(w->AllPayments), " $275,258.21");
+    EXPECT_EQ(Text(w->AllPayments), " $275,258.20");
     EXPECT_EQ(Text(w->TotSavd), "        $.00");
 
     struct Row {
@@ -154,9 +155,9 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
           "Cumulative Principal"}},
         {1, {"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}},
         {13, {"  13       2", "835.92", "81.60", "98,990.81", "10,918.66", "1,009.19"}},
-        {300, {" 300      25", "7.68", "909.86", ".00", "175,258.21", "100,000.00"}},
+        {300, {" 300      25", "7.68", "909.86", ".00", "175,258.20", "100,000.00"}},
         {301, {"", "", "", "", "", ""}},
-        {302, {"Total:", "", "", "$.00", "$175,258.21", "$100,000.00"}},
+        {302, {"Total:", "", "", "$.00", "$175,258.20", "$100,000.00"}},
     };
     for (const Row& r : rows) {
         for (int col = 0; col < 6; ++col) {
@@ -179,7 +180,7 @@ TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
     EXPECT_EQ(Cell(w->MGrid, 1, 3), "99,072.41");
     EXPECT_EQ(Cell(w->MGrid, 25, 0), "  25");
     EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
-    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.21");
+    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.20");
     EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
     EXPECT_EQ(Cell(w->MGrid, 26, 0), "");
     EXPECT_EQ(Cell(w->MGrid, 27, 0), "Total:");
@@ -189,14 +190,14 @@ TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
 
 // The default mortgage (100,000.00 at 10.125 % over 25 years) compounded as picked in the list: the monthly
 // payment of the annuity at the monthly rate m = (1 + r/g)^(g/12) - 1, worked out here in double, with the
-// discount (1 + m)^-300 rounded to eight decimals as the window rounds it.
+// discount (1 + m)^-300.
 TEST_F(MortgageTest, QuarterlyAndBimonthlyCompoundingPayTheAnnuityOfTheirMonthlyRate) {
     const std::pair<const char*, int> choices[] = {{"    Quarterly", 3}, {"    Bimonthly", 6}};
     for (const auto& [item, periods] : choices) {
         SCOPED_TRACE(item);
         const double g = periods;
         const double m = std::pow(1.0 + 0.10125 / g, g / 12.0) - 1.0;
-        const double discount = std::round(std::pow(1.0 + m, -300.0) * 1e8) / 1e8;
+        const double discount = std::pow(1.0 + m, -300.0);
         const QString payment = QStringLiteral("$%1").arg(100000.0 * m / (1.0 - discount), 0, 'f', 2);
 
         const QPointer<MortgageCalc> w = Open();
@@ -231,6 +232,69 @@ TEST_F(MortgageTest, ZeroTermFailsWithWrongEntry) {
     EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// 40 years of 2-week payments with a 360-day year: 26 payments a year of twelve monthly ones, charged the rate of
+// a 2-week period of a year of 25.71428571 such periods, do not pay the loan off. The balance still owed stays in
+// the last row and the totals, "Total paid" counts the 1,040 payments made, and one box says so once the table is
+// on screen. Where the first payment does not even cover the first interest, the box says that instead, before
+// the table, which is still shown.
+TEST_F(MortgageTest, PaymentsThatDoNotPayOffTheLoanLeaveTheBalanceOwed) {
+    const QPointer<MortgageCalc> w = Open();
+    Press(w->Option1);
+    Type(w->InTerm, QStringLiteral("40"));
+    Pick(w->FreqPmt, QStringLiteral("      2 Weeks"));
+    OnDialog("MortIRFTable", [](QDialog& dialog) {
+        auto& d = static_cast<MortIRFTable&>(dialog);
+        QTest::mouseClick(d.IRFactor[6], Qt::LeftButton);
+        QTest::mouseClick(d.ExitMort, Qt::LeftButton);
+    });
+    Press(w->MShowIRF);
+
+    seams.ExpectMessage(
+        QStringLiteral("Advisory"),
+        QStringLiteral("The payments do not pay off the loan: $47,124.82 is still owed after the last payment."),
+        MessageAnswer::Ok, [&w] { EXPECT_EQ(Cell(w->MGrid, 1040, 3), "47,124.82"); });
+    Press(w->MCalc);
+    EXPECT_EQ(Text(w->InMonthPI), "     $396.45");
+    EXPECT_EQ(Text(w->EndMortYear), "       40.00");
+    EXPECT_EQ(Text(w->AllPayments), " $412,306.45");
+    EXPECT_EQ(Text(w->TotSavd), "        $.00");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 0), "1040      40");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 1), "185.97");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 2), "210.48");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 0), "Total:");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 3), "$47,124.82");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 4), "$359,431.26");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 5), "$52,875.18");
+    // The printout ends with the same balance.
+    OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    Press(w->MPrinter);
+    ASSERT_EQ(seams.printed.size(), 1U);
+    const std::string report = seams.printed[0].ToText();
+    EXPECT_NE(report.find("\n 1040 40       185.97      210.48     47,124.82    359,431.26      52,875.18\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("\n Total:                              $47,124.82   $359,431.26     $52,875.18\n"),
+              std::string::npos);
+
+    Type(w->InRate, QStringLiteral("15"));
+    seams.ExpectMessage(QStringLiteral("Advisory"),
+                        QStringLiteral("The payment does not cover the interest: the balance grows."),
+                        MessageAnswer::Ok, [&w] {
+                            EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+                            EXPECT_EQ(Text(w->InMonthPI), "");
+                        });
+    Press(w->MCalc);
+    EXPECT_EQ(seams.messages.size(), 2U);
+    EXPECT_EQ(Text(w->InMonthPI), "     $578.41");
+    EXPECT_EQ(Text(w->AllPayments), " $601,547.58");
+    EXPECT_EQ(Cell(w->MGrid, 1, 1), "581.40");
+    EXPECT_EQ(Cell(w->MGrid, 1, 2), "-2.99");
+    EXPECT_EQ(Cell(w->MGrid, 1040, 3), "313,066.85");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 3), "$313,066.85");
+    EXPECT_EQ(Cell(w->MGrid, 1042, 5), "$-213,066.85");
 }
 
 TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
@@ -432,7 +496,7 @@ TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
     Press(w->MCalc);
     EXPECT_EQ(Cell(w->MGrid, 13, 2), "5,081.60");
     EXPECT_EQ(Text(w->EndMortYear), "       20.92");
-    EXPECT_EQ(Text(w->TotSavd), "  $40,194.24");
+    EXPECT_EQ(Text(w->TotSavd), "  $40,194.25");
     EXPECT_EQ(Cell(w->MGrid, 255, 0), "Additional ");
     EXPECT_EQ(Cell(w->MGrid, 257, 0), "Year    2");
     EXPECT_EQ(Cell(w->MGrid, 257, 2), "5,000.00");
@@ -493,7 +557,7 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     EXPECT_TRUE(graphs.isNull()) << "the graph window is unloaded";
     EXPECT_EQ(frame->Current(), w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
-    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.21");
+    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.20");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
 
     // The graph counted years; the printout still has every payment row and the totals.
@@ -503,9 +567,9 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(w->MPrinter);
     ASSERT_EQ(seams.printed.size(), 1U);
     const std::string report = seams.printed[0].ToText();
-    EXPECT_NE(report.find("\n  300 25         7.68      909.86           .00    175,258.21     100,000.00\n"),
+    EXPECT_NE(report.find("\n  300 25         7.68      909.86           .00    175,258.20     100,000.00\n"),
               std::string::npos);
-    EXPECT_NE(report.find("\n Total:                                    $.00   $175,258.21    $100,000.00\n"),
+    EXPECT_NE(report.find("\n Total:                                    $.00   $175,258.20    $100,000.00\n"),
               std::string::npos);
 }
 
