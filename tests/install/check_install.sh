@@ -17,18 +17,23 @@ expect bin/purselane
 expect bin/purselane-calc
 expect share/purselane/docs/how-to-use.md
 expect share/purselane/docs/building-wealth.md
-expect share/applications/purselane.desktop
-expect share/metainfo/purselane.metainfo.xml
+expect share/applications/org.purselane.Purselane.desktop
+expect share/metainfo/org.purselane.Purselane.metainfo.xml
 for size in 16 24 32 48 64 128 256; do
     expect "share/icons/hicolor/${size}x${size}/apps/purselane.png"
 done
+expect share/icons/hicolor/scalable/apps/purselane.svg
 expect share/purselane/samples/NetSampl.NWT
+expect share/man/man1/purselane.1
 expect share/man/man1/purselane-calc.1
+expect share/doc/purselane/copyright
 # The printing library, loaded at the first printout from the place the program's run path names.
 libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")"
 expect "$libdir/purselane/libpurselane_print.so"
 readelf -d "$prefix/bin/purselane" | grep -q "\[\\\$ORIGIN/../$libdir/purselane\]" \
     || { echo "the program's run path does not lead to the printing library"; fail=1; }
+# The command line loads nothing of its own, so it has no run path.
+readelf -d "$prefix/bin/purselane-calc" | grep -q "(RUNPATH)\|(RPATH)" && { echo "purselane-calc has a run path"; fail=1; }
 
 # The installed programs answer without a display, and the program finds its documents in share/.
 version="$("$prefix/bin/purselane" --version)"
@@ -37,7 +42,7 @@ version="$("$prefix/bin/purselane" --version)"
 "$prefix/bin/purselane-calc" --version | grep -q '^purselane-calc ' || { echo "purselane-calc --version"; fail=1; }
 docs="$("$prefix/bin/purselane" --help | sed -n 's/^Help documents: //p')"
 [ "$docs" = "$prefix/share/purselane/docs" ] || { echo "documents looked for in: $docs"; fail=1; }
-grep -q '^Exec=purselane$' "$prefix/share/applications/purselane.desktop" || { echo "desktop entry Exec"; fail=1; }
+grep -q '^Exec=purselane$' "$prefix/share/applications/org.purselane.Purselane.desktop" || { echo "desktop entry Exec"; fail=1; }
 if [ "$fail" -eq 0 ]; then
     echo "install layout: every file in place"
 fi

@@ -54,6 +54,8 @@ MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPat
 int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows, bool quitWhenShown) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Purselane"));
+    // Names the menu entry, so a Wayland desktop shows the window under the program's name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.purselane.Purselane"));
     InstallFontSubstitutes();
     InstallProgramStyle();
     // The program's folder is the current folder, as the file dialogs expect; a failure here is ignored.
