@@ -65,9 +65,9 @@ TEST(FundValue, FundA) {
     // Graph source 0 draws the gain in percent of each fund.
     state.GraphSource = 0;
     const GraphDrawing drawing = LoadGraph(state, 0);
-    // A single fund gives two points, the second empty.
-    EXPECT_EQ(drawing.texts, (std::vector<std::string>{"Fund A", ""}));
-    ASSERT_FALSE(drawing.values.empty());
+    // A single fund is one bar with one legend entry.
+    EXPECT_EQ(drawing.texts, (std::vector<std::string>{"Fund A"}));
+    ASSERT_EQ(drawing.values.size(), 1U);
     EXPECT_DOUBLE_EQ(drawing.values[0], 122.3252);
 }
 
