@@ -75,6 +75,20 @@ Currency DividendSharesValue(const AppState& state, int record) {
 
 const std::string Rule = " " + std::string(78, '_');
 
+// The lines the page footer prints before its new page, and those the records report ends with after its last
+// record (the rule, an empty line, the totals, two empty lines, the average cost).
+constexpr int FooterLines = 3;
+constexpr int ClosingLines = 6;
+
+// The printed lines of a text whose lines are joined by CR LF.
+int LineCount(std::string_view text) {
+    int lines = 1;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
 } // namespace
 
 std::optional<FundMessage> NoRecordsInMemory(const AppState& state) {
@@ -421,12 +435,14 @@ private:
         for (int i = 1; i <= s_.RowCount; ++i) {
             out_.PrintLineAt(2, s_.SummaryNames(0, i) + " (" + ShareOfTotalText(t(3, i), t(3, all)) + "%)");
             out_.EmptyLine();
-            out_.PrintAt(10, RightJustifyValue(Fmt(t(0, i), "##,,###.0000"), 12));
-            out_.PrintAt(23, RightJustifyValue(Fmt(t(1, i), "####,,###.00"), 12));
-            out_.PrintAt(38, RightJustifyValue(Fmt(t(2, i), "###.00"), 8));
-            out_.PrintAt(47, RightJustifyValue(Fmt(t(3, i), "###,,###.00"), 12));
-            out_.PrintAt(60, RightJustifyValue(Fmt(t(4, i), "##,,###.00"), 11));
-            out_.PrintLineAt(72, RightJustifyValue(Fmt(t(5, i), "##.00"), 7) + "%");
+            // Cells: a value wider than its field goes on along the line after a blank, never onto a line of its
+            // own, so the page count holds.
+            out_.PrintCell(10, RightJustifyValue(Fmt(t(0, i), "##,,###.0000"), 12));
+            out_.PrintCell(23, RightJustifyValue(Fmt(t(1, i), "####,,###.00"), 12));
+            out_.PrintCell(38, RightJustifyValue(Fmt(t(2, i), "###.00"), 8));
+            out_.PrintCell(47, RightJustifyValue(Fmt(t(3, i), "###,,###.00"), 12));
+            out_.PrintCell(60, RightJustifyValue(Fmt(t(4, i), "##,,###.00"), 11));
+            out_.PrintLastCell(72, RightJustifyValue(Fmt(t(5, i), "##.00"), 7) + "%");
             out_.EmptyLine();
             count_ += 4;
             if (AtPageEnd(count_) || AtPageEnd(count_ + 1) || AtPageEnd(count_ + 2) || AtPageEnd(count_ + 3)) {
@@ -435,11 +451,11 @@ private:
         }
         out_.PrintLineAt(1, Rule);
         out_.EmptyLine();
-        out_.PrintAt(2, "Total: " + RightJustifyValue(Fmt(t(0, all), "###,,###.0000"), 11));
-        out_.PrintAt(23, RightJustifyValue(sym + Fmt(t(1, all), "###,,###.00"), 12));
-        out_.PrintAt(47, RightJustifyValue(sym + Fmt(t(3, all), "###,,###.00"), 12));
-        out_.PrintAt(60, RightJustifyValue(sym + Fmt(t(4, all), "###,,###.00"), 11));
-        out_.PrintLineAt(72, RightJustifyValue(Fmt(t(5, all), "##0.00"), 7) + "%");
+        out_.PrintCell(2, "Total: " + RightJustifyValue(Fmt(t(0, all), "###,,###.0000"), 11));
+        out_.PrintCell(23, RightJustifyValue(sym + Fmt(t(1, all), "###,,###.00"), 12));
+        out_.PrintCell(47, RightJustifyValue(sym + Fmt(t(3, all), "###,,###.00"), 12));
+        out_.PrintCell(60, RightJustifyValue(sym + Fmt(t(4, all), "###,,###.00"), 11));
+        out_.PrintLastCell(72, RightJustifyValue(Fmt(t(5, all), "##0.00"), 7) + "%");
     }
 
     void RecordsReport() {
@@ -468,14 +484,14 @@ private:
             LookUpTransactionName(s_);
             const Table<Currency>& w = s_.WorkTable;
             const Currency divValue = DividendSharesValue(s_, r);
-            out_.PrintAt(2, s_.TransactionName);
-            out_.PrintAt(14, FormatShortDate(s_.RecordCodeDates(r).date, form_));
-            out_.PrintAt(24, RightJustifyValue(Fmt(w(PriceColumn, r), "##,,##0.00"), 9));
-            out_.PrintAt(33, RightJustifyValue(Fmt(w(SharesColumn, r), "##,,##0.000"), 9));
-            out_.PrintAt(42, RightJustifyValue(Fmt(w(CommissionColumn, r), "##,,##0.00"), 9));
-            out_.PrintAt(51, RightJustifyValue(Fmt(divValue, "##,,##0.00"), 9));
-            out_.PrintAt(60, RightJustifyValue(Fmt(w(CashDivColumn, r), "#,,##0.00"), 9));
-            out_.PrintLineAt(69, RightJustifyValue(Fmt(w(BookColumn, r), "###,,##0.00"), 11));
+            out_.PrintCell(2, s_.TransactionName);
+            out_.PrintCell(14, FormatShortDate(s_.RecordCodeDates(r).date, form_));
+            out_.PrintCell(24, RightJustifyValue(Fmt(w(PriceColumn, r), "##,,##0.00"), 9));
+            out_.PrintCell(33, RightJustifyValue(Fmt(w(SharesColumn, r), "##,,##0.000"), 9));
+            out_.PrintCell(42, RightJustifyValue(Fmt(w(CommissionColumn, r), "##,,##0.00"), 9));
+            out_.PrintCell(51, RightJustifyValue(Fmt(divValue, "##,,##0.00"), 9));
+            out_.PrintCell(60, RightJustifyValue(Fmt(w(CashDivColumn, r), "#,,##0.00"), 9));
+            out_.PrintLastCell(69, RightJustifyValue(Fmt(w(BookColumn, r), "###,,##0.00"), 11));
             t(4, all) += w(CommissionColumn, r);
             t(5, all) += w(CashDivColumn, r);
             t(0, all) += w(SharesColumn, r);
@@ -490,20 +506,28 @@ private:
         if (t(0, all) > SmallestDivisor) {
             s_.AverageCost = t(1, all) / t(0, all);
         }
+        // The closing lines stay on the page only where they fit in the lines a page holds, its count and the
+        // footer's three; else they start the next page, so that no page is longer than the paper.
+        const bool valueBlock = s_.ReportPages.IsAllocated() && !s_.ReportPages(1).empty();
+        const int closing = ClosingLines + (valueBlock ? LineCount(s_.ReportPages(1)) : 0);
+        if (s_.LinesPerPage > 0 && count_ % s_.LinesPerPage + closing > s_.LinesPerPage + FooterLines) {
+            Footer();
+        }
         out_.PrintLineAt(1, Rule);
         out_.EmptyLine();
-        out_.PrintAt(2, "Total:");
-        out_.PrintAt(30, RightJustifyValue(Fmt(t(0, all), "###,,###.000"), 11));
-        out_.PrintAt(42, RightJustifyValue(sym + Fmt(t(4, all), "##,,###.00"), 9));
-        out_.PrintAt(51, RightJustifyValue(sym + Fmt(dividendShares, "##,,###.00"), 9));
-        out_.PrintAt(60, RightJustifyValue(sym + Fmt(t(5, all), "##,,###.00"), 9));
-        out_.PrintLineAt(69, RightJustifyValue(sym + Fmt(t(1, all), "###,,###.00"), 11));
+        out_.PrintCell(2, "Total:");
+        out_.PrintCell(30, RightJustifyValue(Fmt(t(0, all), "###,,###.000"), 11));
+        out_.PrintCell(42, RightJustifyValue(sym + Fmt(t(4, all), "##,,###.00"), 9));
+        out_.PrintCell(51, RightJustifyValue(sym + Fmt(dividendShares, "##,,###.00"), 9));
+        out_.PrintCell(60, RightJustifyValue(sym + Fmt(t(5, all), "##,,###.00"), 9));
+        out_.PrintLastCell(69, RightJustifyValue(sym + Fmt(t(1, all), "###,,###.00"), 11));
         out_.EmptyLine();
         out_.EmptyLine();
-        out_.PrintLineAt(2, "Average Cost per Share   =" +
-                                RightJustifyValue(sym + Fmt(s_.AverageCost, "##,,###.0000"), 12));
+        // The amount keeps a blank after the "=" when it fills its 12 places or more.
+        out_.PrintCell(2, "Average Cost per Share   =");
+        out_.PrintLastCell(28, RightJustifyValue(sym + Fmt(s_.AverageCost, "##,,###.0000"), 12));
         s_.CurrentIndex = keptIndex;
-        if (s_.ReportPages.IsAllocated() && !s_.ReportPages(1).empty()) {
+        if (valueBlock) {
             out_.PrintLineAt(1, s_.ReportPages(1));
         }
     }
