@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace purselane::calc {
 
@@ -92,35 +93,46 @@ std::string Number4(Currency value) {
     return FormatPattern(value, "0.0000");
 }
 
+int FundOfRecord(const AppState& state, int record) {
+    return static_cast<int>(state.WorkTable(FundColumn, record).Units() / Currency::Scale);
+}
+
+// The records listed: every record, or those of the fund chosen. The totals are theirs, whatever the file's
+// first line says the all-records row is.
+std::vector<int> ListedRecords(const AppState& state) {
+    std::vector<int> records;
+    for (int r = 1; r <= state.RecordCount; ++r) {
+        if (state.SelectedFund == AllRecordsRow || FundOfRecord(state, r) == state.SelectedFund) {
+            records.push_back(r);
+        }
+    }
+    return records;
+}
+
 std::string RecordsCsv(const AppState& state) {
     std::string out;
     CsvRecord(out, {"Fund", "Type", "Date", "Price", "Shares", "Commission", "Cash Dividend", "Book Value"});
-    for (int r = 1; r <= state.RecordCount; ++r) {
-        const int fund = static_cast<int>(state.WorkTable(FundColumn, r).Units() / Currency::Scale);
-        if (state.SelectedFund != AllRecordsRow && fund != state.SelectedFund) {
-            continue;
-        }
+    const std::vector<int> listed = ListedRecords(state);
+    for (const int r : listed) {
+        const int fund = FundOfRecord(state, r);
         CsvRecord(out, {state.SummaryNames(0, fund), state.RecordCodeDates(r).code,
                         FormatIsoDate(state.RecordCodeDates(r).date), Number4(state.WorkTable(PriceColumn, r)),
                         Number4(state.WorkTable(SharesColumn, r)), Plain(state.WorkTable(CommissionColumn, r)),
                         Plain(state.WorkTable(CashDivColumn, r)), Plain(state.WorkTable(BookColumn, r))});
     }
-    const Table<Currency>& t = state.SummaryTable;
-    CsvRecord(out, {"Total:", "", "", "", Number4(t(0, AllRecordsRow)), Plain(t(4, AllRecordsRow)),
-                    Plain(t(5, AllRecordsRow)), Plain(t(1, AllRecordsRow))});
-    CsvRecord(out, {"Average Cost per Share", "", "", "", "", "", "", Number4(state.AverageCost)});
+    const RecordTotals t = TotalOfRecords(state, listed);
+    CsvRecord(out,
+              {"Total:", "", "", "", Number4(t.shares), Plain(t.commission), Plain(t.cashDividend), Plain(t.book)});
+    CsvRecord(out, {"Average Cost per Share", "", "", "", "", "", "", Number4(t.averageCost)});
     return out;
 }
 
 std::string RecordsJson(const AppState& state) {
-    const Table<Currency>& t = state.SummaryTable;
     std::string out = "{\n  \"fund\": " + JsonString(state.SummaryNames(0, state.SelectedFund)) + ",\n  \"records\": [";
     bool first = true;
-    for (int r = 1; r <= state.RecordCount; ++r) {
-        const int fund = static_cast<int>(state.WorkTable(FundColumn, r).Units() / Currency::Scale);
-        if (state.SelectedFund != AllRecordsRow && fund != state.SelectedFund) {
-            continue;
-        }
+    const std::vector<int> listed = ListedRecords(state);
+    for (const int r : listed) {
+        const int fund = FundOfRecord(state, r);
         out += first ? "\n    {" : ",\n    {";
         first = false;
         out += "\"fund\": " + JsonString(state.SummaryNames(0, fund));
@@ -132,10 +144,10 @@ std::string RecordsJson(const AppState& state) {
         out += ", \"cashDividend\": " + Plain(state.WorkTable(CashDivColumn, r));
         out += ", \"bookValue\": " + Plain(state.WorkTable(BookColumn, r)) + "}";
     }
-    out += "\n  ],\n  \"totals\": {\"shares\": " + Number4(t(0, AllRecordsRow)) +
-           ", \"commission\": " + Plain(t(4, AllRecordsRow)) + ", \"cashDividend\": " + Plain(t(5, AllRecordsRow)) +
-           ", \"bookValue\": " + Plain(t(1, AllRecordsRow)) + "},\n  \"averageCost\": " + Number4(state.AverageCost) +
-           "\n}\n";
+    const RecordTotals t = TotalOfRecords(state, listed);
+    out += "\n  ],\n  \"totals\": {\"shares\": " + Number4(t.shares) + ", \"commission\": " + Plain(t.commission) +
+           ", \"cashDividend\": " + Plain(t.cashDividend) + ", \"bookValue\": " + Plain(t.book) +
+           "},\n  \"averageCost\": " + Number4(t.averageCost) + "\n}\n";
     return out;
 }
 

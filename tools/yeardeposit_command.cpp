@@ -71,7 +71,8 @@ void RunYearDeposit(ArgReader& args, std::string& out) {
         out = "{\"deposit\": " + Plain(state.InputValues(8)) + ", \"rate\": " + PlainRate(state.InputValues(7)) +
               ", \"invested\": " + JsonString(InvestedWords[invested]) +
               ", \"computed\": " + (result.computed ? "true" : "false") +
-              ", \"yearAmount\": " + Plain(result.YearAmount) + "}\n";
+              ", \"yearAmount\": " + Plain(result.YearAmount) + ", \"insertAmount\": " + Plain(result.InsertAmount) +
+              "}\n";
         return;
     }
     const std::string& symbol = state.CurrencySymbol;
@@ -81,18 +82,24 @@ void RunYearDeposit(ArgReader& args, std::string& out) {
     out += TextLine(InvestedLabel, RightJustify(InvestedCaption(choice), 13));
     // A rate of 0 computes nothing and shows nothing.
     out += TextLine(ResultLabel, result.computed ? result.ResultAnt : std::string());
+    if (result.computed) {
+        out += result.InsertNote + "\n";
+    }
 }
 
 std::string YearDepositHelp() {
     return R"(purselane-calc yeardeposit [--deposit D] [--rate PCT] [--invested monthly|quarterly|semiannually] [--format text|json]
   Deposits made during the year turned into the amount they are worth at its end, as the savings window's
-  Year dialog computes it: each deposit earns simple interest for the periods left in the year.
+  Year dialog computes it: each deposit earns simple interest for the periods left in the year. Insert puts
+  that amount's worth at the start of the year (divided by 1 + the rate) into the savings window, which
+  gives it the year's growth itself.
 
   --deposit D            the amount of each deposit (0)
   --rate PCT             the annual interest/growth rate in percent (0: nothing is computed)
   --invested monthly|quarterly|semiannually
                          how often the deposit is made (monthly)
-  --format text|json     text: the dialog's fields and its result; json: the values as numbers
+  --format text|json     text: the dialog's fields, its result and what Insert puts in; json: the values as
+                         numbers
 )";
 }
 

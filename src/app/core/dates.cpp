@@ -2,6 +2,7 @@
 
 #include "app/core/runtime_failure.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -149,6 +150,15 @@ std::optional<DateNumber> ParseShortDate(std::string_view text, const ShortDateF
         return std::nullopt;
     }
     return MakeDate(year, month, day);
+}
+
+std::optional<DateNumber> ParseTypedDate(std::string_view text, const ShortDateForm& form) {
+    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", start), text.size());
+    if (end - start == 4) {
+        return ParseShortDate(text, ShortDateForm{ShortDateForm::Order::YearMonthDay, '-', true, true});
+    }
+    return ParseShortDate(text, form);
 }
 
 std::string FormatIsoDate(DateNumber date) {

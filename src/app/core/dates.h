@@ -38,6 +38,9 @@ std::string FormatShortDate(DateNumber date, const ShortDateForm& form);
 // Reads a date typed in the short date form (any of "/", "-", "." or a blank between the parts). A two-digit
 // year is read into 1930 to 2029. No value for a text that is not a date that exists.
 std::optional<DateNumber> ParseShortDate(std::string_view text, const ShortDateForm& form);
+// A date typed into a date box: in the short date form, or with a four-digit year first (2001-02-03, as the
+// files and the command line write dates), which no other order can begin with.
+std::optional<DateNumber> ParseTypedDate(std::string_view text, const ShortDateForm& form);
 // 2027-01-15
 std::string FormatIsoDate(DateNumber date);
 std::optional<DateNumber> ParseIsoDate(std::string_view text);

@@ -40,43 +40,73 @@ std::vector<PlacedRun> PlaceRuns(const PrintLine& line, const QFontMetricsF& met
     return placed;
 }
 
+// A line that would pass the paper's right edge is drawn together from the right: its last runs move left into
+// the blanks before them, each keeping one blank after the run before it, so that the values at its end stay
+// whole. Runs that fit stay where they are; a line that cannot fit even so is cut at the edge (UpToEdge).
+void PullInFromTheEdge(std::vector<PlacedRun>& runs, const QFontMetricsF& metrics, double width) {
+    if (runs.empty() || runs.back().x + metrics.horizontalAdvance(runs.back().text) <= width) {
+        return;
+    }
+    std::vector<PlacedRun> pulled = runs;
+    // Leading blanks are padding of a right-justified value: the run starts where its text does.
+    for (PlacedRun& run : pulled) {
+        qsizetype blanks = 0;
+        while (blanks < run.text.size() && run.text[blanks] == u' ') {
+            ++blanks;
+        }
+        run.x += metrics.horizontalAdvance(run.text.left(blanks));
+        run.text.remove(0, blanks);
+    }
+    const double blank = metrics.horizontalAdvance(QStringLiteral(" "));
+    double limit = width; // where the run being placed must end
+    for (auto run = pulled.rbegin(); run != pulled.rend(); ++run) {
+        const double end = run->x + metrics.horizontalAdvance(run->text);
+        if (end <= limit) {
+            break;
+        }
+        run->x = limit - metrics.horizontalAdvance(run->text);
+        limit = run->x - blank;
+    }
+    if (pulled.front().x >= 0) {
+        runs = std::move(pulled);
+    }
+}
+
 // A run's text up to the page's right edge: a line too long for the paper is cut there, the page keeps its font.
 QString UpToEdge(const PlacedRun& run, const QFontMetricsF& metrics, double width) {
     QString text = run.text;
-    while (!text.isEmpty() && run.x + metrics.horizontalAdvance(text) > width) {
+    // A run pulled in to end at the edge ends there to within the rounding of its place.
+    const double edge = width + 0.01;
+    while (!text.isEmpty() && run.x + metrics.horizontalAdvance(text) > edge) {
         text.chop(1);
     }
     return text;
 }
 
-void RenderPage(QPainter& painter, const PrintPage& page, const QRectF& area, QPaintDevice* device) {
+// A page of the job on as many sheets as its lines need: each line in the page's font at its full size. The
+// reports' pages fit the paper; a longer one goes on on the next sheet, never shrunk, and no line is lost.
+bool RenderPage(QPainter& painter, const PrintPage& page, const QRectF& area, QPrinter& printer) {
     const QFont font = PrinterFont(page.fontChoice);
-    const QFontMetricsF metrics(font, device);
-    std::vector<std::vector<PlacedRun>> lines;
-    for (const PrintLine& line : page.lines) {
-        lines.push_back(PlaceRuns(line, metrics));
-    }
+    const QFontMetricsF metrics(font, &printer);
     const double spacing = metrics.lineSpacing();
-    const double height = static_cast<double>(page.lines.size()) * spacing;
-    // A page with more lines than the paper holds shrinks as a whole, font and spacing together, so it keeps its
-    // shape and no line is lost. A line's length never shrinks a page: what passes the edge is cut.
-    const double scale = height > area.height() ? area.height() / height : 1.0;
-    const double width = area.width() / scale;
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
+    const std::size_t perSheet = std::max<std::size_t>(1, static_cast<std::size_t>(area.height() / spacing));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double baseline = static_cast<double>(i) * spacing + metrics.ascent();
-        for (const PlacedRun& run : lines[i]) {
-            const QString text = UpToEdge(run, metrics, width);
+    for (std::size_t i = 0; i < page.lines.size(); ++i) {
+        if (i > 0 && i % perSheet == 0 && !printer.newPage()) {
+            return false;
+        }
+        const double baseline = area.top() + static_cast<double>(i % perSheet) * spacing + metrics.ascent();
+        std::vector<PlacedRun> runs = PlaceRuns(page.lines[i], metrics);
+        PullInFromTheEdge(runs, metrics, area.width());
+        for (const PlacedRun& run : runs) {
+            const QString text = UpToEdge(run, metrics, area.width());
             if (!text.isEmpty()) {
-                painter.drawText(QPointF(run.x, baseline), text);
+                painter.drawText(QPointF(area.left() + run.x, baseline), text);
             }
         }
     }
-    painter.restore();
+    return true;
 }
 
 QString FailureText(const QPrinter& printer) {
@@ -162,11 +192,10 @@ bool RenderJob(const PrintJob& job, QPrinter& printer) {
     }
     const QRectF area(0, 0, printer.width(), printer.height());
     for (std::size_t p = 0; p < job.pages.size(); ++p) {
-        if (p > 0 && !printer.newPage()) {
+        if ((p > 0 && !printer.newPage()) || !RenderPage(painter, job.pages[p], area, printer)) {
             painter.end();
             return false;
         }
-        RenderPage(painter, job.pages[p], area, &printer);
     }
     return painter.end();
 }

@@ -20,10 +20,11 @@ QFont PrinterFont(int fontChoice);
 QString PrintoutPdfPath(const QString& folder, const QString& caption, const QDate& date);
 
 // Renders a job on a printer (or PDF file) already set up: one physical page per page of the job, each in
-// its page's font, column n at x = (n - 1) times the font's average character width. A page with more lines
-// than the paper holds at that font is scaled down as a whole to fit; a line longer than the paper is wide is
-// cut at the page's edge (it never scales the page). False when the
-// printout cannot start (the printer or file refuses it); nothing is printed then.
+// its page's font at its full size, column n at x = (n - 1) times the font's average character width. A page is
+// never scaled: one with more lines than the paper holds at that font goes on on the next sheet. A line that
+// would pass the paper's right edge has its last values moved left into the blanks before them (one blank kept
+// between values); only a line that cannot fit even so is cut at the edge. False when the printout cannot start
+// (the printer or file refuses it); nothing is printed then.
 bool RenderJob(const PrintJob& job, QPrinter& printer);
 // Paints a picture on one page at the printer's resolution; false when the printout cannot start.
 bool RenderPicture(const PagePainter& paint, QPrinter& printer);

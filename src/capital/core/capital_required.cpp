@@ -45,7 +45,8 @@ int YearsOf(Currency slot) {
 }
 
 // The yearly investment P = C / ((1 + r) s) with s = ((1 + r)^N - 1) / r; at 0 % the limit of the formula,
-// the capital spread evenly over the years.
+// the capital spread evenly over the years. (1 + r)^N - 1 is taken as expm1(N log1p(r)): 1 + r rounded to a
+// double loses the digits of a tiny rate, and the difference from 1 would lose them again.
 double YearlyInvestment(double capital, double r, int years) {
     if (years <= 0) {
         throw RuntimeFailure("Division by zero");
@@ -53,7 +54,7 @@ double YearlyInvestment(double capital, double r, int years) {
     if (r == 0.0) {
         return capital / years;
     }
-    const double s = (std::pow(1.0 + r, years) - 1.0) / r;
+    const double s = std::expm1(years * std::log1p(r)) / r;
     return CheckedFinite(capital / ((1.0 + r) * s));
 }
 

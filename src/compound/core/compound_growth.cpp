@@ -33,17 +33,17 @@ double CheckedFinite(double value) {
     return value;
 }
 
-// R = e^(ln(V / C) / n) - 1 and G = (V - C) / C. A negative cost or value has no logarithm: it is a wrong
-// entry, never a NaN in the list.
+// G = (V - C) / C and R = (1 + G)^(1 / n) - 1, taken as expm1(log1p(G) / n) so that a small gain keeps its
+// digits. A negative cost or value has no logarithm: it is a wrong entry, never a NaN in the list.
 std::pair<double, double> RateAndGain(Currency cost, Currency value, Currency years) {
     if (cost < Currency() || value < Currency() || years < Currency()) {
         throw RuntimeFailure("Invalid procedure call");
     }
     const double c = cost.ToDouble();
     const double v = value.ToDouble();
-    const double rate = CheckedFinite(std::exp(std::log(v / c) / years.ToDouble()) - 1.0);
-    const double gain = CheckedFinite((v - c) / c);
-    return {rate, gain};
+    const double gain = (v - c) / c;
+    const double rate = CheckedFinite(std::expm1(std::log1p(gain) / years.ToDouble()));
+    return {rate, CheckedFinite(gain)};
 }
 
 } // namespace

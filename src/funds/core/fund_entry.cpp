@@ -258,7 +258,7 @@ std::string_view DateEnterTarget(std::string_view code) {
 }
 
 std::optional<DateNumber> ReadTradeDate(std::string_view text, const ShortDateForm& form) {
-    return ParseShortDate(text, form);
+    return ParseTypedDate(text, form);
 }
 
 std::optional<FundMessage> LeaveDateBox(std::string_view dateText, std::string_view codeText, DateNumber today,

@@ -71,7 +71,8 @@ void ResetEntrySlots(AppState& state);
 bool DateKeyPasses(int key);
 // Where Enter moves the focus: "InCashDiv" for C, "InComm" for F, "InPrice" otherwise.
 std::string_view DateEnterTarget(std::string_view code);
-// A trade date typed in the short date form (two-digit years read 1930 to 2029); no value for no date.
+// A trade date typed in the short date form (two-digit years read 1930 to 2029) or year first as 2001-02-03; no
+// value for no date.
 std::optional<DateNumber> ReadTradeDate(std::string_view text, const ShortDateForm& form);
 // The date box losing the focus: InvalidDateMessage when the code box has a code and the text is no date
 // (the focus then goes back to the date box).

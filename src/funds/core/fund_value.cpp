@@ -75,6 +75,20 @@ Currency DividendSharesValue(const AppState& state, int record) {
 
 const std::string Rule = " " + std::string(78, '_');
 
+// The lines the page footer prints before its new page, and those the records report ends with after its last
+// record (the rule, an empty line, the totals, two empty lines, the average cost).
+constexpr int FooterLines = 3;
+constexpr int ClosingLines = 6;
+
+// The printed lines of a text whose lines are joined by CR LF.
+int LineCount(std::string_view text) {
+    int lines = 1;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
 } // namespace
 
 std::optional<FundMessage> NoRecordsInMemory(const AppState& state) {
@@ -252,65 +266,74 @@ void OpenFundTable(AppState& state) {
     state.CurrentIndex = 2;
 }
 
-FundGrid FillRecordTable(AppState& state, const ShortDateForm& form) {
-    int n = 0;
-    for (int r = 1; r <= state.RecordCount; ++r) {
-        n += Belongs(state, r) ? 1 : 0;
+RecordTotals TotalOfRecords(const AppState& state, const std::vector<int>& records) {
+    RecordTotals totals;
+    const Table<Currency>& w = state.WorkTable;
+    for (const int r : records) {
+        totals.shares += w(SharesColumn, r);
+        totals.commission += w(CommissionColumn, r);
+        totals.dividendShares += DividendSharesValue(state, r);
+        totals.cashDividend += w(CashDivColumn, r);
+        totals.book += w(BookColumn, r);
+        if (state.RecordCodeDates(r).code != "S") {
+            totals.nonSaleBook += w(BookColumn, r);
+        }
     }
+    if (totals.shares > SmallestDivisor) {
+        totals.averageCost = totals.book / totals.shares;
+    }
+    if (totals.book < SmallestDivisor) {
+        totals.averageCost = Currency();
+    }
+    return totals;
+}
+
+FundGrid FillRecordTable(AppState& state, const ShortDateForm& form) {
+    std::vector<int> shown;
+    for (int r = 1; r <= state.RecordCount; ++r) {
+        if (Belongs(state, r)) {
+            shown.push_back(r);
+        }
+    }
+    const int n = static_cast<int>(shown.size());
     FundGrid grid = EmptyGrid(n > 13 ? n + 11 : 25, 8);
     const char* headings[] = {"Type of Transaction", "Date of Transaction", "Price of Each Share", "Number of Shares",
                               "Commission or Fees",  "Div. Shares Value",   "Cash Dividend",       "   Book    Value"};
     for (int col = 0; col < 8; ++col) {
         Put(grid, 0, col, headings[col]);
     }
-    Table<Currency>& t = state.SummaryTable;
-    const int all = AllRecordsRow;
-    for (const int col : {0, 1, 2, 4, 5}) {
-        t(col, all) = Currency();
-    }
-    state.AverageCost = Currency();
-    Currency dividendShares;
     grid.caption = state.SummaryNames(0, state.SelectedFund);
     int k = 0;
-    for (int r = 1; r <= state.RecordCount; ++r) {
-        if (!Belongs(state, r)) {
-            continue;
-        }
+    for (const int r : shown) {
         ++k;
         state.CurrentIndex = static_cast<Integer>(r);
         LookUpTransactionName(state);
         const Table<Currency>& w = state.WorkTable;
-        const Currency divValue = DividendSharesValue(state, r);
         Put(grid, k, 0, state.TransactionName);
         Put(grid, k, 1, FormatShortDate(state.RecordCodeDates(r).date, form));
         Put(grid, k, 2, Fmt(w(PriceColumn, r), "####,,###.0000"));
         Put(grid, k, 3, Fmt(w(SharesColumn, r), "####,,###.0000"));
         Put(grid, k, 4, Fmt(w(CommissionColumn, r), "####,,###.00"));
-        Put(grid, k, 5, Fmt(divValue, "####,,###.00"));
+        Put(grid, k, 5, Fmt(DividendSharesValue(state, r), "####,,###.00"));
         Put(grid, k, 6, Fmt(w(CashDivColumn, r), "####,,###.00"));
         Put(grid, k, 7, Fmt(w(BookColumn, r), "####,,###.00"));
-        t(4, all) += w(CommissionColumn, r);
-        t(5, all) += w(CashDivColumn, r);
-        t(0, all) += w(SharesColumn, r);
-        t(1, all) += w(BookColumn, r);
-        if (state.RecordCodeDates(r).code != "S") {
-            t(2, all) += w(BookColumn, r);
-        }
-        dividendShares += divValue;
     }
-    if (t(0, all) > SmallestDivisor) {
-        state.AverageCost = t(1, all) / t(0, all);
-    }
-    if (t(1, all) < SmallestDivisor) {
-        state.AverageCost = Currency();
-    }
+    const RecordTotals totals = TotalOfRecords(state, shown);
+    Table<Currency>& t = state.SummaryTable;
+    const int all = AllRecordsRow;
+    t(0, all) = totals.shares;
+    t(1, all) = totals.book;
+    t(2, all) = totals.nonSaleBook;
+    t(4, all) = totals.commission;
+    t(5, all) = totals.cashDividend;
+    state.AverageCost = totals.averageCost;
     const std::string& sym = state.CurrencySymbol;
     Put(grid, n + 2, 0, "Total:");
-    Put(grid, n + 2, 3, Fmt(t(0, all), "####,,###.0000"));
-    Put(grid, n + 2, 4, sym + Fmt(t(4, all), "###,,###.00"));
-    Put(grid, n + 2, 5, sym + Fmt(dividendShares, "###,,###.00"));
-    Put(grid, n + 2, 6, sym + Fmt(t(5, all), "###,,###.00"));
-    Put(grid, n + 2, 7, sym + Fmt(t(1, all), "####,,###.00"));
+    Put(grid, n + 2, 3, Fmt(totals.shares, "####,,###.0000"));
+    Put(grid, n + 2, 4, sym + Fmt(totals.commission, "###,,###.00"));
+    Put(grid, n + 2, 5, sym + Fmt(totals.dividendShares, "###,,###.00"));
+    Put(grid, n + 2, 6, sym + Fmt(totals.cashDividend, "###,,###.00"));
+    Put(grid, n + 2, 7, sym + Fmt(totals.book, "####,,###.00"));
     Put(grid, n + 4, 0, "Average per");
     Put(grid, n + 4, 1, "share cost = ");
     Put(grid, n + 4, 2, sym + Fmt(state.AverageCost, "####,,###.0000"));
@@ -421,12 +444,14 @@ private:
         for (int i = 1; i <= s_.RowCount; ++i) {
             out_.PrintLineAt(2, s_.SummaryNames(0, i) + " (" + ShareOfTotalText(t(3, i), t(3, all)) + "%)");
             out_.EmptyLine();
-            out_.PrintAt(10, RightJustifyValue(Fmt(t(0, i), "##,,###.0000"), 12));
-            out_.PrintAt(23, RightJustifyValue(Fmt(t(1, i), "####,,###.00"), 12));
-            out_.PrintAt(38, RightJustifyValue(Fmt(t(2, i), "###.00"), 8));
-            out_.PrintAt(47, RightJustifyValue(Fmt(t(3, i), "###,,###.00"), 12));
-            out_.PrintAt(60, RightJustifyValue(Fmt(t(4, i), "##,,###.00"), 11));
-            out_.PrintLineAt(72, RightJustifyValue(Fmt(t(5, i), "##.00"), 7) + "%");
+            // Cells: a value wider than its field goes on along the line after a blank, never onto a line of its
+            // own, so the page count holds.
+            out_.PrintCell(10, RightJustifyValue(Fmt(t(0, i), "##,,###.0000"), 12));
+            out_.PrintCell(23, RightJustifyValue(Fmt(t(1, i), "####,,###.00"), 12));
+            out_.PrintCell(38, RightJustifyValue(Fmt(t(2, i), "###.00"), 8));
+            out_.PrintCell(47, RightJustifyValue(Fmt(t(3, i), "###,,###.00"), 12));
+            out_.PrintCell(60, RightJustifyValue(Fmt(t(4, i), "##,,###.00"), 11));
+            out_.PrintLastCell(72, RightJustifyValue(Fmt(t(5, i), "##.00"), 7) + "%");
             out_.EmptyLine();
             count_ += 4;
             if (AtPageEnd(count_) || AtPageEnd(count_ + 1) || AtPageEnd(count_ + 2) || AtPageEnd(count_ + 3)) {
@@ -435,11 +460,11 @@ private:
         }
         out_.PrintLineAt(1, Rule);
         out_.EmptyLine();
-        out_.PrintAt(2, "Total: " + RightJustifyValue(Fmt(t(0, all), "###,,###.0000"), 11));
-        out_.PrintAt(23, RightJustifyValue(sym + Fmt(t(1, all), "###,,###.00"), 12));
-        out_.PrintAt(47, RightJustifyValue(sym + Fmt(t(3, all), "###,,###.00"), 12));
-        out_.PrintAt(60, RightJustifyValue(sym + Fmt(t(4, all), "###,,###.00"), 11));
-        out_.PrintLineAt(72, RightJustifyValue(Fmt(t(5, all), "##0.00"), 7) + "%");
+        out_.PrintCell(2, "Total: " + RightJustifyValue(Fmt(t(0, all), "###,,###.0000"), 11));
+        out_.PrintCell(23, RightJustifyValue(sym + Fmt(t(1, all), "###,,###.00"), 12));
+        out_.PrintCell(47, RightJustifyValue(sym + Fmt(t(3, all), "###,,###.00"), 12));
+        out_.PrintCell(60, RightJustifyValue(sym + Fmt(t(4, all), "###,,###.00"), 11));
+        out_.PrintLastCell(72, RightJustifyValue(Fmt(t(5, all), "##0.00"), 7) + "%");
     }
 
     void RecordsReport() {
@@ -454,56 +479,58 @@ private:
         out_.PrintLineAt(2, "action            Date    Price   Shares     Fees   Shares    Div.       Value");
         out_.PrintLineAt(1, Rule);
         out_.EmptyLine();
-        for (const int col : {0, 1, 4, 5}) {
-            t(col, all) = Currency();
-        }
-        s_.AverageCost = Currency();
-        Currency dividendShares;
+        std::vector<int> printed;
         count_ = 10;
         for (int r = 1; r <= s_.RecordCount; ++r) {
             if (!Belongs(s_, r)) {
                 continue;
             }
+            printed.push_back(r);
             s_.CurrentIndex = static_cast<Integer>(r);
             LookUpTransactionName(s_);
             const Table<Currency>& w = s_.WorkTable;
-            const Currency divValue = DividendSharesValue(s_, r);
-            out_.PrintAt(2, s_.TransactionName);
-            out_.PrintAt(14, FormatShortDate(s_.RecordCodeDates(r).date, form_));
-            out_.PrintAt(24, RightJustifyValue(Fmt(w(PriceColumn, r), "##,,##0.00"), 9));
-            out_.PrintAt(33, RightJustifyValue(Fmt(w(SharesColumn, r), "##,,##0.000"), 9));
-            out_.PrintAt(42, RightJustifyValue(Fmt(w(CommissionColumn, r), "##,,##0.00"), 9));
-            out_.PrintAt(51, RightJustifyValue(Fmt(divValue, "##,,##0.00"), 9));
-            out_.PrintAt(60, RightJustifyValue(Fmt(w(CashDivColumn, r), "#,,##0.00"), 9));
-            out_.PrintLineAt(69, RightJustifyValue(Fmt(w(BookColumn, r), "###,,##0.00"), 11));
-            t(4, all) += w(CommissionColumn, r);
-            t(5, all) += w(CashDivColumn, r);
-            t(0, all) += w(SharesColumn, r);
-            t(1, all) += w(BookColumn, r);
-            dividendShares += divValue;
+            out_.PrintCell(2, s_.TransactionName);
+            out_.PrintCell(14, FormatShortDate(s_.RecordCodeDates(r).date, form_));
+            out_.PrintCell(24, RightJustifyValue(Fmt(w(PriceColumn, r), "##,,##0.00"), 9));
+            out_.PrintCell(33, RightJustifyValue(Fmt(w(SharesColumn, r), "##,,##0.000"), 9));
+            out_.PrintCell(42, RightJustifyValue(Fmt(w(CommissionColumn, r), "##,,##0.00"), 9));
+            out_.PrintCell(51, RightJustifyValue(Fmt(DividendSharesValue(s_, r), "##,,##0.00"), 9));
+            out_.PrintCell(60, RightJustifyValue(Fmt(w(CashDivColumn, r), "#,,##0.00"), 9));
+            out_.PrintLastCell(69, RightJustifyValue(Fmt(w(BookColumn, r), "###,,##0.00"), 11));
             count_ += 1;
             if (AtPageEnd(count_)) {
                 Footer();
             }
         }
+        const RecordTotals totals = TotalOfRecords(s_, printed);
+        t(0, all) = totals.shares;
+        t(1, all) = totals.book;
+        t(4, all) = totals.commission;
+        t(5, all) = totals.cashDividend;
         // The printout keeps the quotient also for a book value total below 0.005.
-        if (t(0, all) > SmallestDivisor) {
-            s_.AverageCost = t(1, all) / t(0, all);
+        s_.AverageCost = totals.shares > SmallestDivisor ? totals.book / totals.shares : Currency();
+        // The closing lines stay on the page only where they fit in the lines a page holds, its count and the
+        // footer's three; else they start the next page, so that no page is longer than the paper.
+        const bool valueBlock = s_.ReportPages.IsAllocated() && !s_.ReportPages(1).empty();
+        const int closing = ClosingLines + (valueBlock ? LineCount(s_.ReportPages(1)) : 0);
+        if (s_.LinesPerPage > 0 && count_ % s_.LinesPerPage + closing > s_.LinesPerPage + FooterLines) {
+            Footer();
         }
         out_.PrintLineAt(1, Rule);
         out_.EmptyLine();
-        out_.PrintAt(2, "Total:");
-        out_.PrintAt(30, RightJustifyValue(Fmt(t(0, all), "###,,###.000"), 11));
-        out_.PrintAt(42, RightJustifyValue(sym + Fmt(t(4, all), "##,,###.00"), 9));
-        out_.PrintAt(51, RightJustifyValue(sym + Fmt(dividendShares, "##,,###.00"), 9));
-        out_.PrintAt(60, RightJustifyValue(sym + Fmt(t(5, all), "##,,###.00"), 9));
-        out_.PrintLineAt(69, RightJustifyValue(sym + Fmt(t(1, all), "###,,###.00"), 11));
+        out_.PrintCell(2, "Total:");
+        out_.PrintCell(30, RightJustifyValue(Fmt(totals.shares, "###,,###.000"), 11));
+        out_.PrintCell(42, RightJustifyValue(sym + Fmt(totals.commission, "##,,###.00"), 9));
+        out_.PrintCell(51, RightJustifyValue(sym + Fmt(totals.dividendShares, "##,,###.00"), 9));
+        out_.PrintCell(60, RightJustifyValue(sym + Fmt(totals.cashDividend, "##,,###.00"), 9));
+        out_.PrintLastCell(69, RightJustifyValue(sym + Fmt(totals.book, "###,,###.00"), 11));
         out_.EmptyLine();
         out_.EmptyLine();
-        out_.PrintLineAt(2, "Average Cost per Share   =" +
-                                RightJustifyValue(sym + Fmt(s_.AverageCost, "##,,###.0000"), 12));
+        // The amount keeps a blank after the "=" when it fills its 12 places or more.
+        out_.PrintCell(2, "Average Cost per Share   =");
+        out_.PrintLastCell(28, RightJustifyValue(sym + Fmt(s_.AverageCost, "##,,###.0000"), 12));
         s_.CurrentIndex = keptIndex;
-        if (s_.ReportPages.IsAllocated() && !s_.ReportPages(1).empty()) {
+        if (valueBlock) {
             out_.PrintLineAt(1, s_.ReportPages(1));
         }
     }

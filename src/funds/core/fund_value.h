@@ -66,6 +66,20 @@ void OpenFundTable(AppState& state);
 // The records of SelectedFund (31: all), with totals and the average cost per share; sets row 31 of
 // SummaryTable, AverageCost and CurrentIndex (the average row).
 FundGrid FillRecordTable(AppState& state, const ShortDateForm& form);
+// The sums of the records table's totals line over the given record rows: the shares as stored (sales and unit
+// fees negative), commissions and fees, the dividend-shares value, cash dividends, book values and the book
+// values of the records other than sales; and the average cost per share as the table works it out (book value
+// / shares for shares above 0.005, and 0 for a book value below 0.005).
+struct RecordTotals {
+    Currency shares;
+    Currency commission;
+    Currency dividendShares;
+    Currency cashDividend;
+    Currency book;
+    Currency nonSaleBook;
+    Currency averageCost;
+};
+RecordTotals TotalOfRecords(const AppState& state, const std::vector<int>& records);
 // "&Current Value" of the fund on display at the price typed in the value dialog: the four rows written below
 // the table (rows CurrentIndex + 2 .. + 5, columns 2..5, as `cells[k][col - 2]`) and ReportPages slot 1.
 // "Cannot calculate." ("Error") when it cannot be worked out.

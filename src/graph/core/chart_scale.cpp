@@ -79,14 +79,18 @@ ValueScale NiceScale(const std::vector<double>& values, int maxTicks) {
     return s;
 }
 
+// Money reads in one form on the axis and beside the points, the program's own: $1,200.00.
+constexpr int MoneyDecimals = 2;
+
 std::string ScaleLabel(double value, ValueUnit unit, const std::string& currencySymbol, int decimals) {
-    return WithUnit(value, unit, currencySymbol, decimals);
+    return WithUnit(value, unit, currencySymbol,
+                    unit == ValueUnit::Money ? std::max(decimals, MoneyDecimals) : decimals);
 }
 
 std::string PointLabel(double value, ValueUnit unit, const std::string& currencySymbol) {
     switch (unit) {
     case ValueUnit::Money:
-        return WithUnit(value, unit, currencySymbol, std::fabs(value) < 100 ? 2 : 0);
+        return WithUnit(value, unit, currencySymbol, MoneyDecimals);
     case ValueUnit::Percent:
         return WithUnit(value, unit, currencySymbol, 1);
     default:

@@ -21,10 +21,11 @@ struct ValueScale {
 // zeros, the scale still has ticks so that the empty axis is labelled.
 ValueScale NiceScale(const std::vector<double>& values, int maxTicks);
 
-// A tick label: grouped digits with the decimals given, money with the currency symbol after the sign
-// ("$100,000", "-$5,000"), percent with "%" ("12.5%").
+// A tick label: grouped digits with the decimals given, money with the currency symbol after the sign and
+// at least two decimals ("$100,000.00", "-$5,000.00"), percent with "%" ("12.5%").
 std::string ScaleLabel(double value, ValueUnit unit, const std::string& currencySymbol, int decimals);
-// The label written beside a point: money in whole units (cents below 100), percent with one decimal.
+// The label written beside a point: money as the axis writes it, with two decimals ("$1,200.00", "$15.00"),
+// percent with one decimal.
 std::string PointLabel(double value, ValueUnit unit, const std::string& currencySymbol);
 
 // Each positive value's share of the sum of the positive values (0 for the others, and for all of them when

@@ -112,9 +112,6 @@ GraphDrawing Unreadable(GraphDrawing d) {
 } // namespace
 
 int GraphPointCount(Integer rowCount) {
-    if (rowCount == 1) {
-        return 2;
-    }
     return rowCount < 0 ? 0 : rowCount;
 }
 

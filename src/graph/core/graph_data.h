@@ -32,7 +32,7 @@ struct GraphDrawing {
 // The note of a drawing whose tables are not there or too small.
 inline constexpr const char* UnreadableGraphNote = "The results for this graph could not be read.";
 
-// The number of points drawn: RowCount, but a single row gives two points.
+// The number of points drawn: RowCount (a one-year result is one bar; the row below it is the totals row).
 int GraphPointCount(Integer rowCount);
 
 // The balance at the start of each year of the last mortgage calculation, into SummaryTable columns 1 and 5

@@ -197,8 +197,9 @@ int MonthsPaidOut(Currency rest, Currency monthly) {
 
 Currency MonthlyGrowthRate(Currency annualPercent) {
     const double r = Rate::FromPercent(annualPercent).ToDouble();
-    // FromDouble refuses a NaN or an infinity as well as a value out of range.
-    return Currency::FromDouble(std::pow(1.0 + r, 1.0 / 12.0) - 1.0);
+    // (1 + r)^(1/12) - 1 as expm1(log1p(r) / 12), which keeps the digits of a small rate. FromDouble refuses a
+    // NaN or an infinity as well as a value out of range.
+    return Currency::FromDouble(std::expm1(std::log1p(r) / 12.0));
 }
 
 RetirementResult CalculateRetirement(AppState& state, CellTexts cells) {

@@ -42,6 +42,17 @@ Currency YearAmountOf(Currency deposit, Currency ratePercent, Invested invested)
     return FromUnitsChecked(cents * 100);
 }
 
+Currency StartOfYearWorth(Currency yearAmount, Currency ratePercent) {
+    // amount / (1 + R / 1,000,000) in cents: amount x 1,000,000 / ((1,000,000 + R) x 100).
+    const __int128 divisor = exact::CheckedProduct(PercentUnitsPerOne + ratePercent.Units(), 100);
+    if (divisor <= 0) {
+        throw RuntimeFailure("Division by zero");
+    }
+    const __int128 cents =
+        exact::DivideHalfEven(exact::CheckedProduct(yearAmount.Units(), PercentUnitsPerOne), divisor);
+    return FromUnitsChecked(cents * 100);
+}
+
 YearDepositResult ComputeYearDeposit(const AppState& state, Invested invested) {
     YearDepositResult result;
     const Currency rate = state.InputValues(7);
@@ -50,6 +61,7 @@ YearDepositResult ComputeYearDeposit(const AppState& state, Invested invested) {
     }
     try {
         result.YearAmount = YearAmountOf(state.InputValues(8), rate, invested);
+        result.InsertAmount = StartOfYearWorth(result.YearAmount, rate);
     } catch (const RuntimeFailure&) {
         result.errorTitle = "Help";
         result.errorText = "Wrong entry, try again";
@@ -57,12 +69,14 @@ YearDepositResult ComputeYearDeposit(const AppState& state, Invested invested) {
     }
     result.computed = true;
     result.ResultAnt = RightJustifyValue(state.CurrencySymbol + FormatPattern(result.YearAmount, "####,,###.00"), 13);
+    result.InsertNote = "Insert puts in " + state.CurrencySymbol + FormatPattern(result.InsertAmount, "####,,###.00") +
+                        ", its worth at the start of the year";
     return result;
 }
 
-std::string InsertYearAmount(AppState& state, Currency yearAmount) {
-    state.InputValues(2) = yearAmount;
-    return FieldDisplayText(FieldRuleFor("SavingsCalc", "InInvest"), yearAmount, state.CurrencySymbol);
+std::string InsertYearAmount(AppState& state, Currency amount) {
+    state.InputValues(2) = amount;
+    return FieldDisplayText(FieldRuleFor("SavingsCalc", "InInvest"), amount, state.CurrencySymbol);
 }
 
 void LeaveYearDeposit(AppState& state) {

@@ -24,10 +24,17 @@ std::string_view InvestedCaption(Invested invested);
 // currency once, then rounded half up to whole cents. Throws RuntimeFailure outside the money range.
 Currency YearAmountOf(Currency deposit, Currency ratePercent, Invested invested);
 
+// What the amount at the end of the year is worth at its start: amount / (1 + rate), exact, rounded to the cent
+// (a tie to the even cent). The savings window invests its annual amount at the start of each year and gives
+// it the whole year's growth, which the amount at the end of the year already holds.
+Currency StartOfYearWorth(Currency yearAmount, Currency ratePercent);
+
 struct YearDepositResult {
     bool computed = false;  // false: the rate is 0, nothing shown, ResultAnt keeps its text
     Currency YearAmount;    // 0 unless computed
+    Currency InsertAmount;  // what Insert puts into the annual amount: YearAmount's worth at the start of the year
     std::string ResultAnt;  // the result label's text when computed
+    std::string InsertNote; // the line under the result when computed: "Insert puts in $1,141.07, its worth ..."
     std::string errorTitle; // a run-time failure: "Help", with errorText "Wrong entry, try again"
     std::string errorText;
 };
@@ -36,8 +43,9 @@ struct YearDepositResult {
 // amount and the message to show.
 YearDepositResult ComputeYearDeposit(const AppState& state, Invested invested);
 
-// YInsert: slot 2 = the amount; returns the text the savings window's InInvest field shows.
-std::string InsertYearAmount(AppState& state, Currency yearAmount);
+// YInsert: slot 2 = the amount (InsertAmount of the last computation, 0 before any); returns the text the
+// savings window's InInvest field shows.
+std::string InsertYearAmount(AppState& state, Currency amount);
 
 // YExit: slots 8 and 7 back to 0.
 void LeaveYearDeposit(AppState& state);

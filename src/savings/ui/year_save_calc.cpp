@@ -16,6 +16,8 @@ namespace purselane {
 namespace {
 
 constexpr double ButtonPoints = 9.75;
+// The line under the result takes a row of its own: the dialog, its bottom bar and buttons are that much lower.
+constexpr int NoteRow = 240;
 
 QLabel* Caption(QWidget* parent, const char* name, const char* caption, int top) {
     return MakeLabel(parent, name, QString::fromLatin1(caption), Palette::Cyan, 90, top, 2535, 315, false,
@@ -34,7 +36,8 @@ QRadioButton* Option(QWidget* parent, const char* name, Invested invested, int t
 } // namespace
 
 YearSaveCalc::YearSaveCalc(AppContext& context, EntryField* annualAmount, QWidget* parent)
-    : OkOnCloseDialog(context, WindowName::YearSaveCalc, Q(YearDepositCaption), 2940, 2730, 5790, 1950, parent),
+    : OkOnCloseDialog(context, WindowName::YearSaveCalc, Q(YearDepositCaption), 2940, 2730, 5790, 1950 + NoteRow,
+                      parent),
       annualAmount_(annualAmount) {
     setFont(SansFont(ButtonPoints));
     MakeFields();
@@ -60,6 +63,8 @@ void YearSaveCalc::MakeFields() {
     ResultAnt = MakeLabel(this, "ResultAnt", QString(), Palette::Green, 2655, 1035, 1365, 315, true,
                           Qt::AlignRight | Qt::AlignVCenter);
     ResultAnt->setWordWrap(false);
+    InsertNote =
+        MakeValueLabel(this, "InsertNote", Palette::Green, 90, 1395, 5550, 285, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void YearSaveCalc::MakeOptions() {
@@ -73,10 +78,10 @@ void YearSaveCalc::MakeOptions() {
 }
 
 void YearSaveCalc::MakeButtons() {
-    Label5 = MakeLabel(this, "Label5", QString(), Palette::Silver, 0, 1530, 5775, 420);
-    YExit = MakeButton(this, "YExit", QStringLiteral("E&xit"), 135, 1590, 1215, 325, ButtonPoints);
-    YInsert = MakeButton(this, "YInsert", QStringLiteral("&Insert"), 2205, 1590, 1365, 325, ButtonPoints);
-    YCalc = MakeButton(this, "YCalc", QStringLiteral("&Calculate"), 4365, 1590, 1215, 325, ButtonPoints);
+    Label5 = MakeLabel(this, "Label5", QString(), Palette::Silver, 0, 1530 + NoteRow, 5775, 420);
+    YExit = MakeButton(this, "YExit", QStringLiteral("E&xit"), 135, 1590 + NoteRow, 1215, 325, ButtonPoints);
+    YInsert = MakeButton(this, "YInsert", QStringLiteral("&Insert"), 2205, 1590 + NoteRow, 1365, 325, ButtonPoints);
+    YCalc = MakeButton(this, "YCalc", QStringLiteral("&Calculate"), 4365, 1590 + NoteRow, 1215, 325, ButtonPoints);
     SetOkButton(YExit);
     connect(YInsert, &QPushButton::clicked, this, &YearSaveCalc::Insert);
     connect(YCalc, &QPushButton::clicked, this, &YearSaveCalc::Compute);
@@ -84,11 +89,14 @@ void YearSaveCalc::MakeButtons() {
 
 void YearSaveCalc::FieldTyped() {
     ResultAnt->clear();
+    InsertNote->clear();
     context_.state.FieldDirty = Flag::On;
 }
 
 void YearSaveCalc::Compute() {
-    yearAmount_ = Currency();
+    insertAmount_ = Currency();
+    // The note tells what Insert would put in now: nothing computed, no note.
+    InsertNote->clear();
     const Invested invested = Option3->isChecked()   ? Invested::Semiannually
                               : Option2->isChecked() ? Invested::Quarterly
                                                      : Invested::Monthly;
@@ -100,12 +108,13 @@ void YearSaveCalc::Compute() {
     if (!result.computed) {
         return;
     }
-    yearAmount_ = result.YearAmount;
+    insertAmount_ = result.InsertAmount;
     ResultAnt->setText(Q(result.ResultAnt));
+    InsertNote->setText(Q(result.InsertNote));
 }
 
 void YearSaveCalc::Insert() {
-    const QString shown = Q(InsertYearAmount(context_.state, yearAmount_));
+    const QString shown = Q(InsertYearAmount(context_.state, insertAmount_));
     if (annualAmount_ != nullptr) {
         annualAmount_->SetText(shown);
     }

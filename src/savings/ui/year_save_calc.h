@@ -16,9 +16,10 @@ class EntryField;
 
 // The investments-during-the-year dialog, modal over the savings window: the amount of each deposit and the
 // rate (InputValues slots 8 and 7) and how often the deposits are made give the amount they are worth at the
-// end of the year. "&Insert" puts that amount into the savings window's annual amount (slot 2 and its field)
-// and keeps the dialog open; "E&xit" sets slots 8 and 7 back to 0 and closes it. Escape and a close from the
-// desktop leave as "E&xit" does. Created afresh for each showing: empty fields, Monthly, no result.
+// end of the year. "&Insert" puts that amount's worth at the start of the year into the savings window's
+// annual amount (slot 2 and its field), since that window invests it at the start of each year and gives it
+// the year's growth itself, and keeps the dialog open; "E&xit" sets slots 8 and 7 back to 0 and closes it. Escape and a
+// close from the desktop leave as "E&xit" does. Created afresh for each showing: empty fields, Monthly, no result.
 class YearSaveCalc : public OkOnCloseDialog {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     EntryField* inRate;
     QLabel* Label4;
     QLabel* ResultAnt;
+    // Under the result: what Insert puts into the annual amount, the result's worth at the start of the year.
+    QLabel* InsertNote;
     QLabel* Label1;
     QRadioButton* Option1;
     QRadioButton* Option2;
@@ -52,7 +55,8 @@ private:
     void Ok() override;
 
     QPointer<EntryField> annualAmount_;
-    Currency yearAmount_;
+    // What Insert puts in: the last computation's amount at the start of the year (0 before any).
+    Currency insertAmount_;
 };
 
 } // namespace purselane

@@ -107,6 +107,35 @@ TEST(Dates, ReadsTypedDatesInTheFormsOrder) {
     }
 }
 
+// A date box also takes the year first, as the files and the command line write dates: a four-digit first part
+// can only be a year, so it reads the same in every order of the short form.
+TEST(Dates, ATypedDateMayPutAFourDigitYearFirst) {
+    const ParseCase cases[] = {
+        {Order::MonthDayYear, "2001-02-03", CivilDate{2001, 2, 3}},
+        {Order::DayMonthYear, "2001-02-03", CivilDate{2001, 2, 3}},
+        {Order::DayMonthYear, " 2001-2-3", CivilDate{2001, 2, 3}},
+        {Order::MonthDayYear, "2028.02.29", CivilDate{2028, 2, 29}},
+        {Order::DayMonthYear, "15.1.1998", CivilDate{1998, 1, 15}},
+        {Order::MonthDayYear, "1/15/2027", CivilDate{2027, 1, 15}},
+        {Order::MonthDayYear, "6/30/29", CivilDate{2029, 6, 30}},
+        {Order::DayMonthYear, "2001-02-30", std::nullopt},
+        {Order::MonthDayYear, "2001-13-01", std::nullopt},
+        {Order::MonthDayYear, "20010203", std::nullopt},
+        {Order::MonthDayYear, "2001-02", std::nullopt},
+        {Order::MonthDayYear, "", std::nullopt},
+        {Order::MonthDayYear, "    ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<DateNumber> read = ParseTypedDate(c.typed, ShortDateForm{c.order, '.', false, false});
+        if (c.date) {
+            ASSERT_TRUE(read.has_value()) << c.typed;
+            EXPECT_EQ(ToCivil(*read), *c.date) << c.typed;
+        } else {
+            EXPECT_FALSE(read.has_value()) << c.typed;
+        }
+    }
+}
+
 TEST(Table, ChecksEveryAccessAgainstItsBounds) {
     Table<int> table;
     EXPECT_THROW(table(0), RuntimeFailure) << "a released table has no elements";

@@ -99,16 +99,38 @@ TEST_F(PrinterSinkTest, JobPrintsToPdfPageByPageInItsColumns) {
     EXPECT_TRUE(fonts.contains("LiberationMono-Bold")) << fonts.toStdString();
 }
 
-TEST_F(PrinterSinkTest, APageLongerThanThePaperIsShrunkNotClipped) {
+// A page is never shrunk: one longer than the paper goes on on the next sheet in its own font, every line whole
+// and in order.
+TEST_F(PrinterSinkTest, APageLongerThanThePaperGoesOnOnTheNextSheet) {
     PrintPage page{3, {}};
     for (int i = 1; i <= 150; ++i) {
-        page.lines.push_back(PrintLine{{{2, "line " + std::to_string(i)}, {90, "end"}}});
+        page.lines.push_back(PrintLine{{{2, "line " + std::to_string(i)}, {60, "end"}}});
     }
     ASSERT_TRUE(RenderJob(PrintJob{{page}}, printer));
     const QStringList pages = PdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains("line 1 ")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[0].contains(QRegularExpression("line 150 +end"))) << pages[0].toStdString();
+    ASSERT_GE(pages.size(), 3);
+    QStringList lines;
+    for (const QString& sheet : pages) {
+        for (const QString& line : sheet.split('\n')) {
+            if (!line.trimmed().isEmpty()) {
+                lines << line.simplified();
+            }
+        }
+    }
+    ASSERT_EQ(lines.size(), 150);
+    for (int i = 1; i <= 150; ++i) {
+        EXPECT_EQ(lines[i - 1], QStringLiteral("line %1 end").arg(i));
+    }
+    // Courier New 12 point on every sheet: "line" is four characters of 7.2 points.
+    const QString boxes = RunTool("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>line</word>"));
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_NEAR(m.captured(2).toDouble() - m.captured(1).toDouble(), 4 * 7.2, 0.5);
+    }
+    EXPECT_EQ(words, 150);
 }
 
 // A line longer than the paper is wide keeps the page's font: the line is cut at the page's edge, and the
@@ -143,6 +165,32 @@ TEST_F(PrinterSinkTest, ALongLineIsCutAtThePagesEdgeNotScaled) {
     ASSERT_NE(cut, words.end());
     EXPECT_LT(cut->first.size(), 150U);
     EXPECT_LE(cut->second.right(), pageWidth);
+}
+
+// Values pushed past the paper's edge by wide values before them are moved left into the blanks, never cut:
+// the line holds a value at column 95 of a paper 95 columns wide in Courier New 10 point.
+TEST_F(PrinterSinkTest, ValuesPastThePapersEdgeMoveIntoTheBlanksBeforeThem) {
+    PrintPage page{0,
+                   {PrintLine{}, PrintLine{{{2, "Head"}}},
+                    PrintLine{{{2, "Total:"},
+                               {30, "      1,676,209.232"},
+                               {60, "  $59,311,146.84"},
+                               {78, " $15,533,379.39"},
+                               {95, " $667,037,385.11"}}},
+                    PrintLine{{{2, "Bought"}, {30, "      1,000.000"}, {60, "     $9.95"}}}}};
+    ASSERT_TRUE(RenderJob(PrintJob{{page}}, printer));
+    const QStringList lines = PdfPages(pdf).value(0).split('\n');
+    const QString total = lines.filter("Total:").value(0).simplified();
+    EXPECT_EQ(total.toStdString(), "Total: 1,676,209.232 $59,311,146.84 $15,533,379.39 $667,037,385.11");
+    // A line that fits keeps its columns: "$9.95" ends in column 69, 25 columns after "1,000.000".
+    const QString boxes = RunTool("pdftotext", {"-bbox", pdf, "-"});
+    const auto right = [&boxes](const QString& text) {
+        const QRegularExpression word("xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">" + QRegularExpression::escape(text) + "<");
+        return word.match(boxes).captured(1).toDouble();
+    };
+    const QRegularExpression pageBox(QStringLiteral("<page width=\"([0-9.]+)\""));
+    EXPECT_LE(right("$667,037,385.11"), pageBox.match(boxes).captured(1).toDouble());
+    EXPECT_NEAR(right("$9.95"), right("1,000.000") + 25 * 6.0, 1.0);
 }
 
 TEST_F(PrinterSinkTest, PictureIsOnePageAtThePrintersResolution) {

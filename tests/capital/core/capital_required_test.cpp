@@ -146,6 +146,21 @@ TEST(CapitalRequired, YearValuesMatchTheClosedForm) {
     }
 }
 
+// The last year ends at the capital wanted, also where the rate is so small that 1 + r in double precision
+// keeps few of its digits.
+TEST(CapitalRequired, TheLastYearReachesTheCapitalAtTinyRates) {
+    const std::vector<std::array<double, 3>> inputs{
+        {999999999999, 0.001, 50}, {999999999999, 0.0001, 100}, {500000000000, 0.0037, 37}, {100000, 0.001, 25}};
+    for (const auto& [capital, rate, years] : inputs) {
+        AppState s = Loaded(capital, rate, years);
+        const CapitalResult r = CalculateCapital(s);
+        ASSERT_TRUE(r.completed) << rate;
+        const std::string wanted = FormatPattern(capital, "####,,###.00");
+        EXPECT_EQ(r.cells[static_cast<std::size_t>(years)][3], wanted) << capital << " at " << rate;
+        EXPECT_EQ(r.cells[static_cast<std::size_t>(r.totalsRow)][3], "$" + wanted) << capital << " at " << rate;
+    }
+}
+
 TEST(CapitalRequired, RefusalsLeaveNoResults) {
     const std::vector<std::pair<double, CapitalMessage>> cases{
         {0, {"Help", "Wrong entry, try again"}},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace purselane::testing {
@@ -65,9 +66,9 @@ TEST(FundValue, FundA) {
     // Graph source 0 draws the gain in percent of each fund.
     state.GraphSource = 0;
     const GraphDrawing drawing = LoadGraph(state, 0);
-    // A single fund gives two points, the second empty.
-    EXPECT_EQ(drawing.texts, (std::vector<std::string>{"Fund A", ""}));
-    ASSERT_FALSE(drawing.values.empty());
+    // A single fund is one bar with one legend entry.
+    EXPECT_EQ(drawing.texts, (std::vector<std::string>{"Fund A"}));
+    ASSERT_EQ(drawing.values.size(), 1U);
     EXPECT_DOUBLE_EQ(drawing.values[0], 122.3252);
 }
 
@@ -287,6 +288,73 @@ TEST(FundReport, TheFirstFooterFollowsThe43rdRecord) {
     EXPECT_EQ(recordLines, 43);
     EXPECT_EQ(first.back(), std::string(39, ' ') + "Page 1");
     EXPECT_EQ(state.LinesPerPage, 53);
+}
+
+// A value wider than its field, or one that fills it right after the value before, keeps a blank before it
+// and its line: "253.05" and "1,635.960" once printed as "253.051,635.960", and wider values went on lines of
+// their own. Dates of ten characters (15.01.1998) fill their place up to the price.
+TEST(FundReport, WideValuesKeepABlankBeforeThemAndTheirLine) {
+    AppState state = FreshState();
+    AddFundNamed(state, "Fund A");
+    AddRecord(state, 1, "B", "1/15/1998", "253.05", "1635.96", "29.95", "0");
+    AddRecord(state, 1, "C", "6/30/1998", "0", "0", "0", "123456.78");
+    AddRecord(state, 1, "S", "9/1/1998", "12345.5", "1200", "25", "0");
+    const ShortDateForm german{ShortDateForm::Order::DayMonthYear, '.', true, true};
+    OpenFundTable(state);
+    state.SelectedFund = 1;
+    FillRecordTable(state, german);
+    std::vector<std::string> lines = Lines(PrintFundReport(state, german));
+    ASSERT_EQ(lines.size(), 19U);
+    // Book values: 253.05 x 1,635.96 + 29.95 = 414,009.628; -123,456.78; -14,814,600 + 25. Shares 435.96.
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 10, lines.begin() + 13),
+              (std::vector<std::string>{
+                  " Bought      15.01.1998   253.05 1,635.960   29.95     0.00     0.00 414,009.63",
+                  " Cash Div.   30.06.1998     0.00    0.000     0.00     0.00 123,456.78 -123,456.78",
+                  " Sold        01.09.1998 12,345.50 -1,200.000 25.00     0.00     0.00 -14,814,575.00"}));
+    EXPECT_EQ(lines[15], " Total:                          435.960    $54.95     $.00 $123,456.78 $-14,524,022.15");
+    EXPECT_EQ(lines[18], " Average Cost per Share   = $-33,315.0338"); // -14,524,022.152 / 435.96
+
+    OpenCurrentValue(state);
+    Price(state, 1, "20000");
+    ValueTable(state);
+    lines = Lines(PrintFundReport(state, german));
+    ASSERT_EQ(lines.size(), 16U);
+    // 435.96 x 20,000 = 8,719,200.00, a gain of 23,243,222.152; the book cost is negative, so the percentage is
+    // of the book value without the sale, 290,552.848: 7,999.65 %.
+    EXPECT_EQ(lines[11], "             435.9600 -14,524,022.15 20000.00 8,719,200.00 23,243,222.15 7999.65%");
+    EXPECT_EQ(lines[15], " Total:    435.9600   $-14,524,022.15         $8,719,200.00 $23,243,222.15 7999.65%");
+}
+
+// No page is longer than the lines it holds, its count and the footer's three, whatever the font: the page
+// fits the paper, so it is never shrunk. The closing lines and the current value block of the fund follow the
+// last record on its page only where they fit.
+TEST(FundReport, NoPageIsLongerThanItsLinesAndTheFooter) {
+    for (int font = 0; font <= 3; ++font) {
+        for (int records = 30; records <= 130; ++records) {
+            AppState state = FreshState();
+            state.PrinterFontChoice = static_cast<Integer>(font);
+            AddFundNamed(state, "A");
+            for (int i = 0; i < records; ++i) {
+                AddRecord(state, 1, "B", "1/1/2000", "1", "1", "0", "0");
+            }
+            OpenFundTable(state);
+            state.SelectedFund = 1;
+            FillRecordTable(state, UsDates);
+            ASSERT_FALSE(CurrentValueOfFund(state, "2").message);
+            const PrintJob job = PrintFundReport(state, UsDates);
+            const std::size_t holds = static_cast<std::size_t>(Printout::LinesPerPage(font) + 3);
+            for (std::size_t p = 0; p < job.pages.size(); ++p) {
+                EXPECT_LE(job.pages[p].lines.size(), holds)
+                    << "font " << font << ", " << records << " records, page " << p + 1;
+            }
+            // The closing lines stay together on the last page.
+            const std::vector<std::string> last = Lines(PrintJob{{job.pages.back()}});
+            const auto average = std::find(last.begin(), last.end(), " Average Cost per Share   =     $1.0000");
+            ASSERT_NE(average, last.end()) << "font " << font << ", " << records << " records";
+            EXPECT_EQ(*(average + 4), " Current Price                   Value                Gain $            Gain %");
+            EXPECT_EQ(last.end() - average, 8);
+        }
+    }
 }
 
 TEST(FundReport, ValueReportOfTwoFunds) {

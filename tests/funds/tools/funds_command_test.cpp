@@ -85,4 +85,86 @@ TEST(FundsCommand, Refusals) {
                   "Check missing entry: no --price for Maple Leaf Resources Ltd.");
 }
 
+// The records of FundAFile's two funds under a first line and fund lines edited by hand.
+std::string EditedFile(const std::string& firstLine, const std::string& fundALine) {
+    const std::string path = std::filesystem::temp_directory_path().string() + "/purselane-funds-edited-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".fnd";
+    std::ofstream(path, std::ios::binary) << firstLine << "\r\n"
+                                          << fundALine << "\r\n\"Sold Out\",\" 2\"\r\n"
+                                          << "1,10,100,50,0,1050,\"B\",#1998-01-15#\r\n"
+                                             "1,0,0,0,35.25,-35.25,\"C\",#1998-06-30#\r\n"
+                                             "1,12.5,-40,25,0,-475,\"S\",#1998-09-01#\r\n"
+                                             "2,1,10,0,0,10,\"B\",#1999-01-01#\r\n"
+                                             "2,2,-10,0,0,-20,\"S\",#1999-02-01#\r\n";
+    return path;
+}
+
+// CSV and JSON total the records they list. A first line whose all-records number is not "31" made all records
+// list with totals of 0.
+TEST(FundsCommand, CsvAndJsonTotalTheRecordsTheyList) {
+    struct Case {
+        std::string firstLine, fundALine;
+        std::vector<std::string> fund; // the --fund option, if any
+        std::size_t listed;
+        std::vector<std::string> totals, average;
+    };
+    const Case cases[] = {
+        // All five records: 100 - 40 + 10 - 10 shares, book 1,050 - 35.25 - 475 + 10 - 20 = 529.75, 529.75 / 60.
+        {"5,2,\"All Records\",\"7\"",
+         "\"Fund A\",\" 1\"",
+         {},
+         5,
+         {"Total:", "", "", "", "60.0000", "75.00", "35.25", "529.75"},
+         {"Average Cost per Share", "", "", "", "", "", "", "8.8292"}},
+        {"5,2,\"All Records\",\" 31\"",
+         "\"Fund A\",\" 1\"",
+         {},
+         5,
+         {"Total:", "", "", "", "60.0000", "75.00", "35.25", "529.75"},
+         {"Average Cost per Share", "", "", "", "", "", "", "8.8292"}},
+        // Fund A's three records: 539.75 / 60.
+        {"5,2,\"All Records\",\"7\"",
+         "\"Fund A\",\" 1\"",
+         {"--fund", "Fund A"},
+         3,
+         {"Total:", "", "", "", "60.0000", "75.00", "35.25", "539.75"},
+         {"Average Cost per Share", "", "", "", "", "", "", "8.9958"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine + " " + c.fundALine);
+        const std::string file = EditedFile(c.firstLine, c.fundALine);
+        std::vector<std::string> args{"funds", file, "--format", "csv"};
+        args.insert(args.end(), c.fund.begin(), c.fund.end());
+        const Outcome csv = RunCalc(args);
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::vector<std::vector<std::string>> rows = ParseCsv(csv.out);
+        ASSERT_EQ(rows.size(), c.listed + 3);
+        // The totals are the sums of the rows listed above them.
+        for (std::size_t col = 4; col <= 7; ++col) {
+            double sum = 0;
+            for (std::size_t r = 1; r <= c.listed; ++r) {
+                sum += Number(rows[r][col]);
+            }
+            EXPECT_NEAR(Number(rows[c.listed + 1][col]), sum, 1e-9) << col;
+        }
+        EXPECT_EQ(rows[c.listed + 1], c.totals);
+        EXPECT_EQ(rows[c.listed + 2], c.average);
+
+        args[3] = "json";
+        const Outcome json = RunCalc(args);
+        ASSERT_EQ(json.status, 0) << json.err;
+        const Json doc = JsonReader(json.out).Document();
+        ASSERT_EQ(doc["records"].Size(), c.listed);
+        double book = 0;
+        double shares = 0;
+        for (std::size_t r = 0; r < c.listed; ++r) {
+            book += doc["records"][r]["bookValue"].Num();
+            shares += doc["records"][r]["shares"].Num();
+        }
+        EXPECT_NEAR(doc["totals"]["bookValue"].Num(), book, 1e-9);
+        EXPECT_NEAR(doc["totals"]["shares"].Num(), shares, 1e-9);
+        EXPECT_EQ(doc["averageCost"].Num(), Number(c.average.back()));
+    }
+}
+
 } // namespace

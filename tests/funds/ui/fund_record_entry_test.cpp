@@ -228,6 +228,11 @@ TEST_F(EntryTest, RefusesDatesThatAreNoDates) {
     PressAccessKey(e, 'A');
     TypeRecord(e, {"f", "3/4/29", "12"});
     EXPECT_EQ(Shown(e), "Fee Cash|3/4/2029|||$12.0000||$12.0000|7");
+
+    // A date typed year first, as the files write it, is taken and shown in the short date form.
+    PressAccessKey(e, 'A');
+    TypeRecord(e, {"f", "2001-02-03", "15"});
+    EXPECT_EQ(Shown(e), "Fee Cash|2/3/2001|||$15.0000||$15.0000|8");
 }
 
 TEST_F(EntryTest, CorrectsARecordAndRefusesAWrongCorrection) {

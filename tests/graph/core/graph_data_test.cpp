@@ -181,20 +181,39 @@ TEST(GraphPreparation, FundValuesLoseTheirFractionInThePie) {
     EXPECT_EQ(bars.printStyle, 0);
 }
 
-TEST(GraphPreparation, ASingleRowIsDrawnAsTwoPoints) {
+// A one-year result is one bar: no second bar read from the totals row below it (labelled "1" at 0.00 or a
+// stale value), and a single fund or comparison line no second, nameless legend entry.
+TEST(GraphPreparation, ASingleRowIsDrawnAsOnePoint) {
     EXPECT_EQ(GraphPointCount(0), 0);
-    EXPECT_EQ(GraphPointCount(1), 2);
+    EXPECT_EQ(GraphPointCount(1), 1);
     EXPECT_EQ(GraphPointCount(2), 2);
     EXPECT_EQ(GraphPointCount(40), 40);
 
-    // The second point is whatever row 2 holds: here the totals row, whose graph column was not prepared.
-    AppState s = CalculatorResult(5, 1);
-    const GraphDrawing d = LoadGraph(s, 1);
-    EXPECT_EQ(d.texts, Texts({"1", "1"}));
-    EXPECT_EQ(d.values, (std::vector<double>{1000.25, -7}));
+    const struct {
+        Integer source;
+        Integer mode;
+        double value; // the one point: the year's end value, or for source 3 the value at its start
+    } calculators[] = {{1, 1, 1000.25}, {2, 0, 1000.25}, {3, 0, 50000}, {5, 0, 1000.25}, {7, 0, 1000.25}};
+    for (const auto& c : calculators) {
+        AppState s = CalculatorResult(c.source, 1, c.mode);
+        const GraphDrawing d = LoadGraph(s, 1);
+        EXPECT_EQ(d.texts, Texts({"1"})) << c.source;
+        EXPECT_EQ(d.values, (std::vector<double>{c.value})) << c.source;
+    }
+
+    // A loan paid off within its first year: the principal alone.
+    AppState loan = Mortgage(1, 12, 12, 1.0, 12000);
+    EXPECT_EQ(LoadGraph(loan, 1).values, (std::vector<double>{12000}));
 
     AppState one = Funds({"Alpha"}, {8}, {100});
-    EXPECT_EQ(LoadGraph(one, 1).texts, Texts({"Alpha", ""}));
+    const GraphDrawing gain = LoadGraph(one, 1);
+    EXPECT_EQ(gain.texts, Texts({"Alpha"}));
+    EXPECT_EQ(gain.values, (std::vector<double>{8}));
+    EXPECT_EQ(Draw2D(one, 2, 1).texts, Texts({"Alpha"}));
+
+    AppState line = Funds({"Line 1"}, {1200}, {0});
+    line.GraphSource = 6;
+    EXPECT_EQ(LoadGraph(line, 1).texts, Texts({"Line 1"}));
 }
 
 TEST(MortgageGraph, AnnualDisplayShowsThePrincipalThenTheBalanceAtTheStartOfEachYear) {

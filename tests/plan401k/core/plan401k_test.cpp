@@ -209,12 +209,12 @@ TEST(Plan401kEngine, AShorterTableLeavesNothingOfALongerOneBehind) {
     PrepareGraph(state);
     state.InputValues(8) = Currency::FromWhole(1);
     ASSERT_TRUE(CalculatePlan401k(state).completed);
-    // A single row is graphed as two points; the second one reads row 2, now the totals row.
+    // A single row is graphed as one point: row 2, now the totals row, is not drawn.
     state.GraphSource = 7;
     const GraphDrawing d = LoadGraph(state, 0);
-    ASSERT_EQ(d.values.size(), 2U);
-    EXPECT_EQ(d.texts[1], "1");
-    EXPECT_EQ(d.values[1], 0.0);
+    ASSERT_EQ(d.values.size(), 1U);
+    EXPECT_EQ(d.texts, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(d.values[0], state.WorkTable(4, 1).ToDouble());
 }
 
 TEST(Plan401kYears, FieldAndTableRoundAHalfToTheEvenYear) {

@@ -140,19 +140,20 @@ TEST(YearDepositCommand, TheDialogsValues) {
               "Amount of each Investment          $33.33\n"
               "Annual Interest/Growth (%)             7.00%\n"
               "Invested                          Monthly\n"
-              "Amount at end of Year             $415.13\n");
+              "Amount at end of Year             $415.13\n"
+              "Insert puts in $387.97, its worth at the start of the year\n");
     EXPECT_EQ(
         Stdout({"yeardeposit", "--deposit", "600", "--rate", "12", "--invested", "semiannually", "--format", "json"}),
         "{\"deposit\": 600.00, \"rate\": 12, \"invested\": \"semiannually\", \"computed\": true, "
-        "\"yearAmount\": 1308.00}\n");
+        "\"yearAmount\": 1308.00, \"insertAmount\": 1167.86}\n");
     // At 0 % nothing is computed: the result stays empty and the amount 0.
     EXPECT_EQ(Stdout({"yeardeposit", "--deposit", "100"}), "Amount of each Investment         $100.00\n"
                                                            "Annual Interest/Growth (%)              .00%\n"
                                                            "Invested                          Monthly\n"
                                                            "Amount at end of Year\n");
-    EXPECT_EQ(
-        Stdout({"yeardeposit", "--format", "json"}),
-        "{\"deposit\": 0.00, \"rate\": 0, \"invested\": \"monthly\", \"computed\": false, \"yearAmount\": 0.00}\n");
+    EXPECT_EQ(Stdout({"yeardeposit", "--format", "json"}),
+              "{\"deposit\": 0.00, \"rate\": 0, \"invested\": \"monthly\", \"computed\": false, \"yearAmount\": 0.00, "
+              "\"insertAmount\": 0.00}\n");
 }
 
 TEST(SavingsCommand, HelpListsBoth) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 namespace purselane::testing {
@@ -231,21 +232,34 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         EXPECT_EQ(Text(d.inRate), Blanks(10) + "12.00%");
         Key(Qt::Key_Return);
         EXPECT_EQ(Text(d.ResultAnt), Blanks(4) + "$1,278.00");
+        EXPECT_EQ(Text(d.InsertNote), "Insert puts in $1,141.07, its worth at the start of the year");
+        // The note has a row of its own, under the result and the options, above the bottom bar.
+        const QRect note = d.InsertNote->geometry();
+        EXPECT_GT(note.top(), d.ResultAnt->geometry().bottom());
+        EXPECT_GT(note.top(), d.Label1->geometry().bottom());
+        EXPECT_LT(note.bottom(), d.Label5->geometry().top());
+        EXPECT_LE(note.right(), d.width());
+        EXPECT_LE(d.Label5->geometry().bottom(), d.height());
 
-        const std::pair<QRadioButton*, const char*> options[] = {
-            {d.Option2, "$430.00"}, {d.Option3, "$218.00"}, {d.Option1, "$1,278.00"}};
-        for (const auto& [option, shown] : options) {
+        // 430.00 / 1.12 = 383.93 and 218.00 / 1.12 = 194.64 (194.6428...).
+        const std::tuple<QRadioButton*, const char*, const char*> options[] = {{d.Option2, "$430.00", "$383.93"},
+                                                                               {d.Option3, "$218.00", "$194.64"},
+                                                                               {d.Option1, "$1,278.00", "$1,141.07"}};
+        for (const auto& [option, shown, inserted] : options) {
             QTest::mouseClick(option, Qt::LeftButton);
             EXPECT_EQ(Text(d.ResultAnt), Right(shown, 13));
+            EXPECT_EQ(Text(d.InsertNote),
+                      "Insert puts in " + std::string(inserted) + ", its worth at the start of the year");
         }
-        // Typing empties the result shown; the amount computed stays until the next computation.
+        // Typing empties the result shown and its note; the amount computed stays until the next computation.
         QTest::mouseClick(d.inRate->Editor(), Qt::LeftButton);
         QTest::keyClicks(d.inRate->Editor(), QStringLiteral("5"));
         EXPECT_EQ(Text(d.ResultAnt), "");
+        EXPECT_EQ(Text(d.InsertNote), "");
         AccessKey(Qt::Key_I);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(Text(w->InInvest), Blanks(4) + "$1,278.00");
-        EXPECT_EQ(state.InputValues(2), Currency::FromWhole(1278));
+        EXPECT_EQ(Text(w->InInvest), Blanks(4) + "$1,141.07");
+        EXPECT_EQ(state.InputValues(2), Currency::FromDouble(1141.07));
         EXPECT_EQ(state.InputValues(7), Currency::FromWhole(5));
         AccessKey(Qt::Key_X);
     });
@@ -256,9 +270,10 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
     EXPECT_EQ(Cell(w->SGrid, 1, 1), "");
     EXPECT_EQ(state.RowCount, 0);
     AccessKey(Qt::Key_C);
-    EXPECT_EQ(Cell(w->SGrid, 1, 1), "1,278.00");
-    EXPECT_EQ(Cell(w->SGrid, 1, 2), "255.60");
-    EXPECT_EQ(Cell(w->SGrid, 1, 3), "1,533.60");
+    // At the window's 20 %: 1,141.07 x 0.2 = 228.214.
+    EXPECT_EQ(Cell(w->SGrid, 1, 1), "1,141.07");
+    EXPECT_EQ(Cell(w->SGrid, 1, 2), "228.21");
+    EXPECT_EQ(Cell(w->SGrid, 1, 3), "1,369.28");
 
     // Opened afresh: nothing computed, so Insert puts $.00 there; Escape leaves as Exit does.
     OnDialog("YearSaveCalc", [](QDialog& dialog) {
@@ -266,6 +281,7 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         EXPECT_EQ(Text(d.inDeposit), "");
         EXPECT_EQ(Text(d.inRate), "");
         EXPECT_TRUE(d.Option1->isChecked());
+        EXPECT_EQ(Text(d.InsertNote), "");
         PressAccessKey(QApplication::focusWidget(), 'I'); // The dialog stays active.
         Key(Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
