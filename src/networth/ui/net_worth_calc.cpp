@@ -362,7 +362,13 @@ void NetWorthCalc::InsertLine(NetSide side) {
         ShowMessage(*message);
     }
     if (calculated) {
+        // The lines typed were committed and have moved: the next key starts a new text, and the statement
+        // on screen is calculated.
+        for (GridEdit& edit : edits_) {
+            edit.KeyBuffer.clear();
+        }
         Redraw();
+        NetInfo->hide();
     }
 }
 

@@ -214,6 +214,31 @@ TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     EXPECT_EQ(Cell(w->NGrid1, 7, 0), "");
 }
 
+// Insert commits what was typed since Calculate first: the boat typed below the two counted lines is kept.
+TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
+    QPointer<NetWorthCalc> w = Open();
+    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar"));
+    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000"));
+    Press(w->NCalc);
+    TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
+    TypeInto(w->NGrid1, 3, 1, QStringLiteral("300"));
+    EXPECT_FALSE(w->NetInfo->isHidden());
+    OnValueDialog([](FundCurValInput& d) {
+        EXPECT_EQ(d.Label1->text().toStdString(), "   Insert a blank line       at line number  3 ?");
+        QTest::keyClicks(d.CurVal, QStringLiteral("1"));
+        QTest::mouseClick(d.Accept, Qt::LeftButton);
+    });
+    Press(w->InsertAss);
+    EXPECT_EQ(Row(w->NGrid1, 1), (std::vector<std::string>{"BlankLine", ""}));
+    EXPECT_EQ(Row(w->NGrid1, 2), (std::vector<std::string>{"House", "200,000.00"}));
+    EXPECT_EQ(Row(w->NGrid1, 3), (std::vector<std::string>{"Car", "15,000.00"}));
+    EXPECT_EQ(Row(w->NGrid1, 4), (std::vector<std::string>{"Boat", "300.00"}));
+    EXPECT_EQ(Row(w->NGrid1, 7), (std::vector<std::string>{"Total Assets", "$215,300.00"}));
+    EXPECT_EQ(Text(w->Net), "$215,300.00");
+    // The statement shown is calculated: no call to Calculate is left.
+    EXPECT_TRUE(w->NetInfo->isHidden());
+}
+
 TEST_F(NetWorthTest, ExitAfterAnEditWithoutCalculateAsks) {
     QPointer<NetWorthCalc> w = Open();
     TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
