@@ -66,7 +66,7 @@ std::string ErrorText(int error) {
 }
 
 std::string TooLargeText(std::size_t limit) {
-    constexpr std::size_t MiB = 1024 * 1024;
+    constexpr std::size_t MiB = std::size_t{1024} * 1024;
     const std::string size = limit % MiB == 0 ? std::to_string(limit / MiB) + " MiB" : std::to_string(limit) + " bytes";
     return "larger than " + size + ", too large for a file of this kind";
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr Integer HighestFontChoice = 3;
 constexpr Integer LinesWhenUnread = 53;
 // The file is one short line; anything this large is not a settings file.
-constexpr std::size_t LargestFile = 1024 * 1024;
+constexpr std::size_t LargestFile = std::size_t{1024} * 1024;
 
 // Reads the fields of one line in turn: a field ends at a comma or the line end; a quoted field runs to
 // its closing quote and may hold commas; blanks around an unquoted field are skipped.

@@ -45,7 +45,7 @@ struct FundFile {
 // character or a byte Windows-1252 leaves undefined. Line ends count like commas; numbers may be "0.5" or ".5".
 std::optional<FundFile> ReadFundFile(std::string_view bytes);
 // Far more than any fund file (30 funds and 1000 records take well under 100 KB); a larger file is not one.
-inline constexpr std::size_t FundFileLimit = 16 * 1024 * 1024;
+inline constexpr std::size_t FundFileLimit = std::size_t{16} * 1024 * 1024;
 // The bytes of the file at a path, read only when it is a regular file of at most FundFileLimit bytes
 // (SafeReadFile); no value otherwise, and `why` (when given) says why.
 std::optional<std::string> ReadFundFileBytes(const std::string& path, std::string* why = nullptr);

@@ -42,7 +42,7 @@ std::string NwtBytes(const AppState& state);
 std::optional<NwtContents> ParseNwt(std::string_view bytes);
 
 // Far more than any statement (a full one is a few kilobytes); a larger file is not one.
-constexpr std::size_t NwtFileLimit = 16 * 1024 * 1024;
+constexpr std::size_t NwtFileLimit = std::size_t{16} * 1024 * 1024;
 
 // Opening (after the open dialog): with Mode 6 (cancelled) nothing is read and the statement in memory is
 // tidied again. Otherwise the file at CurrentFilePath is read whole into new tables and tidied; only then
