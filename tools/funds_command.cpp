@@ -8,10 +8,9 @@
 #include "funds/core/fund_records.h"
 #include "funds/core/fund_value.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace purselane::calc {
@@ -49,25 +48,18 @@ FundsOptions ReadOptions(ArgReader& args) {
     return o;
 }
 
-std::optional<std::string> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes.str();
-}
-
 // The funds and records as the menu holds them after the open command.
 void OpenFile(AppState& state, const FundsOptions& o) {
     ApplyCommonOptions(state, o.common);
     CreateFundTables(state);
     state.CurrentFilePath = o.file;
-    if (const std::optional<FundMessage> message = OpenFundFile(state, ReadBytes(o.file))) {
+    std::string why;
+    const std::optional<std::string> bytes = ReadFundFileBytes(o.file, &why);
+    if (!bytes) {
+        // Not read at all: why (a FIFO, a folder, too large), where the window only has its load message.
+        throw UsageError(o.file + ": " + why);
+    }
+    if (const std::optional<FundMessage> message = OpenFundFile(state, bytes)) {
         throw UsageError(o.file + ": " + message->text);
     }
     if (const std::optional<FundMessage> message = NoRecordsInMemory(state)) {

@@ -8,6 +8,7 @@
 #include "networth/core/nwt_file.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -98,8 +99,10 @@ void RunNetWorth(ArgReader& args, std::string& out) {
     LoadNetWorth(state);
     state.Mode = 3;
     state.CurrentFilePath = file;
-    if (const std::optional<NetMessage> message = OpenStatement(state)) {
-        throw UsageError(message->text);
+    std::string why;
+    if (const std::optional<NetMessage> message = OpenStatement(state, &why)) {
+        // A file that could not be read at all says why (a FIFO, a folder, too large); a damaged one as the window.
+        throw UsageError(why.empty() ? message->text : file + ": " + why);
     }
     out = WrittenAs(
         common.format, [&] { return PrintNetWorthReport(state).ToText(); }, [&] { return Csv(state); },

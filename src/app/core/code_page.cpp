@@ -89,8 +89,16 @@ void AppendUtf8(std::string& out, char32_t ch) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+    // The exact size first: a long text of letters beyond ASCII grows to two or three times its bytes, and a
+    // string left to grow would briefly hold two copies of it.
+    std::size_t size = 0;
+    for (char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        const char32_t ch = b >= 0x80 && b < 0xA0 ? High[b - 0x80] : b;
+        size += ch < 0x80 ? 1 : ch < 0x800 ? 2 : 3;
+    }
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(size);
     for (char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
         AppendUtf8(out, b >= 0x80 && b < 0xA0 ? High[b - 0x80] : b);

@@ -43,6 +43,11 @@ void FinishFileDialog(AppState& state, const std::string& chosenPath, bool fileE
         return;
     }
     state.CurrentFilePath = chosenPath;
+    // An open names the file only once it has been read whole: a failed one keeps the name of the file in
+    // memory, which the unsaved-work question and the next save then still offer.
+    if (state.Mode == ModeCode::FundOpen || state.Mode == ModeCode::NetWorthOpen) {
+        return;
+    }
     state.CurrentFileName = fileExists ? BareNameOf(chosenPath) : std::string();
 }
 

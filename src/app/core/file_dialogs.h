@@ -18,8 +18,9 @@ struct FileDialogKind {
 // Nothing for any other Mode.
 std::optional<FileDialogKind> FileDialogKindFor(Integer mode);
 
-// After the dialog, steps 3 to 5: with a chosen path, CurrentFilePath is it and CurrentFileName its bare name
-// when such a file exists (empty otherwise, until the caller has written it); with none (cancelled or
+// After the dialog, steps 3 to 5: with a chosen path, CurrentFilePath is it; for a save, CurrentFileName is its
+// bare name when such a file exists (empty otherwise, until the caller has written it), while an open leaves
+// CurrentFileName to the caller, who sets it once the file has been read whole. With no path (cancelled or
 // failed), Mode 6 and CurrentFilePath empty.
 void FinishFileDialog(AppState& state, const std::string& chosenPath, bool fileExists);
 

@@ -1,10 +1,11 @@
 #include "app/core/settings_file.h"
 
+#include "app/core/code_page.h"
+#include "app/core/safe_read.h"
 #include "app/core/safe_write.h"
 #include "app/core/text.h"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr Integer HighestFontChoice = 3;
 constexpr Integer LinesWhenUnread = 53;
+// The file is one short line; anything this large is not a settings file.
+constexpr std::size_t LargestFile = std::size_t{1024} * 1024;
 
 // Reads the fields of one line in turn: a field ends at a comma or the line end; a quoted field runs to
 // its closing quote and may hold commas; blanks around an unquoted field are skipped.
@@ -88,43 +91,27 @@ std::optional<Integer> FontChoice(const std::string& field) {
 bool IsSymbol(const std::string& field) {
     constexpr std::size_t SymbolLength = 2;
     std::size_t characters = 0;
-    for (const char ch : field) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7F) {
+    std::size_t pos = 0;
+    while (pos < field.size()) {
+        const char32_t ch = NextUtf8(field, pos);
+        if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) {
             return false;
         }
-        // A UTF-8 character counts once, at its first byte.
-        if ((byte & 0xC0) != 0x80) {
-            ++characters;
-        }
+        ++characters;
     }
     return characters <= SymbolLength;
 }
 
-// The first line of the file without its line end; nothing when the file cannot be opened or is empty.
-std::optional<std::string> FirstLine(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+// The first line of the file without its line end; nothing when the file is empty.
+std::optional<std::string_view> FirstLine(std::string_view bytes) {
+    if (bytes.empty()) {
         return std::nullopt;
     }
-    std::string line;
-    char ch = 0;
-    bool any = false;
-    while (file.get(ch)) {
-        any = true;
-        if (ch == '\r' || ch == '\n') {
-            break;
-        }
-        line.push_back(ch);
-    }
-    if (!any) {
-        return std::nullopt;
-    }
-    return line;
+    return bytes.substr(0, bytes.find_first_of("\r\n"));
 }
 
-// The file cannot hold a double quote or a line break inside a text; the settings dialog refuses them,
-// and they are dropped here as well so that what is written always reads back.
+// The file cannot hold a double quote or a line break inside a text; the settings dialog refuses them, and
+// they are dropped on writing and on reading alike, so that what is read writes back and reads the same.
 std::string FileText(const std::string& text) {
     std::string kept;
     kept.reserve(text.size());
@@ -136,18 +123,23 @@ std::string FileText(const std::string& text) {
     return kept;
 }
 
+// A field as the program holds it: the file's Windows-1252 in UTF-8, without double quotes.
+std::string FieldText(const std::string& field) {
+    return FileText(Cp1252ToUtf8(field));
+}
+
 // Steps 1 to 3 of reading: true when all three fields were read.
-bool ReadFields(const std::string& path, AppState& state) {
-    const std::optional<std::string> line = FirstLine(path);
+bool ReadFields(std::string_view bytes, AppState& state) {
+    const std::optional<std::string_view> line = FirstLine(bytes);
     if (!line) {
         return false;
     }
     FieldReader reader(*line);
     const std::optional<std::string> symbol = reader.Next();
-    if (!symbol || !IsSymbol(*symbol)) {
+    if (!symbol || !IsSymbol(FieldText(*symbol))) {
         return false;
     }
-    state.CurrencySymbol = *symbol;
+    state.CurrencySymbol = FieldText(*symbol);
     const std::optional<std::string> fontField = reader.Next();
     if (!fontField) {
         return false;
@@ -161,7 +153,7 @@ bool ReadFields(const std::string& path, AppState& state) {
     if (!name) {
         return false;
     }
-    state.UserName = *name;
+    state.UserName = FieldText(*name);
     return true;
 }
 
@@ -169,14 +161,20 @@ bool ReadFields(const std::string& path, AppState& state) {
 
 std::string SettingsLine(const AppState& state) {
     std::string line;
-    line.append(1, '"').append(FileText(state.CurrencySymbol)).append("\",");
+    line.append(1, '"').append(Utf8ToCp1252(FileText(state.CurrencySymbol))).append("\",");
     line.append(std::to_string(state.PrinterFontChoice));
-    line.append(",\"").append(FileText(state.UserName)).append("\"\r\n");
+    line.append(",\"").append(Utf8ToCp1252(FileText(state.UserName))).append("\"\r\n");
     return line;
 }
 
 bool ReadSettings(const std::string& path, AppState& state) {
-    const bool read = ReadFields(path, state);
+    // A FIFO, a device or a folder at the settings file's place is a missing file, never waited for.
+    const std::optional<std::string> bytes = SafeReadFile(path, LargestFile);
+    return ReadSettingsBytes(bytes ? std::string_view(*bytes) : std::string_view(), state);
+}
+
+bool ReadSettingsBytes(std::string_view bytes, AppState& state) {
+    const bool read = ReadFields(bytes, state);
     if (!read) {
         state.LinesPerPage = LinesWhenUnread;
     }

@@ -3,18 +3,24 @@
 #include "app/core/app_state.h"
 
 #include <string>
+#include <string_view>
 
 namespace purselane {
 
-// The settings line: the currency symbol in double quotes, a comma, the printer font digit, a comma, the
-// user's name in double quotes, then CR LF.
+// The settings line in Windows-1252, as the record files are written: the currency symbol in double quotes, a
+// comma, the printer font digit, a comma, the user's name in double quotes, then CR LF. Double quotes and
+// line breaks in the texts are dropped; a character the code page lacks becomes "?".
 std::string SettingsLine(const AppState& state);
 
 // Reads CurrencySymbol, PrinterFontChoice and UserName from the settings file. A missing or damaged file
 // (no line, a short line, a font field that is not a whole number from 0 to 3) sets LinesPerPage to 53 and
-// keeps the fields read before the damage. An empty CurrencySymbol becomes "$" afterwards. Returns whether
-// the main menu shows the name: the file was read whole and UserName is not empty.
+// keeps the fields read before the damage; so does anything that is not a regular file of at most 1 MiB
+// (SafeReadFile: a FIFO there is not waited for). An empty CurrencySymbol becomes "$" afterwards. Returns
+// whether the main menu shows the name: the file was read whole and UserName is not empty.
 bool ReadSettings(const std::string& path, AppState& state);
+// The same for the bytes of a file (empty for a file that could not be read). The texts are read from
+// Windows-1252 without their double quotes, so that what is read writes back and reads again the same.
+bool ReadSettingsBytes(std::string_view bytes, AppState& state);
 
 // Writes the settings line through SafeWriteFile, so a failure never
 // leaves half a line or loses the old file. Returns false on failure; the caller says nothing to the user.

@@ -9,8 +9,9 @@ struct AppContext;
 // The open and save dialogs of the record keepers. RunFileDialog reads Mode (1 open, 2 save an investment
 // manager file; 3 open, 4 save a net worth statement) and CurrentFileName (the name offered), shows the
 // dialog through the seams with that kind's one filter, and answers through AppState:
-//   chosen:    CurrentFilePath = the full path; CurrentFileName = its bare name when the file exists, else
-//              empty (a new file gets its name once the caller has written it);
+//   chosen:    CurrentFilePath = the full path; for a save, CurrentFileName = its bare name when the file
+//              exists, else empty (a new file gets its name once the caller has written it); an open keeps
+//              CurrentFileName until the caller has read the file whole;
 //   cancelled: Mode = 6 and CurrentFilePath empty (also for a Mode that names no dialog).
 // The caller then reads or writes CurrentFilePath and sets Mode 0 and CurrentFilePath empty again.
 void RunFileDialog(AppContext& context);

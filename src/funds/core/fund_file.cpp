@@ -2,6 +2,7 @@
 
 #include "app/core/code_page.h"
 #include "app/core/safe_write.h"
+#include "app/core/safe_read.h"
 #include "app/core/text.h"
 
 #include <cstdint>
@@ -25,81 +26,101 @@ bool IsLineEnd(char ch) {
     return ch == '\r' || ch == '\n';
 }
 
-// Splits the bytes into fields: a comma or a line end separates two fields; empty lines between records and
-// line ends at the end are allowed. No value for a quote or number sign that is not closed on its line, or
-// for something other than a separator after a closed one.
-std::optional<std::vector<Field>> SplitFields(std::string_view bytes) {
-    std::vector<Field> fields;
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    const auto skipLineEnds = [&] {
-        while (i < n && (IsLineEnd(bytes[i]) || IsBlank(bytes[i]))) {
-            ++i;
+// Takes the fields of the file one after another, so that reading a file needs no memory beyond its bytes and
+// what it holds: a comma or a line end separates two fields; empty lines between records and line ends at the
+// end are allowed. A quote or number sign that is not closed on its line, or something other than a separator
+// after a closed one, makes the file damaged: no field is given after it, and the file is not Done.
+class FieldScanner {
+public:
+    explicit FieldScanner(std::string_view bytes) : b_(bytes) { SkipLineEnds(); }
+
+    std::optional<Field> Next() {
+        if (emptyPending_) {
+            emptyPending_ = false;
+            return Field{};
         }
-    };
-    skipLineEnds();
-    while (i < n) {
-        while (i < n && IsBlank(bytes[i])) {
-            ++i;
+        if (damaged_ || p_ >= b_.size()) {
+            return std::nullopt;
         }
+        SkipBlanks();
         Field field;
-        if (i < n && (bytes[i] == '"' || bytes[i] == '#')) {
-            const char close = bytes[i];
-            const std::size_t start = i + 1;
+        if (p_ < b_.size() && (b_[p_] == '"' || b_[p_] == '#')) {
+            const char close = b_[p_];
+            const std::size_t start = p_ + 1;
             std::size_t end = start;
-            while (end < n && bytes[end] != close && !IsLineEnd(bytes[end])) {
+            while (end < b_.size() && b_[end] != close && !IsLineEnd(b_[end])) {
                 ++end;
             }
-            if (end >= n || bytes[end] != close) {
+            if (end >= b_.size() || b_[end] != close) {
+                damaged_ = true;
                 return std::nullopt;
             }
             field.kind = close == '"' ? FieldKind::Text : FieldKind::Date;
-            field.value = bytes.substr(start, end - start);
-            i = end + 1;
-            while (i < n && IsBlank(bytes[i])) {
-                ++i;
-            }
+            field.value = b_.substr(start, end - start);
+            p_ = end + 1;
+            SkipBlanks();
         } else {
-            const std::size_t start = i;
-            while (i < n && bytes[i] != ',' && !IsLineEnd(bytes[i])) {
-                ++i;
+            const std::size_t start = p_;
+            while (p_ < b_.size() && b_[p_] != ',' && !IsLineEnd(b_[p_])) {
+                ++p_;
             }
-            std::size_t end = i;
-            while (end > start && IsBlank(bytes[end - 1])) {
+            std::size_t end = p_;
+            while (end > start && IsBlank(b_[end - 1])) {
                 --end;
             }
-            field.value = bytes.substr(start, end - start);
+            field.value = b_.substr(start, end - start);
         }
-        fields.push_back(field);
-        if (i >= n) {
-            break;
-        }
-        if (bytes[i] == ',') {
-            ++i;
-            if (i >= n || IsLineEnd(bytes[i])) {
-                fields.push_back(Field{}); // an empty last field of the line
-            }
-        } else if (IsLineEnd(bytes[i])) {
-            skipLineEnds();
-        } else {
-            return std::nullopt;
-        }
-        if (i < n && IsLineEnd(bytes[i])) {
-            skipLineEnds();
+        Separator();
+        return field;
+    }
+
+    // Every field was taken and the file is not damaged.
+    bool Done() const { return !emptyPending_ && !damaged_ && p_ >= b_.size(); }
+
+private:
+    void SkipBlanks() {
+        while (p_ < b_.size() && IsBlank(b_[p_])) {
+            ++p_;
         }
     }
-    return fields;
-}
+    void SkipLineEnds() {
+        while (p_ < b_.size() && (IsLineEnd(b_[p_]) || IsBlank(b_[p_]))) {
+            ++p_;
+        }
+    }
+    void Separator() {
+        if (p_ >= b_.size()) {
+            return;
+        }
+        if (b_[p_] == ',') {
+            ++p_;
+            // A comma that ends the line (or the file) ends an empty last field of the line.
+            if (p_ >= b_.size() || IsLineEnd(b_[p_])) {
+                emptyPending_ = true;
+                SkipLineEnds();
+            }
+        } else if (IsLineEnd(b_[p_])) {
+            SkipLineEnds();
+        } else {
+            damaged_ = true;
+        }
+    }
+
+    std::string_view b_;
+    std::size_t p_ = 0;
+    bool emptyPending_ = false;
+    bool damaged_ = false;
+};
 
 class FieldReader {
 public:
-    explicit FieldReader(std::vector<Field> fields) : fields_(std::move(fields)) {}
+    explicit FieldReader(std::string_view bytes) : fields_(bytes) {}
 
-    bool Done() const { return next_ == fields_.size(); }
+    bool Done() const { return fields_.Done(); }
 
     std::optional<int> Count(int limit) {
-        const Field* f = Next(FieldKind::Bare);
-        if (f == nullptr || f->value.empty() || f->value.size() > 5) {
+        const std::optional<Field> f = Next(FieldKind::Bare);
+        if (!f || f->value.empty() || f->value.size() > 5) {
             return std::nullopt;
         }
         int value = 0;
@@ -115,8 +136,8 @@ public:
         return value;
     }
     std::optional<std::string> Text() {
-        const Field* f = Next(FieldKind::Text);
-        if (f == nullptr) {
+        const std::optional<Field> f = Next(FieldKind::Text);
+        if (!f) {
             return std::nullopt;
         }
         std::optional<std::string> utf8 = StrictCp1252ToUtf8(f->value);
@@ -126,24 +147,24 @@ public:
         return utf8;
     }
     std::optional<Currency> Number() {
-        const Field* f = Next(FieldKind::Bare);
-        return f == nullptr ? std::nullopt : ParseFileNumber(f->value);
+        const std::optional<Field> f = Next(FieldKind::Bare);
+        return f ? ParseFileNumber(f->value) : std::nullopt;
     }
     std::optional<DateNumber> Date() {
-        const Field* f = Next(FieldKind::Date);
-        return f == nullptr ? std::nullopt : ParseIsoDate(f->value);
+        const std::optional<Field> f = Next(FieldKind::Date);
+        return f ? ParseIsoDate(f->value) : std::nullopt;
     }
 
 private:
-    const Field* Next(FieldKind kind) {
-        if (next_ >= fields_.size() || fields_[next_].kind != kind) {
-            return nullptr;
+    std::optional<Field> Next(FieldKind kind) {
+        std::optional<Field> f = fields_.Next();
+        if (!f || f->kind != kind) {
+            return std::nullopt;
         }
-        return &fields_[next_++];
+        return f;
     }
 
-    std::vector<Field> fields_;
-    std::size_t next_ = 0;
+    FieldScanner fields_;
 };
 
 std::optional<FundFile::Record> ReadRecord(FieldReader& reader, int fundCount) {
@@ -192,11 +213,7 @@ void EndFileCommand(AppState& state) {
 } // namespace
 
 std::optional<FundFile> ReadFundFile(std::string_view bytes) {
-    std::optional<std::vector<Field>> fields = SplitFields(bytes);
-    if (!fields) {
-        return std::nullopt;
-    }
-    FieldReader reader(std::move(*fields));
+    FieldReader reader(bytes);
     FundFile file;
     const std::optional<int> recordCount = reader.Count(RecordLimit);
     const std::optional<int> fundCount = reader.Count(FundLimit);
@@ -227,6 +244,10 @@ std::optional<FundFile> ReadFundFile(std::string_view bytes) {
         return std::nullopt;
     }
     return file;
+}
+
+std::optional<std::string> ReadFundFileBytes(const std::string& path, std::string* why) {
+    return SafeReadFile(path, FundFileLimit, why);
 }
 
 std::optional<std::string> WriteFundFile(const FundFile& file) {
@@ -263,26 +284,27 @@ FundFile FundFileOf(const AppState& state) {
     return file;
 }
 
-void ApplyFundFile(AppState& state, const FundFile& file) {
+void ApplyFundFile(AppState& state, FundFile file) {
     state.WorkTable.Allocate2(5, RecordTableRows);
     state.RecordCodeDates.Allocate(RecordTableRows);
     CreateSummaryTableAnew(state);
     state.SummaryNames.Allocate2(1, SummaryRows);
-    state.SummaryNames(0, AllRecordsRow) = file.allRecordsName;
-    state.SummaryNames(1, AllRecordsRow) = file.allRecordsNumber;
+    // The texts are moved, not copied: a file may hold long ones, and memory is not to hold them twice.
+    state.SummaryNames(0, AllRecordsRow) = std::move(file.allRecordsName);
+    state.SummaryNames(1, AllRecordsRow) = std::move(file.allRecordsNumber);
     int row = 0;
-    for (const FundFile::Fund& fund : file.funds) {
+    for (FundFile::Fund& fund : file.funds) {
         ++row;
-        state.SummaryNames(0, row) = fund.name;
-        state.SummaryNames(1, row) = fund.numberText;
+        state.SummaryNames(0, row) = std::move(fund.name);
+        state.SummaryNames(1, row) = std::move(fund.numberText);
     }
     row = 0;
-    for (const FundFile::Record& record : file.records) {
+    for (FundFile::Record& record : file.records) {
         ++row;
         for (int col = 0; col <= BookColumn; ++col) {
             state.WorkTable(col, row) = record.values[static_cast<std::size_t>(col)];
         }
-        state.RecordCodeDates(row) = AppState::RecordCodeDate{record.code, record.date, false};
+        state.RecordCodeDates(row) = AppState::RecordCodeDate{std::move(record.code), record.date, false};
     }
     state.RowCount = static_cast<Integer>(file.funds.size());
     state.RecordCount = static_cast<Integer>(file.records.size());
@@ -303,7 +325,7 @@ std::optional<FundMessage> OpenFundFile(AppState& state, const std::optional<std
         file = ReadFundFile(*bytes);
     }
     if (file) {
-        ApplyFundFile(state, *file);
+        ApplyFundFile(state, std::move(*file));
         state.CurrentFileName = FileNamePart(state.CurrentFilePath);
         state.FileChanged = 0; // memory now holds exactly the file
     }

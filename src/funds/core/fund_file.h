@@ -6,6 +6,7 @@
 #include "funds/core/fund_records.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,13 +45,18 @@ struct FundFile {
 // not one of the funds, a date that does not exist, a number outside the money range, a text with a control
 // character or a byte Windows-1252 leaves undefined. Line ends count like commas; numbers may be "0.5" or ".5".
 std::optional<FundFile> ReadFundFile(std::string_view bytes);
+// Far more than any fund file (30 funds and 1000 records take well under 100 KB); a larger file is not one.
+inline constexpr std::size_t FundFileLimit = std::size_t{16} * 1024 * 1024;
+// The bytes of the file at a path, read only when it is a regular file of at most FundFileLimit bytes
+// (SafeReadFile); no value otherwise, and `why` (when given) says why.
+std::optional<std::string> ReadFundFileBytes(const std::string& path, std::string* why = nullptr);
 // The file's bytes; no value when a text holds a character Windows-1252 cannot hold.
 std::optional<std::string> WriteFundFile(const FundFile& file);
 
 // The funds and records of the tables, as a file holds them.
 FundFile FundFileOf(const AppState& state);
 // Replaces the funds and records in memory by the file's (the tables are created anew, prices dropped).
-void ApplyFundFile(AppState& state, const FundFile& file);
+void ApplyFundFile(AppState& state, FundFile file);
 
 // --- The menu's file commands (the window runs the file dialog and the file I/O around them) ---
 

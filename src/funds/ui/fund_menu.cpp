@@ -12,7 +12,6 @@
 #include "funds/core/fund_value.h"
 #include "funds/ui/fund_choose.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,20 +28,6 @@ constexpr int ButtonHeight = 400;
 constexpr int LeftColumn = 1000;
 constexpr int RightColumn = 5030;
 constexpr int InfoTop = 4560;
-
-// The fund file filter in Qt's form; upper-case names are listed too, as the sample file has one.
-
-std::optional<std::string> ReadWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return bytes.toStdString();
-}
 
 } // namespace
 
@@ -121,8 +106,8 @@ bool FundMenu::KeepUnsavedWork() {
 }
 
 // The one place the file is chosen, with the record keepers' filter for the kind of file. The shared
-// RunFileDialog is not used here: it sets CurrentFileName before the file is read, and a failed open must
-// leave the name of the file in memory as it was.
+// RunFileDialog is not used here: for a save it sets CurrentFileName before the file is written, and a
+// failed save must leave the name of the file in memory as it was.
 QString FundMenu::ChooseFundFile(bool save) {
     const FileDialogKind kind = *FileDialogKindFor(save ? ModeCode::FundSave : ModeCode::FundOpen);
     const QString filter = Q(kind.filter);
@@ -147,7 +132,7 @@ void FundMenu::OpenFile() {
         std::optional<FundMessage> failure;
         {
             const WaitCursor busy;
-            failure = OpenFundFile(state, ReadWholeFile(path));
+            failure = OpenFundFile(state, ReadFundFileBytes(state.CurrentFilePath));
         }
         if (failure) {
             Tell(*failure);

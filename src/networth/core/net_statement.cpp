@@ -228,6 +228,11 @@ std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, bool* c
         return std::nullopt;
     }
     const int line = static_cast<int>(answer);
+    // Lines typed since the last Calculate are committed first, as Calculate would: the counts then take them
+    // in, and moving the lines down cannot overwrite one typed below the last counted line.
+    if (std::optional<NetMessage> message = CalculateStatement(state)) {
+        return message;
+    }
     Table<CellValue>& lines = LinesOf(state, side);
     const Table<CellValue> before = lines;
     Integer& count = side == NetSide::Assets ? state.AssetLineCount : state.LiabilityLineCount;
@@ -242,11 +247,10 @@ std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, bool* c
         // The two sides always differed here, and saved files show it: assets empty, liabilities 0.
         lines(1, line) = side == NetSide::Assets ? CellValue{} : CellValue{0.0};
     }
-    std::optional<NetMessage> message = CalculateStatement(state);
     if (calculated != nullptr) {
-        *calculated = !message;
+        *calculated = true; // committed, whatever follows
     }
-    if (message) {
+    if (std::optional<NetMessage> message = CalculateStatement(state)) {
         lines = before;
         count = countBefore;
         return message;

@@ -1,12 +1,12 @@
 #include "networth/core/nwt_file.h"
 
 #include "app/core/code_page.h"
+#include "app/core/safe_read.h"
 #include "app/core/safe_write.h"
 #include "app/core/text.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -16,8 +16,6 @@ namespace {
 
 constexpr int FieldsPerRow = 4;
 constexpr int FieldsInFile = 2 + FieldsPerRow * NetLastTableRow;
-// Far more than any statement; a larger file is not one.
-constexpr std::streamsize LargestFile = 16 * 1024 * 1024;
 
 bool IsBlank(char ch) {
     return ch == ' ' || ch == '\t';
@@ -165,25 +163,6 @@ void AppendCell(std::string& out, const Table<CellValue>& lines, int col, int ro
     }
 }
 
-std::optional<std::string> ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (static_cast<std::streamsize>(bytes.size()) > LargestFile) {
-            return std::nullopt;
-        }
-    }
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 void FinishFileStep(AppState& state) {
     state.Mode = 0;
     state.CurrentFilePath.clear();
@@ -306,8 +285,8 @@ std::optional<NwtContents> ParseNwt(std::string_view bytes) {
     return contents;
 }
 
-bool ReadStatementFile(AppState& state, const std::string& path) {
-    const std::optional<std::string> bytes = ReadBytes(path);
+bool ReadStatementFile(AppState& state, const std::string& path, std::string* why) {
+    const std::optional<std::string> bytes = SafeReadFile(path, NwtFileLimit, why);
     return bytes && ReadStatementBytes(state, *bytes);
 }
 
@@ -336,14 +315,14 @@ bool ReadStatementBytes(AppState& state, std::string_view bytes) {
     return true;
 }
 
-std::optional<NetMessage> OpenStatement(AppState& state) {
+std::optional<NetMessage> OpenStatement(AppState& state, std::string* why) {
     const bool cancelled = state.Mode == 6;
     const std::string path = state.CurrentFilePath;
     FinishFileStep(state);
     if (cancelled) {
         return CalculateStatement(state);
     }
-    if (!ReadStatementFile(state, path)) {
+    if (!ReadStatementFile(state, path, why)) {
         return NetMessage{std::string(LoadingErrorTitle), std::string(LoadingErrorText)};
     }
     state.CurrentFileName = FileNamePart(path);

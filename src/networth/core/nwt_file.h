@@ -4,6 +4,7 @@
 #include "app/core/backups.h"
 #include "networth/core/net_statement.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,15 +42,20 @@ std::string NwtBytes(const AppState& state);
 // quotes and control characters inside texts are dropped, as the writer drops them.
 std::optional<NwtContents> ParseNwt(std::string_view bytes);
 
+// Far more than any statement (a full one is a few kilobytes); a larger file is not one.
+constexpr std::size_t NwtFileLimit = std::size_t{16} * 1024 * 1024;
+
 // Opening (after the open dialog): with Mode 6 (cancelled) nothing is read and the statement in memory is
 // tidied again. Otherwise the file at CurrentFilePath is read whole into new tables and tidied; only then
-// does it replace the statement, and CurrentFileName becomes the file's bare name. A file that cannot be
-// read, is damaged, or whose tidy-up fails returns the loading message ("File not found or wrong format.
-// ...", "Loading Error") and leaves the statement, its totals and CurrentFileName as they were.
-// NetWorthChanged is never touched. Always: Mode 0 and CurrentFilePath empty afterwards.
-std::optional<NetMessage> OpenStatement(AppState& state);
+// does it replace the statement, and CurrentFileName becomes the file's bare name. Only a regular file of at
+// most NwtFileLimit bytes is read (SafeReadFile). A file that cannot be read, is no file, is too large, is
+// damaged, or whose tidy-up fails returns the loading message ("File not found or wrong format. ...",
+// "Loading Error") and leaves the statement, its totals and CurrentFileName as they were; `why` (when given)
+// then says why a file could not be read at all, and is not touched for a damaged one. NetWorthChanged is
+// never touched. Always: Mode 0 and CurrentFilePath empty afterwards.
+std::optional<NetMessage> OpenStatement(AppState& state, std::string* why = nullptr);
 // The same for a path, for the command line and tests: true when the statement was replaced.
-bool ReadStatementFile(AppState& state, const std::string& path);
+bool ReadStatementFile(AppState& state, const std::string& path, std::string* why = nullptr);
 // The same for the bytes of a file.
 bool ReadStatementBytes(AppState& state, std::string_view bytes);
 

@@ -362,7 +362,13 @@ void NetWorthCalc::InsertLine(NetSide side) {
         ShowMessage(*message);
     }
     if (calculated) {
+        // The lines typed were committed and have moved: the next key starts a new text, and the statement
+        // on screen is calculated.
+        for (GridEdit& edit : edits_) {
+            edit.KeyBuffer.clear();
+        }
         Redraw();
+        NetInfo->hide();
     }
 }
 
@@ -393,20 +399,46 @@ void NetWorthCalc::OpenFile() {
             return;
         }
     }
+    bool opened = false;
     {
         HiddenWhileFiling hidden(context_, WindowName::NetWorthCalc);
         state.Mode = ModeCode::NetWorthOpen;
         RunFileDialog(context_);
+        const bool cancelled = state.Mode == ModeCode::FileDialogCancelled;
         std::optional<NetMessage> message;
         {
             WaitCursor wait;
             message = OpenStatement(state);
         }
         if (message) {
+            // A failed open changed nothing: the grids keep what they show, lines typed since Calculate too.
             ShowMessage(*message);
+            return;
         }
+        opened = !cancelled;
     }
+    // The statement was tidied (and replaced, unless the dialog was cancelled): what is shown is calculated.
     Redraw();
+    NetInfo->hide();
+    if (opened) {
+        ShowFirstLines();
+    }
+}
+
+void NetWorthCalc::ShowFirstLines() {
+    Guard moving(moving_);
+    for (NetSide side : {NetSide::Assets, NetSide::Liabilities}) {
+        // As when the window loaded: no cell chosen yet, so the grid's focus makes the first description current.
+        edits_[Index(side)] = GridEdit{};
+        Grid* grid = GridOf(side);
+        grid->SetRow(1);
+        grid->SetCol(0);
+        grid->SetSelStartRow(1);
+        grid->SetSelEndRow(1);
+        grid->SetSelStartCol(0);
+        grid->SetSelEndCol(0);
+        grid->scrollToTop();
+    }
 }
 
 void NetWorthCalc::SaveFile() {

@@ -79,6 +79,8 @@ private:
     void Calculate();
     void InsertLine(NetSide side);
     void Redraw();
+    // After an open: both grids at their first line, the first description the cell to be edited.
+    void ShowFirstLines();
     void OpenFile();
     void SaveFile();
     void ToPrinter();

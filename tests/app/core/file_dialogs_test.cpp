@@ -45,6 +45,13 @@ TEST(FileDialogs, AnswersThroughTheState) {
     EXPECT_EQ(state.Mode, 6);
     EXPECT_EQ(state.CurrentFilePath, "");
     EXPECT_EQ(state.CurrentFileName, "Old.nwt");
+    // An open keeps the name of the file in memory: the caller names the new one once it has read it whole.
+    for (const Integer open : {ModeCode::NetWorthOpen, ModeCode::FundOpen}) {
+        state.Mode = open;
+        FinishFileDialog(state, "/home/ann/Other.nwt", true);
+        EXPECT_EQ(state.CurrentFilePath, "/home/ann/Other.nwt");
+        EXPECT_EQ(state.CurrentFileName, "Old.nwt") << open;
+    }
 }
 
 TEST(FileDialogs, ValueDialogPrompts) {

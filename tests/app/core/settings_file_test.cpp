@@ -1,4 +1,5 @@
 #include "app/core/settings_file.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,15 @@ TEST_F(SettingsFile, ReadsLinesGoodAndDamaged) {
         {"\"DM,2,\"Home Office\"\r\n", "$", 0, "", false, 53},
         {"\"\x01\x02\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
         {"\"\x7f\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
-        {"\"\xe2\x82\xac\",2,\"Home Office\"\r\n", "\xe2\x82\xac", 2, "Home Office", true, 0},
-        {"\"\xe2\x82\xac\xe2\x82\xac$\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        {"\"\x81\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        // The file is Windows-1252, as the record files are: the euro sign is one byte, 80; its three UTF-8 bytes
+        // are three characters, too many for a symbol.
+        {"\"\x80\",2,\"Home Office\"\r\n", "€", 2, "Home Office", true, 0},
+        {"\"\xA3\",0,\"M\xFCller\"\r\n", "£", 0, "Müller", true, 0},
+        {"\"\xe2\x82\xac\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        // A double quote inside an unquoted field is dropped, as the writer drops it.
+        {"\"$\",1,Ann \"JJ\" Smith\r\n", "$", 1, "Ann JJ Smith", true, 0},
+        {"$\"\",1,\"Ann\"\r\n", "$", 1, "Ann", true, 0},
     };
     for (const auto& c : cases) {
         fs::remove(path_);
@@ -175,6 +183,41 @@ TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
     // Nothing is left beside the files: the old one and the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+}
+
+TEST_F(SettingsFile, WritesWindows1252AndReadsBackTheSame) {
+    AppState state;
+    state.CurrencySymbol = "£";
+    state.UserName = "Müller & Søn";
+    ASSERT_TRUE(WriteSettings(path_, state));
+    EXPECT_EQ(ReadBytes(), "\"\xA3\",0,\"M\xFCller & S\xF8n\"\r\n");
+    // What was read from any line writes back and reads again the same, a double quote in an unquoted field too.
+    for (const char* line : {"\"\x80\",3,\"Jos\xE9\"\r\n", "\"$\",1,Ann \"JJ\" Smith\r\n", "kr,2,\"x\"y\"\r\n"}) {
+        WriteBytes(line);
+        AppState first;
+        ASSERT_TRUE(ReadSettings(path_, first)) << line;
+        ASSERT_TRUE(WriteSettings(path_, first)) << line;
+        AppState again;
+        ASSERT_TRUE(ReadSettings(path_, again)) << line;
+        EXPECT_EQ(again.CurrencySymbol, first.CurrencySymbol) << line;
+        EXPECT_EQ(again.PrinterFontChoice, first.PrinterFontChoice) << line;
+        EXPECT_EQ(again.UserName, first.UserName) << line;
+    }
+}
+
+// Whatever stands at the settings file's place is read only when it is a small regular file: a FIFO nobody
+// writes to (an ordinary open waits for a writer for ever), a device or a folder give the defaults at once.
+TEST_F(SettingsFile, OnlyARegularFileIsRead) {
+    testing::ScratchFolder scratch;
+    const std::string line = "\"DM\",2,\"Home Office\"\r\n";
+    for (const std::string& path : {scratch.Fifo("fifo.psl"), scratch.Folder("folder.psl"), std::string("/dev/zero"),
+                                    scratch.Sparse("huge.psl", 1024ull * 1024 * 1024, line)}) {
+        AppState state;
+        EXPECT_FALSE(ReadSettings(path, state)) << path;
+        EXPECT_EQ(state.CurrencySymbol, "$") << path;
+        EXPECT_EQ(state.UserName, "") << path;
+        EXPECT_EQ(state.LinesPerPage, 53) << path;
+    }
 }
 
 TEST_F(SettingsFile, TextsNeverBreakTheLine) {

@@ -27,12 +27,13 @@ TEST_F(FileDialogTest, RunFileDialogAsksWithTheModesFilterAndAnswersThroughTheSt
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
+    // An open leaves the name of the file in memory: the caller names the new one once it has read it.
     state.Mode = ModeCode::FundOpen;
-    state.CurrentFileName = "Funds.FND";
+    state.CurrentFileName = "Earlier.FND";
     seams.AnswerOpenFile(existing);
     RunFileDialog(*context);
     EXPECT_EQ(state.CurrentFilePath, S(existing));
-    EXPECT_EQ(state.CurrentFileName, "Funds.FND");
+    EXPECT_EQ(state.CurrentFileName, "Earlier.FND");
     EXPECT_EQ(state.Mode, ModeCode::FundOpen);
 
     state.Mode = ModeCode::NetWorthSave;
@@ -50,7 +51,7 @@ TEST_F(FileDialogTest, RunFileDialogAsksWithTheModesFilterAndAnswersThroughTheSt
     EXPECT_EQ(seams.fileFilters.join('|').toStdString(),
               "Investment Manager Database (*.fnd *.FND)|Net Worth Database (*.nwt *.NWT)|"
               "Net Worth Database (*.nwt *.NWT)");
-    EXPECT_EQ(seams.proposedNames.join('|').toStdString(), "Funds.FND|Funds.FND|Home.nwt");
+    EXPECT_EQ(seams.proposedNames.join('|').toStdString(), "Earlier.FND|Earlier.FND|Home.nwt");
 }
 
 // The real dialog: the one filter, the name offered, the suffix added to a name typed without one, and the

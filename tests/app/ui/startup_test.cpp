@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace purselane::testing {
 namespace {
 
@@ -70,6 +72,27 @@ TEST_F(StartUpTest, ADamagedFileKeepsTheSymbolAndHidesTheName) {
     EXPECT_EQ(state.CurrencySymbol, "DM");
     EXPECT_EQ(state.PrinterFontChoice, 0);
     EXPECT_EQ(state.UserName, "");
+    EXPECT_EQ(state.LinesPerPage, 53);
+}
+
+// The file is Windows-1252, as the record files are.
+TEST_F(StartUpTest, TheFileIsReadInWindows1252) {
+    WriteSettingsBytes("\"\xA3\",1,\"M\xFC"
+                       "ller\"\r\n");
+    const QPointer<MenuMain> menu = StartUp(*context, *frame, SettingsPath());
+    EXPECT_TRUE(menu->MyName->isVisibleTo(menu));
+    EXPECT_EQ(menu->MyName->text().toStdString(), "Müller");
+    EXPECT_EQ(state.CurrencySymbol, "£");
+}
+
+// A FIFO nobody writes to in the settings file's place: an ordinary open would wait for ever; the program
+// starts at once with the defaults.
+TEST_F(StartUpTest, AFifoInTheSettingsPlaceGivesTheDefaults) {
+    ASSERT_EQ(::mkfifo(SettingsPath().toLocal8Bit().constData(), 0644), 0);
+    const QPointer<MenuMain> menu = StartUp(*context, *frame, SettingsPath());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->MyName->isVisibleTo(menu));
+    EXPECT_EQ(state.CurrencySymbol, "$");
     EXPECT_EQ(state.LinesPerPage, 53);
 }
 

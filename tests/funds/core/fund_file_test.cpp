@@ -2,6 +2,7 @@
 
 #include "app/core/safe_write.h"
 #include "app/core/text.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,42 @@ TEST(FundFile, AFileThatCannotBeReadKeepsMemory) {
     const FundFile before = FundFileOf(state);
     EXPECT_TRUE(OpenFundFile(state, std::nullopt));
     EXPECT_EQ(FundFileOf(state), before);
+}
+
+// The real reader on what is no fund file: refused at once (a FIFO nobody writes to would block an ordinary
+// open), memory and the name as they were. A file of exactly the limit is still read.
+TEST(FundFile, OnlyARegularFileWithinTheLimitIsRead) {
+    ScratchFolder scratch;
+    const std::string refused[] = {
+        scratch.Fifo("FIFO.FND"),
+        scratch.Folder("FOLDER.FND"),
+        scratch.Socket("SOCKET.FND"),
+        "/dev/zero",
+        scratch.Sparse("HUGE.FND", 1024ull * 1024 * 1024, SmallPortfolioFile),
+        scratch.File("OVER.FND", SmallPortfolioFile + std::string(FundFileLimit + 1 - SmallPortfolioFile.size(), '\n')),
+    };
+    for (const std::string& path : refused) {
+        AppState state = SmallPortfolio();
+        state.CurrentFileName = "KEEP.FND";
+        state.CurrentFilePath = path;
+        const FundFile before = FundFileOf(state);
+        std::string why;
+        const std::optional<std::string> bytes = ReadFundFileBytes(path, &why);
+        EXPECT_EQ(bytes, std::nullopt) << path;
+        EXPECT_NE(why, "") << path;
+        const std::optional<FundMessage> message = OpenFundFile(state, bytes);
+        ASSERT_TRUE(message) << path;
+        EXPECT_EQ(message->title, "Load File");
+        EXPECT_EQ(FundFileOf(state), before) << path;
+        EXPECT_EQ(state.CurrentFileName, "KEEP.FND") << path;
+    }
+    const std::string atLimit =
+        scratch.File("LIMIT.FND", SmallPortfolioFile + std::string(FundFileLimit - SmallPortfolioFile.size(), '\n'));
+    AppState state = FreshState();
+    state.CurrentFilePath = atLimit;
+    ASSERT_FALSE(OpenFundFile(state, ReadFundFileBytes(atLimit)));
+    EXPECT_EQ(FundFileOf(state), FundFileOf(SmallPortfolio()));
+    EXPECT_EQ(state.CurrentFileName, "LIMIT.FND");
 }
 
 TEST(FundFile, OpeningOverUnsavedWorkAsksFirst) {

@@ -1,10 +1,12 @@
 #include "support/cli/cli_test.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,8 +76,22 @@ TEST(FundsCommand, ValueReportAndCsv) {
 TEST(FundsCommand, Refusals) {
     const std::string file = FundAFile();
     ExpectRefused(RunCalc({"funds"}), "a .fnd file is needed");
-    ExpectRefused(RunCalc({"funds", "/nonexistent/x.fnd"}),
-                  "/nonexistent/x.fnd: File not found or wrong format. Check Filename and/or Directory");
+    ExpectRefused(RunCalc({"funds", "/nonexistent/x.fnd"}), "/nonexistent/x.fnd: no such file");
+    // What is no fund file at all says why, at once: a FIFO nobody writes to would block an ordinary open.
+    ScratchFolder scratch;
+    const std::pair<std::string, std::string> refused[] = {
+        {scratch.Fifo("FIFO.FND"), scratch.Path("FIFO.FND") + ": a FIFO, not a file"},
+        {scratch.Folder("FOLDER.FND"), scratch.Path("FOLDER.FND") + ": a folder, not a file"},
+        {scratch.Socket("SOCKET.FND"), scratch.Path("SOCKET.FND") + ": a socket, not a file"},
+        {"/dev/zero", "/dev/zero: a device, not a file"},
+        {scratch.Sparse("HUGE.FND", 1024ull * 1024 * 1024, ReadAll(file)),
+         scratch.Path("HUGE.FND") + ": larger than 16 MiB, too large for a file of this kind"},
+        {scratch.File("DAMAGED.FND", ",,,"),
+         scratch.Path("DAMAGED.FND") + ": File not found or wrong format. Check Filename and/or Directory"},
+    };
+    for (const auto& [path, message] : refused) {
+        ExpectRefused(RunCalc({"funds", path}), message);
+    }
     ExpectRefused(RunCalc({"funds", file, "--fund", "Nobody"}), "unknown fund: Nobody");
     ExpectRefused(RunCalc({"funds", file, "--price", "Nobody=3"}), "unknown fund: Nobody");
     ExpectRefused(RunCalc({"funds", file, "--price", "Fund A"}), "--price: NAME=PRICE expected");

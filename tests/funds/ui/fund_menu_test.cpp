@@ -1,7 +1,9 @@
 #include "fund_test_support.h"
 
 #include "app/ui/ui_style.h"
+#include "funds/core/fund_file.h"
 #include "funds/ui/fund_choose.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +191,30 @@ TEST_F(FundsTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsMemory) {
     OpenFile(menu, SamplePath);
     EXPECT_EQ(state.FileChanged, 0);
     EXPECT_EQ(state.RecordCount, 22);
+}
+
+// The real reader on what is no fund file: the load message at once (a FIFO nobody writes to would block an
+// ordinary open), the file in memory and its name as they were.
+TEST_F(FundsTest, OpeningWhatIsNoFileKeepsTheFileInMemory) {
+    ScratchFolder scratch;
+    const QPointer<FundMenu> menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    OpenFile(menu, SamplePath);
+    const std::string refused[] = {
+        scratch.Fifo("FIFO.FND"),
+        scratch.Folder("FOLDER.FND"),
+        scratch.Sparse("HUGE.FND", FundFileLimit + 1, Bytes(SamplePath).toStdString()),
+    };
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        seams.ExpectMessage(QStringLiteral("Load File"),
+                            QStringLiteral("File not found or wrong format. Check Filename and/or Directory"));
+        OpenFile(menu, QString::fromStdString(path));
+        EXPECT_EQ(frame->Current(), menu.data());
+        EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
+        EXPECT_EQ(state.SummaryNames(0, 1), "Blue Chip Equity Fund");
+        EXPECT_EQ(state.CurrentFilePath, "");
+    }
 }
 
 // Stands in for the records table, which the Display Data command opens after the fund choice.

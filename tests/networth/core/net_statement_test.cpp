@@ -237,6 +237,31 @@ TEST(NetStatement, InsertingABlankLineByItsNumber) {
     EXPECT_EQ(full.AssetLines(0, 30), CellValue{std::string("Line 30")});
 }
 
+// Lines typed since the last Calculate are not counted yet: inserting commits them first, as Calculate would,
+// so that moving the lines down overwrites none of them.
+TEST(NetStatement, InsertingKeepsTheLinesTypedSinceCalculate) {
+    AppState state = Statement({{"House", 200000.0}, {"Car", 15000.0}}, {{"Mortgage", 1000.0}});
+    ASSERT_FALSE(CalculateStatement(state));
+    state.AssetLines(0, 3) = std::string("Boat");
+    state.AssetLines(1, 3) = 300.0;
+    state.LiabilityLines(0, 3) = std::string("Loan"); // below an empty row
+    state.LiabilityLines(1, 3) = 50.0;
+    state.InputDialogText = "1";
+    bool calculated = false;
+    ASSERT_FALSE(InsertBlankLine(state, NetSide::Assets, &calculated));
+    EXPECT_TRUE(calculated);
+    const NetStatementView view = ShowStatement(state);
+    const std::vector<std::string> assets{"BlankLine", "House", "Car", "Boat"};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(Description(view.assets, r), assets[static_cast<std::size_t>(r - 1)]) << r;
+    }
+    EXPECT_EQ(Amount(view.assets, 4), "300.00");
+    EXPECT_EQ(Amount(view.assets, 7), "$215,300.00");
+    EXPECT_EQ(Description(view.liabilities, 2), "Loan");
+    EXPECT_EQ(Amount(view.liabilities, 5), "$1,050.00");
+    EXPECT_EQ(view.net, "$214,250.00");
+}
+
 TEST(NetStatement, LeavingTheWindow) {
     AppState state = Statement({{"House", 1.0}}, {});
     EXPECT_EQ(NetExitDecision(state), NetExitStep::Clear);

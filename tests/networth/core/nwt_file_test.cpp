@@ -1,5 +1,6 @@
 #include "networth/core/net_statement.h"
 #include "networth/core/nwt_file.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,41 @@ TEST_F(NwtFile, ADamagedFileIsRefusedAndNothingChanges) {
     EXPECT_TRUE(Open(state, folder_.string())) << "a folder";
     // A liability text in a row the tidy-up drops is never met.
     EXPECT_FALSE(ParseNwt("0,0\r\n,,,\"lots\"\r\n" + EmptyRows(30)) == std::nullopt);
+}
+
+// The real reader on what is no statement file: refused at once (a FIFO nobody writes to would block an
+// ordinary open), the statement and its name as they were. A file at the limit is still read.
+TEST_F(NwtFile, OnlyARegularFileWithinTheLimitIsRead) {
+    testing::ScratchFolder scratch;
+    const std::string example = NwtBytes(Example());
+    const std::string refused[] = {
+        scratch.Fifo("fifo.nwt"),
+        scratch.Folder("folder.nwt"),
+        scratch.Socket("socket.nwt"),
+        "/dev/zero",
+        scratch.Sparse("oversized.nwt", NwtFileLimit + 1, example),
+    };
+    for (const std::string& path : refused) {
+        AppState state = Example();
+        state.CurrentFileName = "Mine.nwt";
+        const AppState before = state;
+        std::string why;
+        state.Mode = 3;
+        state.CurrentFilePath = path;
+        const std::optional<NetMessage> message = OpenStatement(state, &why);
+        ASSERT_TRUE(message) << path;
+        EXPECT_EQ(*message,
+                  (NetMessage{"Loading Error", "File not found or wrong format. Check Filename and/or Directory."}))
+            << path;
+        EXPECT_NE(why, "") << path;
+        EXPECT_TRUE(SameTables(state, before)) << path;
+        EXPECT_EQ(state.CurrentFileName, "Mine.nwt") << path;
+    }
+    // What follows the 126 fields is never read as part of the statement: zeros up to the limit load.
+    AppState state = Fresh();
+    ASSERT_FALSE(Open(state, scratch.Sparse("at-limit.nwt", NwtFileLimit, example)));
+    EXPECT_TRUE(SameTables(state, Example()));
+    EXPECT_EQ(state.CurrentFileName, "at-limit.nwt");
 }
 
 TEST_F(NwtFile, NumbersWithAndWithoutTheirLeadingZero) {

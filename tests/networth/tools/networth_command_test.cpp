@@ -1,8 +1,10 @@
 #include "support/cli/cli_test.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,13 +64,23 @@ TEST(NetWorthCommand, TheSamplePrints) {
     EXPECT_NE(o.out.find(" Sub Total"), std::string::npos);
 }
 
-TEST(NetWorthCommand, AFileThatCannotBeReadGivesTheLoadingMessage) {
-    for (const std::string file :
-         {PURSELANE_TEST_DATA "/networth/twenty-lines.nwt", PURSELANE_TEST_DATA "/networth/missing.nwt"}) {
-        const Outcome o = RunCalc({"networth", file});
-        EXPECT_EQ(o.status, 2) << file;
-        EXPECT_EQ(o.out, "") << file;
-        EXPECT_EQ(o.err, "purselane-calc: File not found or wrong format. Check Filename and/or Directory.\n") << file;
+TEST(NetWorthCommand, AFileThatCannotBeReadIsRefusedInOneLine) {
+    const std::string damaged = PURSELANE_TEST_DATA "/networth/twenty-lines.nwt";
+    ExpectRefused(RunCalc({"networth", damaged}), "File not found or wrong format. Check Filename and/or Directory.");
+    // What is no statement file at all says why, at once: a FIFO nobody writes to would block an ordinary open.
+    ScratchFolder scratch;
+    const std::string missing = scratch.Path("missing.nwt");
+    const std::pair<std::string, std::string> refused[] = {
+        {missing, missing + ": no such file"},
+        {scratch.Fifo("fifo.nwt"), scratch.Path("fifo.nwt") + ": a FIFO, not a file"},
+        {scratch.Folder("folder.nwt"), scratch.Path("folder.nwt") + ": a folder, not a file"},
+        {scratch.Socket("socket.nwt"), scratch.Path("socket.nwt") + ": a socket, not a file"},
+        {"/dev/zero", "/dev/zero: a device, not a file"},
+        {scratch.Sparse("huge.nwt", 1024ull * 1024 * 1024, ReadAll(Example)),
+         scratch.Path("huge.nwt") + ": larger than 16 MiB, too large for a file of this kind"},
+    };
+    for (const auto& [file, message] : refused) {
+        ExpectRefused(RunCalc({"networth", file}), message);
     }
     const Outcome noFile = RunCalc({"networth", "--format", "csv"});
     EXPECT_EQ(noFile.status, 2);

@@ -3,6 +3,8 @@
 #include "app/ui/ui_style.h"
 #include "net_worth_test_support.h"
 #include "networth/core/networth_report.h"
+#include "networth/core/nwt_file.h"
+#include "support/special_files.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -216,6 +218,31 @@ TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     EXPECT_EQ(Cell(w->NGrid1, 7, 0), "");
 }
 
+// Insert commits what was typed since Calculate first: the boat typed below the two counted lines is kept.
+TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
+    QPointer<NetWorthCalc> w = Open();
+    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar"));
+    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000"));
+    Press(w->NCalc);
+    TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
+    TypeInto(w->NGrid1, 3, 1, QStringLiteral("300"));
+    EXPECT_FALSE(w->NetInfo->isHidden());
+    OnValueDialog([](FundCurValInput& d) {
+        EXPECT_EQ(d.Label1->text().toStdString(), "   Insert a blank line       at line number  3 ?");
+        QTest::keyClicks(d.CurVal, QStringLiteral("1"));
+        QTest::mouseClick(d.Accept, Qt::LeftButton);
+    });
+    Press(w->InsertAss);
+    EXPECT_EQ(Row(w->NGrid1, 1), (std::vector<std::string>{"BlankLine", ""}));
+    EXPECT_EQ(Row(w->NGrid1, 2), (std::vector<std::string>{"House", "200,000.00"}));
+    EXPECT_EQ(Row(w->NGrid1, 3), (std::vector<std::string>{"Car", "15,000.00"}));
+    EXPECT_EQ(Row(w->NGrid1, 4), (std::vector<std::string>{"Boat", "300.00"}));
+    EXPECT_EQ(Row(w->NGrid1, 7), (std::vector<std::string>{"Total Assets", "$215,300.00"}));
+    EXPECT_EQ(Text(w->Net), "$215,300.00");
+    // The statement shown is calculated: no call to Calculate is left.
+    EXPECT_TRUE(w->NetInfo->isHidden());
+}
+
 TEST_F(NetWorthTest, ExitAfterAnEditWithoutCalculateAsks) {
     QPointer<NetWorthCalc> w = Open();
     TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
@@ -255,6 +282,71 @@ TEST_F(NetWorthTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsIt) {
     EXPECT_EQ(state.NetWorthChanged, 1);
     EXPECT_EQ(state.Mode, 0);
     EXPECT_EQ(state.CurrentFilePath, "");
+}
+
+// The real reader on what is no statement file: the loading message at once (a FIFO nobody writes to would
+// block an ordinary open), and nothing changes: the lines shown, those typed since, the message asking for
+// Calculate, and the file's name, which the question and the next save still give.
+TEST_F(NetWorthTest, OpeningWhatIsNoFileChangesNothing) {
+    ScratchFolder scratch;
+    QPointer<NetWorthCalc> w = Open();
+    seams.AnswerOpenFile(SamplePath());
+    Press(w->Loadnet);
+    ASSERT_EQ(state.CurrentFileName, "NetSampl.NWT");
+    TypeInto(w->NGrid1, 9, 0, QStringLiteral("Boat"));
+    const QString sampleQuestion = QStringLiteral("NetSampl.NWT") + ChangedText;
+    const std::string refused[] = {
+        scratch.Fifo("fifo.nwt"),
+        scratch.Folder("folder.nwt"),
+        scratch.Sparse("oversized.nwt", NwtFileLimit + 1, FileBytes(SamplePath())),
+    };
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        seams.ExpectMessage(ChangedTitle, sampleQuestion, MessageAnswer::No);
+        seams.AnswerOpenFile(QString::fromStdString(path));
+        seams.ExpectMessage(QStringLiteral("Loading Error"),
+                            QStringLiteral("File not found or wrong format. Check Filename and/or Directory."));
+        Press(w->Loadnet);
+        EXPECT_EQ(frame->Current(), w.data());
+        EXPECT_EQ(state.CurrentFileName, "NetSampl.NWT");
+        EXPECT_EQ(Cell(w->NGrid1, 9, 0), "Boat");
+        EXPECT_EQ(Cell(w->NGrid1, 11, 1), "$384,150.50");
+        EXPECT_EQ(Text(w->Net), "$204,834.65");
+        EXPECT_FALSE(w->NetInfo->isHidden());
+    }
+    seams.AnswerSaveFile(QString());
+    Press(w->SaveNet);
+    EXPECT_EQ(seams.proposedNames.last().toStdString(), "NetSampl.NWT");
+}
+
+// After an open the grids show the statement from its first line, however far down they were, and the
+// message asking for Calculate is gone with the lines it was about.
+TEST_F(NetWorthTest, AnOpenedStatementShowsFromItsFirstLine) {
+    QPointer<NetWorthCalc> w = Open();
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i) {
+        lines << QStringLiteral("Line %1").arg(i);
+    }
+    TypeInto(w->NGrid1, 1, 0, lines.join(QLatin1Char('\r')));
+    TypeInto(w->NGrid2, 1, 0, lines.join(QLatin1Char('\r')));
+    ASSERT_GT(w->NGrid1->rowAt(0), 0) << "the typing scrolled the grid down";
+    ASSERT_FALSE(w->NetInfo->isHidden());
+
+    seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
+    seams.AnswerOpenFile(SamplePath());
+    Press(w->Loadnet);
+    EXPECT_EQ(state.CurrentFileName, "NetSampl.NWT");
+    EXPECT_TRUE(w->NetInfo->isHidden());
+    for (Grid* grid : {w->NGrid1, w->NGrid2}) {
+        EXPECT_EQ(grid->rowAt(0), 0) << grid->objectName().toStdString();
+        EXPECT_EQ(Cell(grid, grid->rowAt(0) + 1, 0), grid == w->NGrid1 ? "House" : "Mortgage");
+    }
+    // Back in a grid, the first description is the cell typed into, and the grid stays at the top.
+    w->NGrid1->setFocus();
+    QTest::keyClicks(w->NGrid1, QStringLiteral("Home"));
+    Settle();
+    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Home");
+    EXPECT_EQ(w->NGrid1->rowAt(0), 0);
 }
 
 TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
