@@ -34,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(first.PrinterFontChoice >= 0 && first.PrinterFontChoice <= 3, "a font choice out of range");
 
     const std::string line = SettingsLine(first);
+    // A name holding a pair such as "Ã©" writes a Windows-1252 line that also reads as an earlier version's
+    // UTF-8: the one case that does not read back the same, kept so that those versions' files still read.
+    if (SettingsLineInUtf8(line)) {
+        return 0;
+    }
     AppState again;
     const bool shownAgain = ReadSettingsBytes(line, again);
     Check(again.LinesPerPage == 0, "a written line reads as damaged");

@@ -123,9 +123,10 @@ std::string FileText(const std::string& text) {
     return kept;
 }
 
-// A field as the program holds it: the file's Windows-1252 in UTF-8, without double quotes.
-std::string FieldText(const std::string& field) {
-    return FileText(Cp1252ToUtf8(field));
+// A field as the program holds it: the file's text in UTF-8, without double quotes. An earlier UTF-8 text
+// keeps only what Windows-1252 can hold, as the next save will write it.
+std::string FieldText(const std::string& field, bool utf8) {
+    return FileText(Cp1252ToUtf8(utf8 ? Utf8ToCp1252(field) : field));
 }
 
 // Steps 1 to 3 of reading: true when all three fields were read.
@@ -134,12 +135,13 @@ bool ReadFields(std::string_view bytes, AppState& state) {
     if (!line) {
         return false;
     }
+    const bool utf8 = SettingsLineInUtf8(*line);
     FieldReader reader(*line);
     const std::optional<std::string> symbol = reader.Next();
-    if (!symbol || !IsSymbol(FieldText(*symbol))) {
+    if (!symbol || !IsSymbol(FieldText(*symbol, utf8))) {
         return false;
     }
-    state.CurrencySymbol = FieldText(*symbol);
+    state.CurrencySymbol = FieldText(*symbol, utf8);
     const std::optional<std::string> fontField = reader.Next();
     if (!fontField) {
         return false;
@@ -153,7 +155,7 @@ bool ReadFields(std::string_view bytes, AppState& state) {
     if (!name) {
         return false;
     }
-    state.UserName = FieldText(*name);
+    state.UserName = FieldText(*name, utf8);
     return true;
 }
 
@@ -171,6 +173,18 @@ bool ReadSettings(const std::string& path, AppState& state) {
     // A FIFO, a device or a folder at the settings file's place is a missing file, never waited for.
     const std::optional<std::string> bytes = SafeReadFile(path, LargestFile);
     return ReadSettingsBytes(bytes ? std::string_view(*bytes) : std::string_view(), state);
+}
+
+bool SettingsLineInUtf8(std::string_view line) {
+    bool beyondAscii = false;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        beyondAscii = beyondAscii || static_cast<unsigned char>(line[pos]) >= 0x80;
+        if (!ReadUtf8(line, pos)) {
+            return false;
+        }
+    }
+    return beyondAscii;
 }
 
 bool ReadSettingsBytes(std::string_view bytes, AppState& state) {

@@ -19,8 +19,12 @@ std::string SettingsLine(const AppState& state);
 // whether the main menu shows the name: the file was read whole and UserName is not empty.
 bool ReadSettings(const std::string& path, AppState& state);
 // The same for the bytes of a file (empty for a file that could not be read). The texts are read from
-// Windows-1252 without their double quotes, so that what is read writes back and reads again the same.
+// Windows-1252 without their double quotes, so that what is read writes back and reads again the same;
+// a line an earlier version wrote in UTF-8 (SettingsLineInUtf8) is read as UTF-8.
 bool ReadSettingsBytes(std::string_view bytes, AppState& state);
+// Whether a settings line holds a character beyond ASCII and reads whole as UTF-8: the form earlier
+// versions wrote. A Windows-1252 line almost never does (a pair such as "Ã©" would).
+bool SettingsLineInUtf8(std::string_view line);
 
 // Writes the settings line through SafeWriteFile, so a failure never
 // leaves half a line or loses the old file. Returns false on failure; the caller says nothing to the user.

@@ -117,11 +117,13 @@ TEST_F(SettingsFile, ReadsLinesGoodAndDamaged) {
         {"\"\x01\x02\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
         {"\"\x7f\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
         {"\"\x81\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
-        // The file is Windows-1252, as the record files are: the euro sign is one byte, 80; its three UTF-8 bytes
-        // are three characters, too many for a symbol.
+        // The file is Windows-1252, as the record files are: the euro sign is one byte, 80, and three such
+        // bytes are three characters, too many for a symbol. A line that reads whole as UTF-8 was written by an
+        // earlier version and is read as UTF-8.
         {"\"\x80\",2,\"Home Office\"\r\n", "€", 2, "Home Office", true, 0},
         {"\"\xA3\",0,\"M\xFCller\"\r\n", "£", 0, "Müller", true, 0},
-        {"\"\xe2\x82\xac\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        {"\"\x80\x80\x80\",2,\"Home Office\"\r\n", "$", 0, "", false, 53},
+        {"\"\xe2\x82\xac\",2,\"Home Office\"\r\n", "€", 2, "Home Office", true, 0},
         // A double quote inside an unquoted field is dropped, as the writer drops it.
         {"\"$\",1,Ann \"JJ\" Smith\r\n", "$", 1, "Ann JJ Smith", true, 0},
         {"$\"\",1,\"Ann\"\r\n", "$", 1, "Ann", true, 0},
@@ -203,6 +205,19 @@ TEST_F(SettingsFile, WritesWindows1252AndReadsBackTheSame) {
         EXPECT_EQ(again.PrinterFontChoice, first.PrinterFontChoice) << line;
         EXPECT_EQ(again.UserName, first.UserName) << line;
     }
+}
+
+// A settings file of an earlier version, written in UTF-8, keeps its symbol and name; the next save writes
+// them in Windows-1252.
+TEST_F(SettingsFile, AnEarlierUtf8FileReadsAsItWasAndIsSavedInWindows1252) {
+    WriteBytes("\"\xE2\x82\xAC\",2,\"M\xC3\xBCller\"\r\n");
+    AppState state;
+    ASSERT_TRUE(ReadSettings(path_, state));
+    EXPECT_EQ(state.CurrencySymbol, "€");
+    EXPECT_EQ(state.PrinterFontChoice, 2);
+    EXPECT_EQ(state.UserName, "Müller");
+    ASSERT_TRUE(WriteSettings(path_, state));
+    EXPECT_EQ(ReadBytes(), "\"\x80\",2,\"M\xFCller\"\r\n");
 }
 
 // Whatever stands at the settings file's place is read only when it is a small regular file: a FIFO nobody
