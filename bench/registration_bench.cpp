@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    KeepNumbersLocaleFree();
     InstallFontSubstitutes();
     InstallProgramStyle();
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,6 @@
 #include "app/ui/settings_location.h"
 #include "app/ui/startup.h"
+#include "app/ui/ui_style.h"
 #include "windows.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             const QCoreApplication app(argc, argv);
+            purselane::KeepNumbersLocaleFree();
             std::fputs(Usage, stdout);
             const QString docs = QDir::toNativeSeparators(purselane::ProgramDataFolder(QStringLiteral("docs")));
             std::printf("Help documents: %s\n", docs.toLocal8Bit().constData());

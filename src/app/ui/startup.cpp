@@ -53,6 +53,7 @@ MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPat
 
 int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows, bool quitWhenShown) {
     QApplication app(argc, argv);
+    KeepNumbersLocaleFree();
     QApplication::setApplicationName(QStringLiteral("Purselane"));
     InstallFontSubstitutes();
     InstallProgramStyle();

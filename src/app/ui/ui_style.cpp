@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <clocale>
 
 namespace purselane {
 
@@ -25,6 +26,10 @@ int Twips(int twips) {
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+void KeepNumbersLocaleFree() {
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QFont SansFont(double points, bool bold) {

@@ -36,6 +36,11 @@ inline const QColor Black{0, 0, 0};
 QFont SansFont(double points, bool bold = true);
 // Registers the font substitutes for the fonts the windows were laid out for.
 void InstallFontSubstitutes();
+// Called right after the application object is made, which sets the C library's locale from the environment:
+// puts LC_NUMERIC back to "C", so that no library call writes or reads a number with a decimal comma. What
+// follows the user's locale on purpose (the short date form, the decimal comma typed into a field) is read
+// through QLocale, which this leaves alone.
+void KeepNumbersLocaleFree();
 
 // Sets a widget's background (and text colour) through its palette.
 void SetColours(QWidget* widget, const QColor& background, const QColor& text = Palette::Black);
