@@ -37,6 +37,7 @@ public:
     void ShowHelp(const QString&) override {}
     DateNumber Today() override { return MakeDate(2027, 1, 15); }
     ShortDateForm DateForm() override { return {}; }
+    char DecimalSeparator() override { return '.'; }
 };
 
 // A host that only keeps what is registered with it: what remains is the registration itself.

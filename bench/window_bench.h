@@ -34,6 +34,7 @@ public:
     void ShowHelp(const QString&) override {}
     DateNumber Today() override { return MakeDate(2027, 1, 15); }
     ShortDateForm DateForm() override { return {}; }
+    char DecimalSeparator() override { return '.'; }
 
     int unexpected = 0;
 };

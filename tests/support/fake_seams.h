@@ -30,8 +30,7 @@ public:
     void AnswerOpenFile(const QString& path) { openAnswers_.push_back(path); }
     void AnswerSaveFile(const QString& path) { saveAnswers_.push_back(path); }
 
-    MessageAnswer Message(const QString& text, const QString& title, MessageButtons buttons,
-                          MessageIcon icon) override;
+    MessageAnswer Message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
     void Beep() override { ++beeps; }
     int RunModal(QDialog& dialog) override;
     QString OpenFileName(const QString& filter, const QString& proposedName) override;
@@ -41,6 +40,7 @@ public:
     void ShowHelp(const QString& document) override { helpShown << document; }
     DateNumber Today() override { return today; }
     ShortDateForm DateForm() override { return dateForm; }
+    char DecimalSeparator() override { return decimalSeparator; }
 
     // Reports every expected answer that was not used.
     void CheckAllAnswered();
@@ -55,6 +55,7 @@ public:
     int beeps = 0;
     DateNumber today = MakeDate(2027, 1, 15);
     ShortDateForm dateForm{ShortDateForm::Order::MonthDayYear, '/', false, false};
+    char decimalSeparator = '.';
 
 private:
     struct ExpectedMessage {

@@ -46,6 +46,7 @@ public:
     void ShowHelp(const QString& document) override;
     DateNumber Today() override;
     ShortDateForm DateForm() override;
+    char DecimalSeparator() override;
 
 private:
     QString RunFileDialog(const QString& filter, const QString& proposedName, bool save);
@@ -57,6 +58,7 @@ private:
     QString samplesFolder_;
     QHash<QString, QString> lastFolders_; // by filter
     std::optional<ShortDateForm> dateForm_;
+    std::optional<char> decimalSeparator_;
     QHash<QString, QPointer<HelpViewer>> helpViewers_;
 };
 

@@ -29,7 +29,8 @@ public:
 
     // A message box; the text and title are shown as plain text.
     virtual MessageAnswer Message(const QString& text, const QString& title,
-                                  MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
+                                  MessageButtons buttons = MessageButtons::Ok,
+                                  MessageIcon icon = MessageIcon::None) = 0;
     virtual void Beep() = 0;
     // Shows a dialog modally over the program's window and returns its result when it has closed.
     virtual int RunModal(QDialog& dialog) = 0;
@@ -47,6 +48,9 @@ public:
     virtual void ShowHelp(const QString& document) = 0;
     virtual DateNumber Today() = 0;
     virtual ShortDateForm DateForm() = 0;
+    // The decimal separator of the user's locale, '.' or ',': where it is a comma, a comma typed or pasted into
+    // a number is its decimal point. Numbers are shown in the program's own form all the same.
+    virtual char DecimalSeparator() = 0;
 };
 
 } // namespace purselane

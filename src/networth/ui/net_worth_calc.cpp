@@ -1,6 +1,7 @@
 #include "networth/ui/net_worth_calc.h"
 
 #include "app/core/calculator_texts.h"
+#include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
@@ -246,6 +247,11 @@ bool NetWorthCalc::TypeCharacter(NetSide side, char32_t key) {
     if (edit.EditRow < 1) {
         GotFocus(side);
     }
+    // Where the user's decimal separator is a comma, the comma key types an amount's point; a description keeps
+    // its commas.
+    if (edit.EditCol == 1) {
+        key = static_cast<char32_t>(DecimalPointKey(static_cast<int>(key), context_.seams.DecimalSeparator()));
+    }
     const bool inGrid = edit.EditRow >= 0 && edit.EditRow < grid->Rows();
     const std::string cellText = inGrid ? S(grid->CellText(edit.EditRow, edit.EditCol)) : std::string();
     const NetKeyResult result =
@@ -288,7 +294,11 @@ void NetWorthCalc::TypeText(NetSide side, QString text) {
     if (text.isEmpty()) {
         return;
     }
-    if (!NetCellTextAllowed(edit.EditCol, S(text))) {
+    if (edit.EditCol == 1) {
+        const std::optional<std::string> amount = ProgramNumberText(S(text), context_.seams.DecimalSeparator());
+        text = amount ? Q(*amount) : QString();
+    }
+    if (text.isEmpty() || !NetCellTextAllowed(edit.EditCol, S(text))) {
         context_.seams.Beep();
         return;
     }
