@@ -99,6 +99,8 @@ EntryField::EntryField(const FieldRule& rule, AppContext& context, Reset reset, 
     if (rule.control == FieldControl::EditableList) {
         list_ = new QComboBox(this);
         list_->setEditable(true);
+        // A number too wide for the box is shown whole in a smaller font.
+        list_->setLineEdit(new WholeTextLineEdit(list_));
         // Picking or typing never adds an item, and nothing completes what is typed.
         list_->setInsertPolicy(QComboBox::NoInsert);
         list_->setCompleter(nullptr);
@@ -108,7 +110,7 @@ EntryField::EntryField(const FieldRule& rule, AppContext& context, Reset reset, 
         layout->addWidget(list_);
         connect(list_, &QComboBox::activated, this, &EntryField::Picked);
     } else {
-        edit_ = new QLineEdit(this);
+        edit_ = new WholeTextLineEdit(this);
         focusTarget_ = edit_;
         layout->addWidget(edit_);
     }

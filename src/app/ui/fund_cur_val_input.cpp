@@ -44,7 +44,7 @@ FundCurValInput::FundCurValInput(AppContext& context, QWidget* parent) : QDialog
     Label1 = MakeLabel(this, "Label1", Q(ValueDialogPrompt(context_.state)), Palette::Cyan, 180, 90, 1995, 1005);
     context_.state.InputDialogNumber = 0;
 
-    CurVal = MakeTextBox(this, "CurVal", 450, 660, 1545, 360);
+    CurVal = MakeNumberBox(this, "CurVal", 450, 660, 1545, 360);
     CurVal->setFont(SansFont(9.75));
     CurVal->setValidator(new DecimalTextValidator(context_.seams.DecimalSeparator(), CurVal));
     CurVal->installEventFilter(this);

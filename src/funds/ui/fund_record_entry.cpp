@@ -230,7 +230,7 @@ void FundRecordEntry::BuildControls() {
                             QLabel*& label) {
         label = MakeLabel(this, labelName, caption, Palette::Cyan, 120, top, 2520, 345, true,
                           Qt::AlignLeft | Qt::AlignVCenter);
-        QLineEdit* box = MakeTextBox(this, boxName, 2700, top, 1860, 345);
+        QLineEdit* box = MakeNumberBox(this, boxName, 2700, top, 1860, 345);
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
         return box;
@@ -257,8 +257,8 @@ void FundRecordEntry::BuildControls() {
 
     Label12 = MakeLabel(this, "Label12", QStringLiteral(" Book Value."), Palette::Cyan, 120, 3840, 2520, 345, true,
                         Qt::AlignLeft | Qt::AlignVCenter);
-    Label13 = MakeLabel(this, "Label13", QString(), Palette::Green, 2700, 3840, 1860, 345, true,
-                        Qt::AlignRight | Qt::AlignVCenter);
+    Label13 =
+        MakeValueLabel(this, "Label13", Palette::Green, 2700, 3840, 1860, 345, Qt::AlignRight | Qt::AlignVCenter, true);
 
     Label14 = MakeLabel(this, "Label14", QString(), Palette::Silver, 120, 4320, 4440, 1005);
     Label16 = MakeLabel(this, "Label16", QStringLiteral(" Record  Number"), Palette::Cyan, 240, 4410, 2280, 330, true,

@@ -44,7 +44,7 @@ bool Refused(const QKeyEvent* event, int (*filter)(int), char decimalSeparator) 
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& allowed, int maxLength, Qt::Alignment alignment,
                    char decimalSeparator, int left, int top, int width, int height) {
-    QLineEdit* box = MakeTextBox(parent, name, left, top, width, height);
+    QLineEdit* box = MakeNumberBox(parent, name, left, top, width, height);
     box->setAlignment(alignment);
     // A paste is read with the user's decimal separator, then keeps the characters the box takes by key and
     // drops the others, up to the box's length.

@@ -91,8 +91,7 @@ void NetWorthCalc::MakeControls() {
     InsertAss = MakeButton(this, "InsertAss", QStringLiteral("&Insert blank line"), 1515, 4770, 1800, 330);
     InsertLiab = MakeButton(this, "InsertLiab", QStringLiteral("Insert &blank line"), 6255, 4770, 1800, 330);
     Label3 = MakeLabel(this, "Label3", QStringLiteral(" Net Worth  ="), Palette::Cyan, 2520, 5250, 1380, 330);
-    Net = MakeLabel(this, "Net", QString(), Palette::Green, 3960, 5250, 1500, 330);
-    Net->setWordWrap(false);
+    Net = MakeValueLabel(this, "Net", Palette::Green, 3960, 5250, 1500, 330, Qt::AlignLeft | Qt::AlignTop, true);
     NetInfo = MakeLabel(this, "NetInfo", Q(NetInfoText), Palette::Green, 6255, 5250, 2400, 330, true, Qt::AlignCenter);
     NetInfo->hide();
 
