@@ -2,6 +2,7 @@
 
 #include "app/core/runtime_failure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -421,6 +422,50 @@ std::string CrLfJoined(std::span<const std::string> lines) {
 
 std::string CrLfJoined(std::span<const std::string_view> lines) {
     return JoinedByCrLf(lines);
+}
+
+namespace {
+
+// The words of a text, one blank between them, no blanks around them.
+std::string OneBlankBetweenWords(std::string_view text) {
+    std::string out;
+    bool blank = false;
+    for (char ch : TrimBlanks(text)) {
+        if (ch == ' ' || ch == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> HeaderLines(std::string_view text) {
+    const std::string_view inner = TrimBlanks(text);
+    std::size_t breakAt = std::string_view::npos;
+    std::size_t longest = 1;
+    for (std::size_t i = 0; i < inner.size();) {
+        if (inner[i] != ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(inner.find_first_not_of(' ', i), inner.size());
+        if (end - i > longest) {
+            longest = end - i;
+            breakAt = i;
+        }
+        i = end;
+    }
+    if (breakAt == std::string_view::npos) {
+        return {std::string(text)};
+    }
+    return {OneBlankBetweenWords(inner.substr(0, breakAt)), OneBlankBetweenWords(inner.substr(breakAt))};
 }
 
 std::string FileNamePart(std::string_view path) {
