@@ -214,6 +214,20 @@ TEST_F(RetireTest, TheMenuOpensTheWindowWithItsExampleValues) {
     EXPECT_EQ(state.InputValues(4), Currency::FromWhole(20));
 }
 
+// Calculate and Quick Help have the cyan face of this window's layout; the other buttons keep the silver one.
+TEST_F(RetireTest, CalculateAndQuickHelpAreCyan) {
+    QPointer<RetireCalc> w = Open();
+    ASSERT_NE(w, nullptr);
+    for (QPushButton* button : {w->RCalc, w->RHelp, w->RExit, w->RPrinter, w->RGraphs}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const bool cyan = button == w->RCalc || button == w->RHelp;
+        // A point of the face clear of the caption and the edges.
+        const QColor face = button->grab().toImage().pixelColor(6, button->height() / 2);
+        EXPECT_EQ(face.red() < 128 && face.green() > 192 && face.blue() > 192, cyan) << face.name().toStdString();
+        EXPECT_EQ(button->palette().color(QPalette::Button), cyan ? Palette::Cyan : Palette::Silver);
+    }
+}
+
 // A list box shows an amount wider than itself whole, in a smaller font: "DM123,456,789.50", never
 // "M123,456,789.50", and 9,999,999,999.00 with its "$" and first digit; an amount that fits has the box's font.
 TEST_F(RetireTest, WideAmountsAreShownWhole) {
