@@ -132,6 +132,9 @@ EntryField::~EntryField() {
     // The editor goes after this object: it must not run the leave handling while the window is torn down.
     focusTarget_->removeEventFilter(this);
     edit_->disconnect(this);
+    // The editor checks its text once more when it loses the focus on the way out; the validator asks this
+    // object, which is gone by then.
+    edit_->setValidator(nullptr);
     if (list_ != nullptr) {
         list_->disconnect(this);
     }

@@ -11,7 +11,7 @@ namespace {
 const std::string Funds = PURSELANE_BINARY_DIR "/samples/DtaSampl.FND";
 const std::string Statement = PURSELANE_BINARY_DIR "/samples/NetSampl.NWT";
 
-// Every subcommand in every output form writes the same bytes whatever locale the user's session is in: the
+// Every subcommand in every output form writes the same bytes whatever locale the user works in: the
 // numbers, the dates and the messages are the program's own.
 TEST(CommandLineInEveryLocale, WritesTheBytesOfTheCLocale) {
     const std::vector<std::vector<std::string>> runs = {
