@@ -1,4 +1,5 @@
 #include "app/ui/grid.h"
+#include "app/ui/ui_style.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    purselane::KeepNumbersLocaleFree();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -39,6 +39,7 @@ public:
     ShortDateForm DateForm() override { return {}; }
     // Benchmarks keep no versions of the files they save.
     KeptVersions KeptVersionsNow() override { return {}; }
+    char DecimalSeparator() override { return '.'; }
 };
 
 // A host that only keeps what is registered with it: what remains is the registration itself.
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    KeepNumbersLocaleFree();
     InstallFontSubstitutes();
     InstallProgramStyle();
     benchmark::Initialize(&argc, argv);

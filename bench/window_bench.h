@@ -36,6 +36,7 @@ public:
     ShortDateForm DateForm() override { return {}; }
     // Benchmarks keep no versions of the files they save.
     KeptVersions KeptVersionsNow() override { return {}; }
+    char DecimalSeparator() override { return '.'; }
 
     int unexpected = 0;
 };
@@ -63,6 +64,7 @@ inline int RunWindowBenchmarks(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    KeepNumbersLocaleFree();
     InstallFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

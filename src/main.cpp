@@ -1,6 +1,7 @@
 #include "app/core/safe_write.h"
 #include "app/ui/settings_location.h"
 #include "app/ui/startup.h"
+#include "app/ui/ui_style.h"
 #include "windows.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             const QCoreApplication app(argc, argv);
+            purselane::KeepNumbersLocaleFree();
             std::fputs(Usage, stdout);
             const QString docs = QDir::toNativeSeparators(purselane::ProgramDataFolder(QStringLiteral("docs")));
             std::printf("Help documents: %s\n", docs.toLocal8Bit().constData());

@@ -1,6 +1,8 @@
 #include "arg_reader.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <limits>
+#include <system_error>
 
 namespace purselane::calc {
 
@@ -61,7 +63,12 @@ double ParseDecimal(std::string_view option, std::string_view text) {
     if (!digits) {
         throw UsageError(std::string(option) + ": not a number: " + std::string(text));
     }
-    return std::strtod(std::string(text).c_str(), nullptr);
+    // from_chars, not strtod: a number on the command line reads the same in every locale.
+    double value = 0.0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range) {
+        value = text.find_first_of("123456789") < text.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
 }
 
 int ParseWhole(std::string_view option, std::string_view text) {
@@ -72,7 +79,9 @@ int ParseWhole(std::string_view option, std::string_view text) {
     if (!ok) {
         throw UsageError(std::string(option) + ": not a whole number: " + std::string(text));
     }
-    return std::atoi(std::string(text).c_str());
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 std::size_t ParseChoice(std::string_view option, std::string_view text, const std::vector<std::string_view>& choices) {

@@ -43,6 +43,7 @@ public:
     DateNumber Today() override { return today; }
     ShortDateForm DateForm() override { return dateForm; }
     KeptVersions KeptVersionsNow() override { return keptVersions; }
+    char DecimalSeparator() override { return decimalSeparator; }
 
     // Reports every expected answer that was not used.
     void CheckAllAnswered();
@@ -59,6 +60,7 @@ public:
     ShortDateForm dateForm{ShortDateForm::Order::MonthDayYear, '/', false, false};
     // No versions are kept unless a test names a folder; the clock stands at 10:30:00 on the day of today.
     KeptVersions keptVersions{"", {MakeDate(2027, 1, 15), 10 * 3600 + 30 * 60}};
+    char decimalSeparator = '.';
 
 private:
     struct ExpectedMessage {

@@ -1,13 +1,58 @@
 #include "support/window_test.h"
 
+#include "app/ui/ui_style.h"
 #include "support/press.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace purselane::testing {
+
+bool ShowsWholeText(QLineEdit* box) {
+    // A box works out how far its text is scrolled when it paints.
+    box->grab();
+    const QRect inside = box->contentsRect();
+    const int middle = inside.center().y();
+    const int first = box->cursorPositionAt(QPoint(inside.left() + 1, middle));
+    const int last = box->cursorPositionAt(QPoint(inside.right() - 1, middle));
+    EXPECT_EQ(first, 0) << "the box shows \"" << box->text().mid(first).toStdString() << "\"";
+    EXPECT_EQ(last, box->text().size()) << "the box shows \"" << box->text().left(last).toStdString() << "\"";
+    return first == 0 && last == box->text().size();
+}
+
+bool ShowsWholeText(QLabel* label) {
+    // The text's width in the font it is painted in, against the inside of the label.
+    const auto* fitting = dynamic_cast<const WholeValueLabel*>(label);
+    const QFont shown = fitting != nullptr ? fitting->ShownFont() : label->font();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const int width = QFontMetrics(shown).horizontalAdvance(label->text());
+    EXPECT_LE(width, room) << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+
+    // And the ink of the text as painted keeps clear of the inside's edges.
+    const QImage image = label->grab().toImage();
+    const QRect inside = label->contentsRect();
+    // Ink is the dark text on the label's light colour (green counts as mid-grey).
+    const int ink = qGray(label->palette().color(label->backgroundRole()).rgb()) / 2;
+    int left = inside.right() + 1;
+    int right = inside.left() - 1;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < ink) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(right, left) << "no text in " << label->objectName().toStdString();
+    EXPECT_GT(left, inside.left()) << label->objectName().toStdString();
+    EXPECT_LT(right, inside.right()) << label->objectName().toStdString();
+    return width <= room && right >= left && left > inside.left() && right < inside.right();
+}
 
 void WindowTest::Type(EntryField* field, const QString& keys) {
     QTest::mouseClick(field->Editor(), Qt::LeftButton);

@@ -17,7 +17,17 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 namespace purselane::testing {
+
+// Whether a text box shows its whole text, as it is painted: the point at the left end of its inside lies
+// before the first character and the point at the right end after the last (a text scrolled in the box has
+// lost its first characters at the left end).
+bool ShowsWholeText(QLineEdit* box);
+// Whether a label shows its whole text: the text is no wider than the label's inside in the font it is shown
+// in, and its ink keeps clear of the inside's edges, where a cut text runs into them.
+bool ShowsWholeText(QLabel* label);
 
 // A calculator window as the user reaches it and works it: the main menu's access key opens it in the real
 // frame, fields are clicked into and typed, buttons pressed with the mouse or Alt + their access key.

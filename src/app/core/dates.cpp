@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 namespace purselane {
@@ -37,17 +37,31 @@ CivilDate CivilFromDays(long z) {
 // Worked out while compiling, so that dates made while other files' constants are set up are right too.
 constexpr long Epoch = DaysFromCivil(1899, 12, 30);
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[static_cast<std::size_t>(m - 1)];
 }
 
-std::string Padded(int value, bool pad) {
+// The digits of a day, month or year (never negative), with leading zeros up to width.
+std::string Padded(int value, int width) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, pad ? "%02d" : "%d", value);
-    return buffer;
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string digits(buffer, written.ptr);
+    if (static_cast<int>(digits.size()) < width) {
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    }
+    return digits;
+}
+
+// A part of a typed date: digits only, at most four, as the parser checked.
+int PartNumber(const std::string& part) {
+    int value = 0;
+    std::from_chars(part.data(), part.data() + part.size(), value);
+    return value;
 }
 
 } // namespace
@@ -63,7 +77,9 @@ DateNumber MakeDate(int year, int month, int day) {
     return static_cast<DateNumber>(DaysFromCivil(year, month, day) - Epoch);
 }
 
-CivilDate ToCivil(DateNumber date) { return CivilFromDays(static_cast<long>(date) + Epoch); }
+CivilDate ToCivil(DateNumber date) {
+    return CivilFromDays(static_cast<long>(date) + Epoch);
+}
 
 DateNumber AddDays(DateNumber date, int days) {
     const CivilDate c = ToCivil(date + days);
@@ -87,10 +103,9 @@ DateNumber AddMonths(DateNumber date, int months) {
 
 std::string FormatShortDate(DateNumber date, const ShortDateForm& form) {
     const CivilDate c = ToCivil(date);
-    const std::string d = Padded(c.day, form.padDay);
-    const std::string m = Padded(c.month, form.padMonth);
-    char year[16];
-    std::snprintf(year, sizeof year, "%04d", c.year);
+    const std::string d = Padded(c.day, form.padDay ? 2 : 1);
+    const std::string m = Padded(c.month, form.padMonth ? 2 : 1);
+    const std::string year = Padded(c.year, 4);
     const std::string s(1, form.separator);
     switch (form.order) {
     case ShortDateForm::Order::DayMonthYear:
@@ -138,9 +153,9 @@ std::optional<DateNumber> ParseShortDate(std::string_view text, const ShortDateF
         mi = 1;
         di = 2;
     }
-    int year = std::stoi(parts[yi]);
-    const int month = std::stoi(parts[mi]);
-    const int day = std::stoi(parts[di]);
+    int year = PartNumber(parts[yi]);
+    const int month = PartNumber(parts[mi]);
+    const int day = PartNumber(parts[di]);
     if (parts[yi].size() <= 2) {
         year += year < 30 ? 2000 : 1900;
     } else if (parts[yi].size() == 3) {
@@ -163,9 +178,7 @@ std::optional<DateNumber> ParseTypedDate(std::string_view text, const ShortDateF
 
 std::string FormatIsoDate(DateNumber date) {
     const CivilDate c = ToCivil(date);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", c.year, c.month, c.day);
-    return buffer;
+    return Padded(c.year, 4) + "-" + Padded(c.month, 2) + "-" + Padded(c.day, 2);
 }
 
 std::optional<DateNumber> ParseIsoDate(std::string_view text) {

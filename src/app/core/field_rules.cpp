@@ -149,27 +149,63 @@ std::string FieldDisplayText(const FieldRule& rule, Currency value, std::string_
     return RightJustifyValue(number, rule.width);
 }
 
-std::size_t StrayCommaAt(std::string_view text) {
+namespace {
+
+// Where the first separator stands that cannot group thousands: it must follow 1 to 3 digits at the number's
+// start, or exactly 3 after another separator, and come before exactly 3 digits that end at the next
+// separator, the decimal point or the end.
+std::size_t StraySeparatorAt(std::string_view text, char separator, char point) {
     const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
-    for (std::size_t at = text.find(','); at != std::string_view::npos; at = text.find(',', at + 1)) {
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1)) {
         std::size_t before = 0;
         while (before < at && digit(text[at - 1 - before])) {
             ++before;
         }
-        // The group before: 1 to 3 digits after the number's start, exactly 3 after another separator.
-        const bool afterSeparator = before < at && text[at - 1 - before] == ',';
+        const bool afterSeparator = before < at && text[at - 1 - before] == separator;
         const bool groupBefore = before > 0 && (afterSeparator ? before == 3 : before <= 3);
         std::size_t after = 0;
         while (at + 1 + after < text.size() && digit(text[at + 1 + after])) {
             ++after;
         }
         const std::size_t next = at + 1 + after;
-        const bool groupAfter = after == 3 && (next == text.size() || text[next] == ',' || text[next] == '.');
+        const bool groupAfter = after == 3 && (next == text.size() || text[next] == separator || text[next] == point);
         if (!groupBefore || !groupAfter) {
             return at;
         }
     }
     return std::string_view::npos;
+}
+
+} // namespace
+
+std::size_t StrayCommaAt(std::string_view text) {
+    return StraySeparatorAt(text, ',', '.');
+}
+
+std::optional<std::string> ProgramNumberText(std::string_view text, char decimalSeparator) {
+    const std::size_t comma = text.find(',');
+    const bool oneComma = comma != std::string_view::npos && text.find(',', comma + 1) == std::string_view::npos;
+    if (decimalSeparator != ',' || !oneComma || text.find('.', comma) != std::string_view::npos) {
+        return std::string(text);
+    }
+    // The comma is the decimal point; points before it group thousands ("150.000,50").
+    const std::string_view whole = text.substr(0, comma);
+    if (StraySeparatorAt(whole, '.', ',') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (char ch : whole) {
+        if (ch != '.') {
+            out += ch;
+        }
+    }
+    out += '.';
+    out += text.substr(comma + 1);
+    return out;
+}
+
+int DecimalPointKey(int code, char decimalSeparator) {
+    return code == ',' && decimalSeparator == ',' ? '.' : code;
 }
 
 double FieldNumber(const FieldRule& rule, std::string_view text, std::string_view currencySymbol) {

@@ -73,6 +73,16 @@ double FieldNumber(const FieldRule& rule, std::string_view text, std::string_vie
 // so "250000,50" never reads as 25,000,050.
 std::size_t StrayCommaAt(std::string_view text);
 
+// A number text typed or pasted into a numeric field, in the program's own form. decimalSeparator is the
+// user's, as the windows read it from the system locale ('.' or ','). Where it is a comma, a text with one
+// comma and no point after it has the user's decimal point there: "150000,50" and "150.000,50" give
+// "150000.50" (the points before the comma must group thousands, else there is no value). Any other text is
+// left as it is ("150,000.50", the program's own form, and every text where the separator is "."), and the
+// field's own rules for commas apply to it.
+std::optional<std::string> ProgramNumberText(std::string_view text, char decimalSeparator);
+// A typed key the same way: the comma key types the decimal point where the user's separator is a comma.
+int DecimalPointKey(int code, char decimalSeparator);
+
 // The number of the text as the slot holds it (rounded to currency); nullopt when it is too large for a
 // currency value.
 std::optional<Currency> FieldValue(const FieldRule& rule, std::string_view text, std::string_view currencySymbol);

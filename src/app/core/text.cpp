@@ -2,13 +2,13 @@
 
 #include "app/core/runtime_failure.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace purselane {
 
@@ -82,6 +82,15 @@ Decimal FromUnits(__int128 units, int places) {
     return d;
 }
 
+// A double in the form "d.dddddddddddddde+XX": 15 significant digits, rounded exactly. std::to_chars never
+// looks at the locale, so a comma locale cannot turn the point into a comma.
+std::string ScientificText(double value) {
+    char buffer[64];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    return std::string(buffer, written.ptr);
+}
+
 // A double read to 15 significant digits, as it is written out.
 Decimal FromDouble(double value) {
     if (!std::isfinite(value)) {
@@ -89,17 +98,23 @@ Decimal FromDouble(double value) {
     }
     Decimal d;
     d.negative = std::signbit(value) && value != 0.0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    // buffer: d.dddddddddddddde+XX
+    const std::string text = ScientificText(std::fabs(value));
+    const std::size_t e = text.find('e');
     std::string mantissa;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            mantissa += *p;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') {
+            mantissa += text[i];
         }
     }
-    const int exponent = std::atoi(p + 1);
+    // The exponent reads "+XX" or "-XX"; from_chars takes no plus sign.
+    const char* first = text.data() + e + 1;
+    const char* last = text.data() + text.size();
+    const bool negativeExponent = *first == '-';
+    int exponent = 0;
+    std::from_chars(first + 1, last, exponent);
+    if (negativeExponent) {
+        exponent = -exponent;
+    }
     const int wholeDigits = exponent + 1;
     if (wholeDigits <= 0) {
         d.whole.assign(1, '0');
@@ -234,17 +249,22 @@ std::string RightJustifyValue(std::string_view text, int width) {
 
 double LeadingNumber(std::string_view text) {
     std::string number;
+    bool negative = false;
     bool digits = false;
+    bool nonZeroWhole = false;
     bool point = false;
+    bool sign = false;
     for (char ch : text) {
         if (ch == ' ' || ch == '\t') {
             continue;
         }
-        if ((ch == '-' || ch == '+') && number.empty()) {
-            number += ch;
+        if ((ch == '-' || ch == '+') && !sign && number.empty()) {
+            negative = ch == '-';
+            sign = true;
         } else if (ch >= '0' && ch <= '9') {
             number += ch;
             digits = true;
+            nonZeroWhole = nonZeroWhole || (!point && ch != '0');
         } else if (ch == '.' && !point) {
             number += ch;
             point = true;
@@ -255,7 +275,13 @@ double LeadingNumber(std::string_view text) {
     if (!digits) {
         return 0.0;
     }
-    return std::strtod(number.c_str(), nullptr);
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too many digits for a double: as large as a double goes, or as small.
+        value = nonZeroWhole ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 int FilterWholeNumberKey(int code) {
@@ -274,9 +300,9 @@ std::string FileNumberText(double value) {
         return "0";
     }
     if (std::fabs(value) >= 1e15) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.14E", value);
-        return buffer;
+        std::string text = ScientificText(value);
+        text[text.find('e')] = 'E';
+        return text;
     }
     Pattern p;
     p.maxFraction = 15;
@@ -396,6 +422,50 @@ std::string CrLfJoined(std::span<const std::string> lines) {
 
 std::string CrLfJoined(std::span<const std::string_view> lines) {
     return JoinedByCrLf(lines);
+}
+
+namespace {
+
+// The words of a text, one blank between them, no blanks around them.
+std::string OneBlankBetweenWords(std::string_view text) {
+    std::string out;
+    bool blank = false;
+    for (char ch : TrimBlanks(text)) {
+        if (ch == ' ' || ch == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> HeaderLines(std::string_view text) {
+    const std::string_view inner = TrimBlanks(text);
+    std::size_t breakAt = std::string_view::npos;
+    std::size_t longest = 1;
+    for (std::size_t i = 0; i < inner.size();) {
+        if (inner[i] != ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(inner.find_first_not_of(' ', i), inner.size());
+        if (end - i > longest) {
+            longest = end - i;
+            breakAt = i;
+        }
+        i = end;
+    }
+    if (breakAt == std::string_view::npos) {
+        return {std::string(text)};
+    }
+    return {OneBlankBetweenWords(inner.substr(0, breakAt)), OneBlankBetweenWords(inner.substr(breakAt))};
 }
 
 std::string FileNamePart(std::string_view path) {

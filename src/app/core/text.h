@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace purselane {
 
@@ -29,6 +30,12 @@ int TextWidth(std::string_view text);
 // Lines joined into one text with CR LF between them (none after the last): a Quick Help page's text.
 std::string CrLfJoined(std::span<const std::string> lines);
 std::string CrLfJoined(std::span<const std::string_view> lines);
+
+// A header text as the lines a grid shows it in. The layouts give a header of two lines as one text with a run
+// of blanks at the break ("        Current          Value"): the longest run of two or more blanks inside the
+// text (the first of equal ones) breaks it into two lines. Each line loses its outer blanks and keeps one blank
+// between words. A text without such a run is one line, as it stands.
+std::vector<std::string> HeaderLines(std::string_view text);
 
 // The file name part of a path ("/home/a/SAVINGS.FND" gives "SAVINGS.FND").
 std::string FileNamePart(std::string_view path);

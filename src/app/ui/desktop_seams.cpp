@@ -269,4 +269,12 @@ ShortDateForm DesktopSeams::DateForm() {
     return *dateForm_;
 }
 
+char DesktopSeams::DecimalSeparator() {
+    if (!decimalSeparator_) {
+        // QLocale reads the environment, not the C library's LC_NUMERIC, which the program keeps at "C".
+        decimalSeparator_ = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    }
+    return *decimalSeparator_;
+}
+
 } // namespace purselane

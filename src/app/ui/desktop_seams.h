@@ -47,6 +47,7 @@ public:
     DateNumber Today() override;
     ShortDateForm DateForm() override;
     KeptVersions KeptVersionsNow() override;
+    char DecimalSeparator() override;
 
 private:
     QString RunFileDialog(const QString& filter, const QString& proposedName, bool save);
@@ -58,6 +59,7 @@ private:
     QString samplesFolder_;
     QHash<QString, QString> lastFolders_; // by filter
     std::optional<ShortDateForm> dateForm_;
+    std::optional<char> decimalSeparator_;
     QHash<QString, QPointer<HelpViewer>> helpViewers_;
 };
 

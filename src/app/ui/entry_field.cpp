@@ -20,13 +20,17 @@
 
 namespace purselane {
 
-// Holds paste, drop and input methods to the field's key filter, judged on the text the field would hold:
-// what a change brings in keeps the characters the filter lets through and drops the others (the commas
-// of a pasted "1,234,567"); the text already shown (blanks, the currency symbol, commas, "%") stays as it is,
-// and the field's limit applies to the result when it is left.
+// Holds paste, drop and input methods to the field's key filter, judged on what a change brings in: it is read
+// with the user's decimal separator (a comma locale's "150000,50" is 150000.50), then keeps the characters the
+// filter lets through and drops the others (the commas of a pasted "1,234,567"). While the field shows its
+// display form the change replaces the whole text, as the first typed key does; otherwise the text already
+// shown stays as it is. The field's limit applies to the result when it is left.
 class FieldValidator : public QValidator {
 public:
-    FieldValidator(const FieldRule*& rule, QObject* parent) : QValidator(parent), rule_(rule) {}
+    FieldValidator(const FieldRule*& rule, std::function<bool()> showsDisplayForm, char decimalSeparator,
+                   QObject* parent)
+        : QValidator(parent), rule_(rule), showsDisplayForm_(std::move(showsDisplayForm)),
+          decimalSeparator_(decimalSeparator) {}
 
     // The text the next change is measured against.
     void SetShown(const QString& text) { shown_ = text; }
@@ -39,44 +43,35 @@ public:
         if (items_.contains(input)) {
             return Acceptable;
         }
-        // A comma that cannot be a thousands separator ("250000,50") would change the amount if it were
-        // dropped: such a paste is refused whole.
-        if (StrayCommaInserted(input)) {
-            if (refused_) {
-                refused_();
+        bool refused = false;
+        const KeepTyped keep = [this, &refused](const QString& inserted) {
+            const std::optional<std::string> text = ProgramNumberText(S(inserted), decimalSeparator_);
+            // A comma that cannot be a thousands separator ("250000,50" in a "." locale) would change the
+            // amount if it were dropped: such a paste is refused whole.
+            if (!text || StrayCommaAt(*text) != std::string::npos) {
+                refused = true;
+                return QString();
             }
-            return Invalid;
-        }
-        return KeepTypedCharacters(shown_, input, pos, [this](const QString& inserted) {
             QString kept;
-            for (QChar ch : inserted) {
+            for (QChar ch : Q(*text)) {
                 if (ch.unicode() < 128 && FieldAcceptsKey(*rule_, ch.unicode())) {
                     kept += ch;
                 }
             }
             return kept;
-        });
+        };
+        const State state = showsDisplayForm_() ? ReplaceWithTyped(shown_, input, pos, keep)
+                                                : KeepTypedCharacters(shown_, input, pos, keep);
+        if (refused && refused_) {
+            refused_();
+        }
+        return state;
     }
 
 private:
-    bool StrayCommaInserted(const QString& input) const {
-        if (!input.contains(QLatin1Char(','))) {
-            return false;
-        }
-        qsizetype head = 0;
-        while (head < input.size() && head < shown_.size() && input[head] == shown_[head]) {
-            ++head;
-        }
-        qsizetype tail = 0;
-        while (tail < input.size() - head && tail < shown_.size() - head &&
-               input[input.size() - 1 - tail] == shown_[shown_.size() - 1 - tail]) {
-            ++tail;
-        }
-        const QString inserted = input.mid(head, input.size() - head - tail);
-        return inserted.contains(QLatin1Char(',')) && StrayCommaAt(S(inserted)) != std::string_view::npos;
-    }
-
     const FieldRule*& rule_;
+    std::function<bool()> showsDisplayForm_;
+    char decimalSeparator_;
     QString shown_;
     QStringList items_;
     std::function<void()> refused_;
@@ -104,6 +99,8 @@ EntryField::EntryField(const FieldRule& rule, AppContext& context, Reset reset, 
     if (rule.control == FieldControl::EditableList) {
         list_ = new QComboBox(this);
         list_->setEditable(true);
+        // A number too wide for the box is shown whole in a smaller font.
+        list_->setLineEdit(new WholeTextLineEdit(list_));
         // Picking or typing never adds an item, and nothing completes what is typed.
         list_->setInsertPolicy(QComboBox::NoInsert);
         list_->setCompleter(nullptr);
@@ -113,7 +110,7 @@ EntryField::EntryField(const FieldRule& rule, AppContext& context, Reset reset, 
         layout->addWidget(list_);
         connect(list_, &QComboBox::activated, this, &EntryField::Picked);
     } else {
-        edit_ = new QLineEdit(this);
+        edit_ = new WholeTextLineEdit(this);
         focusTarget_ = edit_;
         layout->addWidget(edit_);
     }
@@ -121,7 +118,8 @@ EntryField::EntryField(const FieldRule& rule, AppContext& context, Reset reset, 
         widget->setFont(SansFont(8.25));
         SetColours(widget, Palette::Yellow);
     }
-    validator_ = new FieldValidator(rule_, this);
+    validator_ = new FieldValidator(
+        rule_, [this] { return ShowsDisplayForm(); }, context_.seams.DecimalSeparator(), this);
     validator_->SetOnRefused([this] { context_.seams.Beep(); });
     edit_->setValidator(validator_);
     connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) { validator_->SetShown(text); });
@@ -134,6 +132,9 @@ EntryField::~EntryField() {
     // The editor goes after this object: it must not run the leave handling while the window is torn down.
     focusTarget_->removeEventFilter(this);
     edit_->disconnect(this);
+    // The editor checks its text once more when it loses the focus on the way out; the validator asks this
+    // object, which is gone by then.
+    edit_->setValidator(nullptr);
     if (list_ != nullptr) {
         list_->disconnect(this);
     }
@@ -216,7 +217,8 @@ bool EntryField::HandleKey(QKeyEvent* event) {
     if (text.isEmpty()) {
         return false; // arrows, Home, End: they move the cursor or pick from the list
     }
-    const int code = text.at(0).unicode();
+    // In a comma locale the comma key types the decimal point (the validator turns the comma into a point).
+    const int code = DecimalPointKey(text.at(0).unicode(), context_.seams.DecimalSeparator());
     if (code == '-' && rule_->filter == KeyFilter::DecimalMinus) {
         EmptyAndReset();
         return false;
@@ -225,11 +227,15 @@ bool EntryField::HandleKey(QKeyEvent* event) {
     if (!accepted) {
         context_.seams.Beep();
     }
-    if (context_.state.FieldDirty == 0 || !edited_) {
+    if (ShowsDisplayForm()) {
         EmptyAndReset();
     }
     edited_ = true;
     return !accepted;
+}
+
+bool EntryField::ShowsDisplayForm() const {
+    return context_.state.FieldDirty == 0 || !edited_;
 }
 
 void EntryField::EmptyAndReset() {

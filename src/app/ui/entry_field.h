@@ -30,7 +30,9 @@ bool FocusByName(QWidget* from, const QString& name);
 //   and runs the window's reset, which sets FieldDirty to 1. In a DecimalMinus field "-" always empties the
 //   field and runs the reset before it is typed. Paste, drop and input methods are held to the same filter:
 //   of what they bring in the refused characters are dropped and the rest kept (nothing at all changes when
-//   none is left); a change runs the reset while FieldDirty is 0.
+//   none is left); a change runs the reset while FieldDirty is 0. While the field shows its display form a
+//   paste replaces the whole text, as the first typed key does. Where the user's decimal separator is a comma
+//   (Seams::DecimalSeparator), the comma key and a comma typed or pasted as a decimal point are the point.
 // - The Delete key runs the reset (SetEmptyOnDelete empties the field first), then deletes as usual.
 // - Picking an item from the list runs the SetBeforePick hook, then the reset.
 // - Leaving the field (the focus moving anywhere, a button being clicked included; or Commit): above the
@@ -84,6 +86,8 @@ protected:
 
 private:
     bool HandleKey(class QKeyEvent* event);
+    // Whether the next key or paste replaces the whole text: the field shows a display form, or FieldDirty is 0.
+    bool ShowsDisplayForm() const;
     void EmptyAndReset();
     void Picked();
     void UserEdited();

@@ -1,5 +1,6 @@
 #include "app/ui/fund_cur_val_input.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/file_dialogs.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
@@ -12,15 +13,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace purselane {
 
 QValidator::State DecimalTextValidator::validate(QString& input, int& pos) const {
-    for (const QChar ch : input) {
+    const std::optional<std::string> text = ProgramNumberText(S(input), decimalSeparator_);
+    if (!text) {
+        return Invalid;
+    }
+    const QString program = Q(*text);
+    for (const QChar ch : program) {
         if (FilterDecimalKey(ch.unicode()) == 0) {
             return Invalid;
         }
     }
-    (void)pos;
+    if (program != input) {
+        input = program;
+        pos = std::min(pos, static_cast<int>(input.size()));
+    }
     return Acceptable;
 }
 
@@ -31,9 +44,9 @@ FundCurValInput::FundCurValInput(AppContext& context, QWidget* parent) : QDialog
     Label1 = MakeLabel(this, "Label1", Q(ValueDialogPrompt(context_.state)), Palette::Cyan, 180, 90, 1995, 1005);
     context_.state.InputDialogNumber = 0;
 
-    CurVal = MakeTextBox(this, "CurVal", 450, 660, 1545, 360);
+    CurVal = MakeNumberBox(this, "CurVal", 450, 660, 1545, 360);
     CurVal->setFont(SansFont(9.75));
-    CurVal->setValidator(new DecimalTextValidator(CurVal));
+    CurVal->setValidator(new DecimalTextValidator(context_.seams.DecimalSeparator(), CurVal));
     CurVal->installEventFilter(this);
 
     NoAccept = MakeButton(this, "NoAccept", QStringLiteral("&Cancel"), 90, 1290, 1050, 325);
@@ -62,7 +75,7 @@ bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
                            key->key() != Qt::Key_Escape;
         if (typed) {
             for (const QChar ch : text) {
-                if (FilterDecimalKey(ch.unicode()) == 0) {
+                if (FilterDecimalKey(DecimalPointKey(ch.unicode(), context_.seams.DecimalSeparator())) == 0) {
                     context_.seams.Beep();
                     return true;
                 }

@@ -2,6 +2,7 @@
 
 #include "app/core/plain_copy.h"
 #include "app/core/runtime_failure.h"
+#include "app/core/text.h"
 #include "app/ui/ui_style.h"
 
 #include <QAbstractTableModel>
@@ -14,9 +15,12 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace purselane {
 
@@ -151,7 +155,24 @@ private:
     bool fixedCol_ = true;
 };
 
+// The header row: a header text given as two lines (HeaderLines) shows as those two lines where the row is tall
+// enough for them; any other text wraps at blanks as its column's width needs.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const std::vector<std::string> lines = HeaderLines(S(option->text));
+        if (lines.size() == 2 && 2 * fontMetrics().lineSpacing() <= height()) {
+            option->text = Q(lines[0] + "\n" + lines[1]);
+        }
+    }
+};
+
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setModel(model_);
     setFont(SansFont(8.25));
     setEditTriggers(QAbstractItemView::NoEditTriggers);

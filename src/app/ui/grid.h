@@ -14,8 +14,9 @@ class GridModel;
 
 // The table control of every calculator: Rows x Cols cells of text, row 0 the fixed grey header row.
 //
-// Row 0 is shown as the header above the scrolling rows: its cells are centred, break at blanks (runs of
-// blanks in a header text place the breaks) and take the height given by SetRowHeight(0, twips). Column 0
+// Row 0 is shown as the header above the scrolling rows: its cells are centred, break at blanks (a run of
+// blanks inside a header text places its break, where the row is tall enough for two lines: HeaderLines) and
+// take the height given by SetRowHeight(0, twips). Column 0
 // is drawn grey as a fixed column unless SetFixedCols(0) (the net worth grids, whose both columns are
 // edited); it is a cell column like the others in every other respect.
 //

@@ -113,6 +113,21 @@ QValidator::State KeepTypedCharacters(const QString& before, QString& input, int
     return QValidator::Acceptable;
 }
 
+QValidator::State ReplaceWithTyped(const QString& before, QString& input, int& pos, const KeepTyped& keep) {
+    const auto [head, tail] = UnchangedEnds(before, input, pos);
+    const QString inserted = input.mid(head, input.size() - head - tail);
+    if (inserted.isEmpty()) {
+        return QValidator::Acceptable;
+    }
+    const QString kept = keep(inserted);
+    if (kept.isEmpty()) {
+        return QValidator::Invalid;
+    }
+    input = kept;
+    pos = static_cast<int>(kept.size());
+    return QValidator::Acceptable;
+}
+
 TypedTextValidator::TypedTextValidator(QLineEdit* edit, KeepTyped keep, int maxLength)
     : QValidator(edit), keep_(std::move(keep)), maxLength_(maxLength), before_(edit->text()) {
     QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });

@@ -39,6 +39,11 @@ using KeepTyped = std::function<QString(const QString& inserted)>;
 QValidator::State KeepTypedCharacters(const QString& before, QString& input, int& pos, const KeepTyped& keep,
                                       int maxLength = 0, bool* cut = nullptr);
 
+// The same for a change that replaces the whole text (a paste into a field that shows a value in its display
+// form): the text becomes what the change brought in as keep leaves it, or the change is refused when keep
+// leaves nothing of it. A change that brought nothing in (a cut) stands as it is.
+QValidator::State ReplaceWithTyped(const QString& before, QString& input, int& pos, const KeepTyped& keep);
+
 // A validator for a line edit that applies KeepTypedCharacters to every change, against the text the edit
 // showed before it. onCut runs when maxLength refused characters (for the beep).
 class TypedTextValidator : public QValidator {

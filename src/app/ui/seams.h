@@ -52,6 +52,9 @@ public:
     // Where a save keeps the version of a .nwt or .fnd file it replaces, and the local time, to the second,
     // that the version is stamped with.
     virtual KeptVersions KeptVersionsNow() = 0;
+    // The decimal separator of the user's locale, '.' or ',': where it is a comma, a comma typed or pasted into
+    // a number is its decimal point. Numbers are shown in the program's own form all the same.
+    virtual char DecimalSeparator() = 0;
 };
 
 } // namespace purselane

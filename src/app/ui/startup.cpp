@@ -53,6 +53,7 @@ MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPat
 
 int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows, bool quitWhenShown) {
     QApplication app(argc, argv);
+    KeepNumbersLocaleFree();
     QApplication::setApplicationName(QStringLiteral("Purselane"));
     // Names the menu entry, so a Wayland desktop shows the window under the program's name and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.purselane.Purselane"));

@@ -13,9 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
+#include <clocale>
 
 namespace purselane {
 
@@ -25,6 +28,10 @@ int Twips(int twips) {
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+void KeepNumbersLocaleFree() {
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QFont SansFont(double points, bool bold) {
@@ -108,7 +115,7 @@ void WholeValueLabel::paintEvent(QPaintEvent* event) {
 }
 
 QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
-                       int height, Qt::Alignment alignment) {
+                       int height, Qt::Alignment alignment, bool bordered) {
     auto* label = new WholeValueLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
@@ -116,17 +123,72 @@ QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& backgrou
     label->setAlignment(alignment);
     label->setFont(SansFont(8.25));
     SetColours(label, background);
+    if (bordered) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // A pixel between the frame and the text, also when a smaller font fits the text to the label.
+        label->setMargin(1);
+    }
     PlaceTwips(label, left, top, width, height);
     return label;
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* box = new QLineEdit(parent);
+WholeTextLineEdit::WholeTextLineEdit(QWidget* parent) : QLineEdit(parent), baseFont_(font()) {
+    connect(this, &QLineEdit::textChanged, this, &WholeTextLineEdit::FitText);
+}
+
+void WholeTextLineEdit::changeEvent(QEvent* event) {
+    // A font set from outside is the new base; the fitted fonts this box sets itself are not.
+    if (event->type() == QEvent::FontChange && !fitting_) {
+        baseFont_ = font();
+        FitText();
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void WholeTextLineEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    FitText();
+}
+
+int WholeTextLineEdit::TextRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // QLineEdit keeps 2 pixels on each side and scrolls once the text and the cursor need more; a pixel more
+    // covers the rounding of the text's width.
+    constexpr int Margins = 2 * 2 + 1 + 1;
+    return contents.width() - Margins - style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+}
+
+void WholeTextLineEdit::FitText() {
+    // The blanks that right-justify a display form may scroll out of view; the number must not.
+    const QFont fitted = WholeTextFont(baseFont_, text().trimmed(), TextRoom());
+    if (fitted != font()) {
+        fitting_ = true;
+        setFont(fitted);
+        fitting_ = false;
+    }
+}
+
+namespace {
+
+QLineEdit* PlaceBox(QLineEdit* box, const char* name, int left, int top, int width, int height) {
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(SansFont(8.25));
     SetColours(box, Palette::Yellow);
     PlaceTwips(box, left, top, width, height);
     return box;
+}
+
+} // namespace
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    return PlaceBox(new QLineEdit(parent), name, left, top, width, height);
+}
+
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    return PlaceBox(new WholeTextLineEdit(parent), name, left, top, width, height);
 }
 
 void SetUpDialog(QDialog* dialog, const char* name, const QString& caption, int left, int top, int width, int height) {

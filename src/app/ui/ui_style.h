@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,6 @@
 #include <string_view>
 
 class QDialog;
-class QLineEdit;
 class QWidget;
 
 namespace purselane {
@@ -36,6 +36,11 @@ inline const QColor Black{0, 0, 0};
 QFont SansFont(double points, bool bold = true);
 // Registers the font substitutes for the fonts the windows were laid out for.
 void InstallFontSubstitutes();
+// Called right after the application object is made, which sets the C library's locale from the environment:
+// puts LC_NUMERIC back to "C", so that no library call writes or reads a number with a decimal comma. What
+// follows the user's locale on purpose (the short date form, the decimal comma typed into a field) is read
+// through QLocale, which this leaves alone.
+void KeepNumbersLocaleFree();
 
 // Sets a widget's background (and text colour) through its palette.
 void SetColours(QWidget* widget, const QColor& background, const QColor& text = Palette::Black);
@@ -65,12 +70,35 @@ protected:
 private:
     QRect TextRect() const;
 };
-// A value label named name at a twips place: plain text on one line, no border.
+// A value label named name at a twips place: plain text on one line, with or without a border.
 QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
-                       int height, Qt::Alignment alignment = Qt::AlignCenter);
+                       int height, Qt::Alignment alignment = Qt::AlignCenter, bool bordered = false);
+
+// A line edit for a number: a text wider than the box is shown whole in a smaller font (down from the font the
+// box was given), never scrolled so that its first digits disappear; a text that fits has that font again.
+class WholeTextLineEdit : public QLineEdit {
+public:
+    explicit WholeTextLineEdit(QWidget* parent = nullptr);
+    // The font the box was given (font() is the one its text is shown in).
+    QFont BaseFont() const { return baseFont_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The width the text may take without the box scrolling it, as QLineEdit lays it out.
+    int TextRoom() const;
+    void FitText();
+
+    QFont baseFont_;
+    bool fitting_ = false;
+};
 
 // A yellow text box that takes input, named name, in the dialog font, at a twips place.
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height);
+// The same for a box that holds a number: a WholeTextLineEdit.
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name, int left, int top, int width, int height);
 // A button pressed through its access key first takes the focus, as a click does, so the field being
 // edited runs its leave handling and a typed value is committed before the button acts. Enter presses the
 // button that has the focus, as Space does.

@@ -1,5 +1,6 @@
 #include "funds/ui/fund_curr_value.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/grid.h"
@@ -127,7 +128,8 @@ bool FundCurrValue::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::KeyPress) {
             const int code = TypedCode(static_cast<QKeyEvent*>(event));
             if (code != 0) {
-                TypeKey(code);
+                // In a comma locale the comma key types a price's decimal point.
+                TypeKey(DecimalPointKey(code, context_.seams.DecimalSeparator()));
                 return true;
             }
         }

@@ -1,5 +1,6 @@
 #include "funds/ui/fund_record_entry.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
@@ -63,14 +64,24 @@ bool IsCommandKey(const QKeyEvent* event) {
     return (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
 }
 
-// The amount boxes take what their key filter takes (digits and "."), beyond what their display form shows.
+// The amount boxes take what their key filter takes (digits and "."), beyond what their display form shows. What
+// comes in is read with the user's decimal separator first: in a comma locale "12,5" is 12.5.
 class AmountValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    AmountValidator(char decimalSeparator, QObject* parent) : QValidator(parent), decimalSeparator_(decimalSeparator) {}
     void SetShown(const QString& text) { shown_ = text; }
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& pos) const override {
         if (input == shown_) {
             return Acceptable;
+        }
+        if (decimalSeparator_ == ',' && input.contains(QLatin1Char(','))) {
+            const State read = KeepTypedCharacters(shown_, input, pos, [this](const QString& inserted) {
+                const std::optional<std::string> text = ProgramNumberText(S(inserted), decimalSeparator_);
+                return text ? Q(*text) : QString();
+            });
+            if (read == Invalid) {
+                return Invalid;
+            }
         }
         if (input.size() > AmountBoxLength && input.size() > shown_.size()) {
             return Invalid;
@@ -98,6 +109,7 @@ private:
         }
         return refused;
     }
+    char decimalSeparator_;
     QString shown_;
 };
 
@@ -218,7 +230,7 @@ void FundRecordEntry::BuildControls() {
                             QLabel*& label) {
         label = MakeLabel(this, labelName, caption, Palette::Cyan, 120, top, 2520, 345, true,
                           Qt::AlignLeft | Qt::AlignVCenter);
-        QLineEdit* box = MakeTextBox(this, boxName, 2700, top, 1860, 345);
+        QLineEdit* box = MakeNumberBox(this, boxName, 2700, top, 1860, 345);
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
         return box;
@@ -236,7 +248,7 @@ void FundRecordEntry::BuildControls() {
     InDate->setValidator(new DateValidator(InDate));
     for (QLineEdit* box : {InPrice, InNumber, InComm, InCashDiv}) {
         // The typed length is held by the validator: a display form is never cut.
-        box->setValidator(new AmountValidator(box));
+        box->setValidator(new AmountValidator(context_.seams.DecimalSeparator(), box));
         connect(box, &QLineEdit::textEdited, this, [this] {
             // A paste or drop into a display form changes it in place: leaving then reads what it shows.
             context_.state.FieldDirty = 1;
@@ -245,8 +257,8 @@ void FundRecordEntry::BuildControls() {
 
     Label12 = MakeLabel(this, "Label12", QStringLiteral(" Book Value."), Palette::Cyan, 120, 3840, 2520, 345, true,
                         Qt::AlignLeft | Qt::AlignVCenter);
-    Label13 = MakeLabel(this, "Label13", QString(), Palette::Green, 2700, 3840, 1860, 345, true,
-                        Qt::AlignRight | Qt::AlignVCenter);
+    Label13 =
+        MakeValueLabel(this, "Label13", Palette::Green, 2700, 3840, 1860, 345, Qt::AlignRight | Qt::AlignVCenter, true);
 
     Label14 = MakeLabel(this, "Label14", QString(), Palette::Silver, 120, 4320, 4440, 1005);
     Label16 = MakeLabel(this, "Label16", QStringLiteral(" Record  Number"), Palette::Cyan, 240, 4410, 2280, 330, true,
@@ -751,7 +763,8 @@ bool FundRecordEntry::AmountKey(QLineEdit* box, QKeyEvent* event) {
     if (!IsTypingKey(event) || (IsCommandKey(event) && !event->matches(QKeySequence::Paste))) {
         return false;
     }
-    const int code = KeyCode(event);
+    // In a comma locale the comma key types the decimal point (the box's validator turns it into one).
+    const int code = DecimalPointKey(KeyCode(event), context_.seams.DecimalSeparator());
     if (code != 0 && !event->matches(QKeySequence::Paste) && FilterDecimalKey(code) == 0) {
         context_.seams.Beep();
         return true;

@@ -1,5 +1,6 @@
 #include "mortgage/ui/mort_pre_pay.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
@@ -22,9 +23,10 @@ namespace {
 
 constexpr int MinimumRows = 20;
 
-// A typed character goes through the filter; keys that type nothing (arrows, Delete, Tab, Escape) and shortcuts
-// such as paste pass, and the field's validator holds what they bring in to the same characters.
-bool Refused(const QKeyEvent* event, int (*filter)(int)) {
+// A typed character goes through the filter (in a comma locale the comma key is the decimal point's); keys that
+// type nothing (arrows, Delete, Tab, Escape) and shortcuts such as paste pass, and the field's validator holds
+// what they bring in to the same characters.
+bool Refused(const QKeyEvent* event, int (*filter)(int), char decimalSeparator) {
     if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
         return false;
     }
@@ -37,19 +39,21 @@ bool Refused(const QKeyEvent* event, int (*filter)(int)) {
     if (code < 32 && code != 8) {
         return false;
     }
-    return code > 127 || filter(code) == 0;
+    return code > 127 || filter(DecimalPointKey(code, decimalSeparator)) == 0;
 }
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& allowed, int maxLength, Qt::Alignment alignment,
-                   int left, int top, int width, int height) {
-    QLineEdit* box = MakeTextBox(parent, name, left, top, width, height);
+                   char decimalSeparator, int left, int top, int width, int height) {
+    QLineEdit* box = MakeNumberBox(parent, name, left, top, width, height);
     box->setAlignment(alignment);
-    // A paste keeps the characters the box takes by key and drops the others, up to the box's length.
+    // A paste is read with the user's decimal separator, then keeps the characters the box takes by key and
+    // drops the others, up to the box's length.
     box->setValidator(new TypedTextValidator(
         box,
-        [allowed](const QString& inserted) {
+        [allowed, decimalSeparator](const QString& inserted) {
+            const std::optional<std::string> text = ProgramNumberText(S(inserted), decimalSeparator);
             QString kept;
-            for (QChar ch : inserted) {
+            for (QChar ch : text ? Q(*text) : QString()) {
                 if (allowed.contains(ch)) {
                     kept += ch;
                 }
@@ -66,9 +70,10 @@ MortPrePay::MortPrePay(AppContext& context, QWidget* parent)
     : OkOnCloseDialog(context, WindowName::MortPrePay, QStringLiteral("Additional Payments"), 3675, 675, 2295, 5580,
                       parent) {
 
-    InYear = MakeBox(this, "InYear", QStringLiteral("0123456789"), 2, Qt::AlignCenter, 120, 30, 780, 330);
-    InPayment = MakeBox(this, "InPayment", QStringLiteral("0123456789."), 8, Qt::AlignRight | Qt::AlignVCenter, 900, 30,
-                        1035, 330);
+    const char separator = context_.seams.DecimalSeparator();
+    InYear = MakeBox(this, "InYear", QStringLiteral("0123456789"), 2, Qt::AlignCenter, separator, 120, 30, 780, 330);
+    InPayment = MakeBox(this, "InPayment", QStringLiteral("0123456789."), 8, Qt::AlignRight | Qt::AlignVCenter,
+                        separator, 900, 30, 1035, 330);
     InYear->installEventFilter(this);
     InPayment->installEventFilter(this);
 
@@ -146,7 +151,7 @@ bool MortPrePay::YearKey(QKeyEvent* event) {
         InPayment->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (Refused(event, FilterWholeNumberKey)) {
+    if (Refused(event, FilterWholeNumberKey, context_.seams.DecimalSeparator())) {
         context_.seams.Beep();
         return true;
     }
@@ -158,7 +163,7 @@ bool MortPrePay::PaymentKey(QKeyEvent* event) {
         InYear->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (Refused(event, FilterDecimalKey)) {
+    if (Refused(event, FilterDecimalKey, context_.seams.DecimalSeparator())) {
         context_.seams.Beep();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "networth/ui/net_worth_calc.h"
 
 #include "app/core/calculator_texts.h"
+#include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
@@ -90,8 +91,7 @@ void NetWorthCalc::MakeControls() {
     InsertAss = MakeButton(this, "InsertAss", QStringLiteral("&Insert blank line"), 1515, 4770, 1800, 330);
     InsertLiab = MakeButton(this, "InsertLiab", QStringLiteral("Insert &blank line"), 6255, 4770, 1800, 330);
     Label3 = MakeLabel(this, "Label3", QStringLiteral(" Net Worth  ="), Palette::Cyan, 2520, 5250, 1380, 330);
-    Net = MakeLabel(this, "Net", QString(), Palette::Green, 3960, 5250, 1500, 330);
-    Net->setWordWrap(false);
+    Net = MakeValueLabel(this, "Net", Palette::Green, 3960, 5250, 1500, 330, Qt::AlignLeft | Qt::AlignTop, true);
     NetInfo = MakeLabel(this, "NetInfo", Q(NetInfoText), Palette::Green, 6255, 5250, 2400, 330, true, Qt::AlignCenter);
     NetInfo->hide();
 
@@ -246,6 +246,11 @@ bool NetWorthCalc::TypeCharacter(NetSide side, char32_t key) {
     if (edit.EditRow < 1) {
         GotFocus(side);
     }
+    // Where the user's decimal separator is a comma, the comma key types an amount's point; a description keeps
+    // its commas.
+    if (edit.EditCol == 1) {
+        key = static_cast<char32_t>(DecimalPointKey(static_cast<int>(key), context_.seams.DecimalSeparator()));
+    }
     const bool inGrid = edit.EditRow >= 0 && edit.EditRow < grid->Rows();
     const std::string cellText = inGrid ? S(grid->CellText(edit.EditRow, edit.EditCol)) : std::string();
     const NetKeyResult result =
@@ -288,7 +293,11 @@ void NetWorthCalc::TypeText(NetSide side, QString text) {
     if (text.isEmpty()) {
         return;
     }
-    if (!NetCellTextAllowed(edit.EditCol, S(text))) {
+    if (edit.EditCol == 1) {
+        const std::optional<std::string> amount = ProgramNumberText(S(text), context_.seams.DecimalSeparator());
+        text = amount ? Q(*amount) : QString();
+    }
+    if (text.isEmpty() || !NetCellTextAllowed(edit.EditCol, S(text))) {
         context_.seams.Beep();
         return;
     }

@@ -81,6 +81,9 @@ RetireCalc::RetireCalc(AppContext& context, QWidget* parent) : CalculatorPage(co
     RGraphs = GraphsButton();
     RHelp = HelpButton();
     RCalc = CalculateButton();
+    // This window's layout gives Calculate and Quick Help a cyan face.
+    SetColours(RHelp, Palette::Cyan);
+    SetColours(RCalc, Palette::Cyan);
 
     // Loading, in order: the arrays and the first two values, the grid, the fields with their lists, then
     // the Percentage choice with its reset and set-up.

@@ -60,9 +60,8 @@ void YearSaveCalc::MakeFields() {
     inRate = new EntryField(FieldRuleFor(WindowName::YearSaveCalc, "inRate"), context_, typed, this);
     PlaceTwips(inRate, 2655, 585, 1365, 315);
     Label4 = Caption(this, "Label4", " Amount at end of Year", 1035);
-    ResultAnt = MakeLabel(this, "ResultAnt", QString(), Palette::Green, 2655, 1035, 1365, 315, true,
-                          Qt::AlignRight | Qt::AlignVCenter);
-    ResultAnt->setWordWrap(false);
+    ResultAnt = MakeValueLabel(this, "ResultAnt", Palette::Green, 2655, 1035, 1365, 315,
+                               Qt::AlignRight | Qt::AlignVCenter, true);
     InsertNote =
         MakeValueLabel(this, "InsertNote", Palette::Green, 90, 1395, 5550, 285, Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -205,6 +206,36 @@ TEST(StrayComma, OnlyThousandsSeparatorsArePassedOver) {
     for (const auto& c : cases) {
         EXPECT_EQ(StrayCommaAt(c.text), c.at) << c.text;
     }
+}
+
+// Where the user's decimal separator is a comma, one comma with no point after it is their decimal point; the
+// program's own form and every text of a "." locale stay as they are, for the comma rules of the fields.
+TEST(ProgramNumberText, ReadsTheUsersDecimalComma) {
+    const struct {
+        char separator;
+        const char* text;
+        std::optional<std::string> program;
+    } cases[] = {
+        {'.', "150000,50", "150000,50"},
+        {'.', "150.50", "150.50"},
+        {',', "150000,50", "150000.50"},
+        {',', "150.000,50", "150000.50"},
+        {',', "1.234.567,8", "1234567.8"},
+        {',', "$ 2.500,5", "$ 2500.5"},
+        {',', ",5", ".5"},
+        {',', ",", "."},
+        {',', "7", "7"},
+        {',', "150,000.50", "150,000.50"},
+        {',', "1,234,567", "1,234,567"},
+        {',', "1.50,25", std::nullopt},
+        {',', "1234.567,5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgramNumberText(c.text, c.separator), c.program) << c.separator << " " << c.text;
+    }
+    EXPECT_EQ(DecimalPointKey(',', ','), '.');
+    EXPECT_EQ(DecimalPointKey(',', '.'), ',');
+    EXPECT_EQ(DecimalPointKey('5', ','), '5');
 }
 
 } // namespace

@@ -154,3 +154,30 @@ TEST(HelpText, LinesJoinWithCrLfBetweenThem) {
 
 } // namespace
 } // namespace purselane
+
+namespace purselane {
+namespace {
+
+// A header given as two lines breaks at its longest inner run of blanks; one without a run stays as it stands.
+TEST(HeaderLines, TheLongestRunOfBlanksPlacesTheBreak) {
+    const struct {
+        const char* header;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"        Current          Value", {"Current", "Value"}},
+        {"Current  Value", {"Current", "Value"}},
+        {"     Name of      Investment", {"Name of", "Investment"}},
+        {"   Annual Income     Withdrawn", {"Annual Income", "Withdrawn"}},
+        {"  Payment   No.  Year", {"Payment", "No. Year"}},
+        {"Gain or   Loss %", {"Gain or", "Loss %"}},
+        {" Year Number", {" Year Number"}},
+        {"Interest/ Growth", {"Interest/ Growth"}},
+        {"   ", {"   "}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HeaderLines(c.header), c.lines) << c.header;
+    }
+}
+
+} // namespace
+} // namespace purselane

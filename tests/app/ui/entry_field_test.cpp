@@ -322,6 +322,104 @@ TEST_F(EntryFieldTest, APastedCommaThatIsNoThousandsSeparatorIsRefused) {
     }
 }
 
+// A paste into a field that shows its value replaces that value, wherever the click left the cursor, as the
+// first typed key does: "$.00" never becomes "$.11234.561", nor 25 years 257. Once the user edits, a paste goes
+// where the cursor is.
+TEST_F(EntryFieldTest, APasteReplacesTheShownValueAsTheFirstKeyDoes) {
+    struct Case {
+        EntryField* field;
+        const char* shown;
+        const char* pasted;
+        const char* text;
+        const char* left;
+    };
+    const std::vector<Case> cases = {
+        {page->InPrincipal, "            $.00", "1234.56", "1234.56", "       $1,234.56"},
+        {page->InTerm, "            25", "7", "7", "               7"},
+        {page->InRate, "        10.125%", "$8.5 %", "8.5", "         8.500%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        c.field->SetText(QString::fromLatin1(c.shown));
+        const int resets = page->resets;
+        // The click puts the cursor in the middle of the shown text.
+        QTest::mouseClick(c.field->Editor(), Qt::LeftButton);
+        ASSERT_TRUE(KeysOf(c.field)->hasFocus());
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        Key(c.field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.field->Text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(page->resets, resets + 1);
+        ClickCalculate();
+        EXPECT_EQ(c.field->Text(), QString::fromLatin1(c.left));
+    }
+
+    Focus(page->InTerm);
+    Type(page->InTerm, "1");
+    QApplication::clipboard()->setText(QStringLiteral("2"));
+    Key(page->InTerm, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page->InTerm->Text(), "12");
+    EXPECT_EQ(seams.beeps, 0);
+}
+
+// The same fields for a user whose locale writes a decimal comma.
+class CommaLocaleEntryFieldTest : public EntryFieldTest {
+protected:
+    void SetUp() override {
+        seams.decimalSeparator = ',';
+        EntryFieldTest::SetUp();
+    }
+};
+
+// Typed or pasted, the comma is the decimal point: "150000,50" is 150,000.50, shown in the program's own form;
+// a text in that form ("$150,000.50") still reads as it does everywhere.
+TEST_F(CommaLocaleEntryFieldTest, TheCommaIsTheDecimalPoint) {
+    struct Case {
+        EntryField* field;
+        const char* keys; // typed, or pasted when paste is true
+        bool paste;
+        const char* text; // the field's text then
+        const char* left; // and after it was left
+        int slot;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {page->InPrincipal, "150000,50", false, "150000.50", "     $150,000.50", 1, 150000.5},
+        {page->InPrincipal, "150000,50", true, "150000.50", "     $150,000.50", 1, 150000.5},
+        {page->InPrincipal, "150.000,5", true, "150000.5", "     $150,000.50", 1, 150000.5},
+        {page->InPrincipal, "$150,000.50", true, "150000.50", "     $150,000.50", 1, 150000.5},
+        {page->InRate, "7,25", false, "7.25", "         7.250%", 2, 7.25},
+        {page->InIncrRate, "-2,5", false, "-2.5", "         -2.50%", 6, -2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + (c.paste ? " pasted" : " typed"));
+        Focus(c.field);
+        if (c.paste) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.keys));
+            Key(c.field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Type(c.field, c.keys);
+        }
+        EXPECT_EQ(c.field->Text(), QString::fromLatin1(c.text));
+        ClickCalculate();
+        EXPECT_EQ(c.field->Text(), QString::fromLatin1(c.left));
+        EXPECT_EQ(Slot(c.slot), c.value);
+    }
+    EXPECT_EQ(seams.beeps, 0);
+
+    // A whole number takes no decimal comma, as it takes no point; points that cannot group thousands before
+    // the comma make the paste mean nothing, and it is refused.
+    Focus(page->InTerm);
+    Type(page->InTerm, "2,5");
+    EXPECT_EQ(page->InTerm->Text(), "25");
+    EXPECT_EQ(seams.beeps, 1);
+    Focus(page->InPrincipal);
+    const QString before = page->InPrincipal->Text();
+    QApplication::clipboard()->setText(QStringLiteral("1.50,25"));
+    Key(page->InPrincipal, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page->InPrincipal->Text(), before);
+    EXPECT_EQ(seams.beeps, 2);
+}
+
 TEST_F(EntryFieldTest, PickingFromTheListRunsTheHookThenTheReset) {
     Focus(page->InTerm);
     Key(page->InTerm, Qt::Key_Down);

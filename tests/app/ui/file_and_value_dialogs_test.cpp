@@ -134,5 +134,26 @@ TEST_F(ValueDialogTest, PricePromptTakesDecimalsOnlyAndAnswersOkOrCancel) {
     EXPECT_EQ(state.InputDialogText, "");
 }
 
+// In a comma locale the price is typed or pasted with the user's decimal comma and answered with a point.
+TEST_F(ValueDialogTest, APriceTakesTheDecimalCommaOfACommaLocale) {
+    seams.decimalSeparator = ',';
+    state.Mode = ModeCode::Neutral;
+    for (const char* pasted : {"", "1.234,5"}) {
+        seams.ExpectDialog(QStringLiteral("FundCurValInput"), [pasted](QDialog& dialog) {
+            auto* d = qobject_cast<FundCurValInput*>(&dialog);
+            ASSERT_NE(d, nullptr);
+            if (*pasted == 0) {
+                QTest::keyClicks(d->CurVal, QStringLiteral("20,5"));
+            } else {
+                d->CurVal->insert(QString::fromLatin1(pasted));
+            }
+            QTest::mouseClick(d->Accept, Qt::LeftButton);
+        });
+        RunValueDialog(*context);
+        EXPECT_EQ(state.InputDialogText, *pasted == 0 ? "20.5" : "1234.5");
+    }
+    EXPECT_EQ(seams.beeps, 0);
+}
+
 } // namespace
 } // namespace purselane::testing

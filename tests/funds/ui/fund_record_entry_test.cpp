@@ -2,6 +2,7 @@
 
 #include "app/ui/printer_header_input.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 
 namespace purselane::testing {
@@ -193,6 +194,28 @@ TEST_F(EntryTest, AddsAFundAndRecordsOfEachKindOfEntry) {
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not Saved.") + WrongEntries);
     PressAccessKey(e, 'S');
     EXPECT_EQ(state.RecordCount, 3);
+}
+
+// A user whose decimal separator is a comma types and pastes the amounts with it.
+TEST_F(EntryTest, AmountBoxesTakeTheDecimalCommaOfACommaLocale) {
+    seams.decimalSeparator = ',';
+    const QPointer<FundRecordEntry> e = Open(false);
+    ASSERT_NE(e, nullptr);
+    AddFund(e, QStringLiteral("Bonds"), "Bonds");
+    TypeRecord(e, {"b", "1/15/1998", "12,5", "100,25", "9,95"});
+    EXPECT_EQ(Shown(e), "Bought  |1/15/1998|$12.5000|100.2500|$9.9500||$1,263.0750|1");
+
+    PressAccessKey(e, 'A');
+    TypeEach({"b", "2/1/1998"});
+    EXPECT_EQ(Focused(), "InPrice");
+    QApplication::clipboard()->setText(QStringLiteral("1.234,5"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(e->InPrice), "1234.5");
+    Key(Qt::Key_Return);
+    TypeEach({"2", "0"});
+    PressAccessKey(e, 'S');
+    EXPECT_EQ(Shown(e), "Bought  |2/1/1998|$1,234.5000|2.0000|||$2,469.0000|2");
+    EXPECT_EQ(seams.beeps, 0);
 }
 
 TEST_F(EntryTest, RefusesDatesThatAreNoDates) {

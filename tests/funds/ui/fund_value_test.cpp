@@ -97,6 +97,19 @@ TEST_F(FundCurrValueTest, KeysOfThePriceGrid) {
     EXPECT_EQ(state.SummaryTable(5, 31), Currency());
 }
 
+// In a comma locale the comma key types a price's decimal point; the price shows in the program's form.
+TEST_F(FundCurrValueTest, TheCommaKeyIsThePointInACommaLocale) {
+    seams.decimalSeparator = ',';
+    LoadSample();
+    const QPointer<FundCurrValue> w = OpenPrices();
+    ASSERT_NE(w, nullptr);
+    ClickCell(w->CPGrid, 1, 1);
+    Keys(QStringLiteral("1234,5"));
+    EXPECT_EQ(w->CPGrid->CellText(1, 1).toStdString(), "1,234.50");
+    EXPECT_EQ(state.SummaryTable(2, 1), Currency::FromDouble(1234.5));
+    EXPECT_EQ(seams.beeps, 0);
+}
+
 TEST_F(FundCurrValueTest, CalculateShowsTheValueOfEveryFund) {
     LoadSample();
     const QPointer<FundCurrValue> w = OpenPrices();

@@ -107,6 +107,26 @@ TEST_F(MortDialogsTest, PasteKeepsWhatTheBoxesTakeByKey) {
     });
 }
 
+// In a comma locale the amount box takes the user's decimal comma, typed or pasted.
+TEST_F(MortDialogsTest, TheAmountTakesTheDecimalCommaOfACommaLocale) {
+    seams.decimalSeparator = ',';
+    PrePay(w, [](MortPrePay& d) {
+        Enter(d.InYear, "3");
+        Enter(d.InPayment, "2500,5");
+        EXPECT_EQ(Cell(d.PGrid, 3, 1), "2,500.50");
+        Enter(d.InYear, "4");
+        QApplication::clipboard()->setText(QStringLiteral("1.250,75"));
+        QTest::keyClick(d.InPayment, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.InPayment->text().toStdString(), "1250.75");
+        QTest::keyClick(d.InPayment, Qt::Key_Return);
+        EXPECT_EQ(Cell(d.PGrid, 4, 1), "1,250.75");
+        QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
+    });
+    EXPECT_EQ(state.ExtraPayments(2, 3), Currency::FromDouble(2500.5));
+    EXPECT_EQ(state.ExtraPayments(2, 4), Currency::FromDouble(1250.75));
+    EXPECT_EQ(seams.beeps, 0);
+}
+
 TEST_F(MortDialogsTest, AnAmountIsShownCountedAndErased) {
     PrePay(w, [](MortPrePay& d) {
         Enter(d.InYear, "3");

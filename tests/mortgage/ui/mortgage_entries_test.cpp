@@ -5,8 +5,18 @@
 
 #include <QRadioButton>
 
+#include <charconv>
+#include <cstring>
+
 namespace purselane::testing {
 namespace {
+
+// A number of the table below, read the same in every locale.
+template <class Number> Number Read(const char* text) {
+    Number value{};
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
 
 // The command line computes from EnterMortgage; the window from its fields and dialogs. After the same entries
 // both leave the same state, so their tables cannot drift apart.
@@ -71,9 +81,9 @@ TEST_F(MortgageEntriesTest, TheWindowAndEnterMortgageLeaveTheSameState) {
 
         MortgageEntries entries;
         entries.loanKind = static_cast<Integer>(c.loanKind);
-        entries.principal = Currency::FromDouble(std::stod(c.principal));
-        entries.rate = Currency::FromDouble(std::stod(c.rate));
-        entries.term = std::stoi(c.term);
+        entries.principal = Currency::FromDouble(Read<double>(c.principal));
+        entries.rate = Currency::FromDouble(Read<double>(c.rate));
+        entries.term = Read<int>(c.term);
         entries.choice.frequency = c.frequency;
         entries.all = c.all;
         if (c.extraYear != 0) {

@@ -177,6 +177,33 @@ TEST_F(NetWorthTest, KeysOfEachColumn) {
     }
 }
 
+// A user whose decimal separator is a comma types and pastes amounts with it; a description keeps its commas,
+// and the amount shows in the program's own form.
+TEST_F(NetWorthTest, AmountsTakeTheDecimalCommaOfACommaLocale) {
+    seams.decimalSeparator = ',';
+    QPointer<NetWorthCalc> w = Open();
+    Grid* g = w->NGrid1;
+    TypeInto(g, 1, 0, QStringLiteral("Car, used"));
+    TypeInto(g, 1, 1, QStringLiteral("12500,5"));
+    EXPECT_EQ(Cell(g, 1, 0), "Car, used");
+    EXPECT_EQ(Cell(g, 1, 1), "12,500.50");
+    EXPECT_EQ(state.AssetLines(1, 1), CellValue{12500.5});
+
+    QApplication::clipboard()->setText(QStringLiteral("150.000,75\r\n"));
+    ClickCell(g, 2, 1);
+    Key(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(g, 2, 1), "150,000.75");
+    EXPECT_EQ(seams.beeps, 0);
+    // Points that cannot group thousands before the comma: the paste means nothing, and beeps.
+    QApplication::clipboard()->setText(QStringLiteral("1.50,25"));
+    ClickCell(g, 3, 1);
+    const std::string before = Cell(g, 3, 1);
+    Key(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(g, 3, 1), before);
+    EXPECT_EQ(state.AssetLines(1, 3), CellValue{});
+    EXPECT_EQ(seams.beeps, 1);
+}
+
 TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     QPointer<NetWorthCalc> w = Open();
     TypeInto(w->NGrid1, 1, 0, QStringLiteral("A1\rA2\rA3\rA4\rA5"));

@@ -6,6 +6,7 @@
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
 #include "app/ui/quick_help_box.h"
+#include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
 #include "support/window_test.h"
 
@@ -211,6 +212,50 @@ TEST_F(RetireTest, TheMenuOpensTheWindowWithItsExampleValues) {
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.InputValues(1), Currency::FromWhole(500000));
     EXPECT_EQ(state.InputValues(4), Currency::FromWhole(20));
+}
+
+// Calculate and Quick Help have the cyan face of this window's layout; the other buttons keep the silver one.
+TEST_F(RetireTest, CalculateAndQuickHelpAreCyan) {
+    QPointer<RetireCalc> w = Open();
+    ASSERT_NE(w, nullptr);
+    for (QPushButton* button : {w->RCalc, w->RHelp, w->RExit, w->RPrinter, w->RGraphs}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const bool cyan = button == w->RCalc || button == w->RHelp;
+        // A point of the face clear of the caption and the edges.
+        const QColor face = button->grab().toImage().pixelColor(6, button->height() / 2);
+        EXPECT_EQ(face.red() < 128 && face.green() > 192 && face.blue() > 192, cyan) << face.name().toStdString();
+        EXPECT_EQ(button->palette().color(QPalette::Button), cyan ? Palette::Cyan : Palette::Silver);
+    }
+}
+
+// A list box shows an amount wider than itself whole, in a smaller font: "DM123,456,789.50", never
+// "M123,456,789.50", and 9,999,999,999.00 with its "$" and first digit; an amount that fits has the box's font.
+TEST_F(RetireTest, WideAmountsAreShownWhole) {
+    const struct {
+        const char* symbol;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"$", "9999999999", "$9,999,999,999.00"},
+        {"DM", "123456789.5", "DM123,456,789.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        state.CurrencySymbol = c.symbol;
+        QPointer<RetireCalc> w = Open();
+        ASSERT_NE(w, nullptr);
+        QLineEdit* box = w->InInvest->Editor();
+        Type(w->InInvest, QString::fromLatin1(c.typed));
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Text(w->InInvest), c.shown);
+        EXPECT_TRUE(ShowsWholeText(box));
+        EXPECT_LT(box->font().pointSizeF(), SansFont(8.25).pointSizeF());
+        Type(w->InInvest, QStringLiteral("5000"));
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(ShowsWholeText(box));
+        EXPECT_EQ(box->font(), SansFont(8.25));
+        AccessKey(Qt::Key_X, [w] { return w.isNull(); });
+    }
 }
 
 TEST_F(RetireTest, TwentyPercentTakingFifteenGrowsIncomeAndValueByFivePercent) {

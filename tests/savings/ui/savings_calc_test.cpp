@@ -293,6 +293,26 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
     EXPECT_EQ(seams.dialogsRun.size(), 2);
 }
 
+// The largest amounts the year dialog takes and gives are shown whole, in a smaller font where they need it.
+TEST_F(SavingsTest, YearDialogShowsLargeAmountsWhole) {
+    QPointer<SavingsCalc> w = Open(1);
+    OnDialog("YearSaveCalc", [this](QDialog& dialog) {
+        auto& d = static_cast<YearSaveCalc&>(dialog);
+        QTest::keyClicks(d.inDeposit->Editor(), QStringLiteral("7000000000000"));
+        Key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Text(d.inDeposit), "$7,000,000,000,000.00");
+        EXPECT_EQ(Text(d.ResultAnt), "$89,460,000,000,000.00");
+        EXPECT_TRUE(ShowsWholeText(d.inDeposit->Editor()));
+        EXPECT_TRUE(ShowsWholeText(d.ResultAnt));
+        AccessKey(Qt::Key_X);
+    });
+    AccessKey(Qt::Key_Y);
+    Reactivate();
+}
+
 struct HelpCase {
     int mode;
     int lines;

@@ -55,6 +55,28 @@ std::string ReadAll(const std::string& path) {
 }
 
 Outcome RunCalc(const std::vector<std::string>& args) {
+    return RunCalc(args, {});
+}
+
+Outcome RunCalc(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+    std::vector<std::string> variables(environment);
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable(*entry);
+        const std::string_view name = variable.substr(0, variable.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& given : environment) {
+            replaced = replaced || std::string_view(given).substr(0, given.find('=') + 1) == name;
+        }
+        if (!replaced) {
+            variables.emplace_back(variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
     const std::string program = PURSELANE_BINARY_DIR "/purselane-calc";
     // Files rather than pipes: a long output cannot block the program while this waits for it.
     const TempFile out("purselane-calc-out");
@@ -73,7 +95,7 @@ Outcome RunCalc(const std::vector<std::string>& args) {
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << "cannot start " << program;
     if (spawned == 0) {

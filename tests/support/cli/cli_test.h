@@ -21,6 +21,8 @@ struct Outcome {
 // Runs purselane-calc (beside the program in the build folder) with these arguments, standard output and
 // error captured, and waits for it to end.
 Outcome RunCalc(const std::vector<std::string>& args);
+// The same with these variables ("LC_ALL=de_DE.UTF-8") set in its environment over the test's own.
+Outcome RunCalc(const std::vector<std::string>& args, const std::vector<std::string>& environment);
 
 // The whole of a file, byte for byte; empty when it cannot be read.
 std::string ReadAll(const std::string& path);
