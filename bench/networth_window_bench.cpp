@@ -56,7 +56,7 @@ void BM_OpenCalculateFullStatementInTheWindow(benchmark::State& state) {
 
     for (auto _ : state) {
         // Calculate marks the statement changed; opening again over it would ask first.
-        appState.NetWorthChanged = 0;
+        appState.NetWorthChanged = Flag::Off;
         window->Loadnet->click();
         window->NCalc->click();
         QApplication::processEvents();

@@ -44,7 +44,6 @@ public:
     Grid* NGrid2;
     QPushButton* InsertAss;
     QPushButton* InsertLiab;
-    QLabel* Label3;
     QLabel* Net;
     QLabel* NetInfo;
     QPushButton* NExit;
@@ -85,6 +84,8 @@ private:
     void SaveFile();
     void ToPrinter();
     void ToggleHelp();
+    // The caption of NHelp follows whether the help text is open.
+    void SetHelpOpen(bool open);
     void CloseHelpOnFocusLoss();
     void Exit();
     void Leave();
@@ -93,6 +94,9 @@ private:
     AppContext& context_;
     std::array<GridEdit, 2> edits_;
     bool moving_ = false; // the window itself moves a grid's current cell: no new cell is chosen
+    bool helpOpen_ = false;
+    // The help text closed by its losing the focus: the click on NHelp that took the focus does nothing.
+    bool swallowHelpClick_ = false;
 };
 
 } // namespace purselane

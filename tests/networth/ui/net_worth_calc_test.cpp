@@ -50,7 +50,7 @@ TEST_F(NetWorthTest, OpensEmptyFromTheMenu) {
     EXPECT_TRUE(w->NetInfo->isHidden());
     EXPECT_EQ(w->InsertAss->text().toStdString(), "&Insert blank line");
     EXPECT_EQ(w->InsertLiab->text().toStdString(), "Insert &blank line");
-    EXPECT_EQ(Text(w->Label3), " Net Worth  =");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label3")), " Net Worth  =");
     // Nothing typed: leaving asks nothing.
     Press(w->NExit);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
@@ -80,7 +80,7 @@ TEST_F(NetWorthTest, TypedStatementWithSubTotalsCalculates) {
     EXPECT_EQ(Cell(w->NGrid2, 4, 0), "Total Liabilities");
     EXPECT_EQ(Cell(w->NGrid2, 4, 1), "$120,000.00");
     EXPECT_EQ(Text(w->Net), "$100,000.50");
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
 }
 
 TEST_F(NetWorthTest, KeysOfEachColumn) {
@@ -162,14 +162,14 @@ TEST_F(NetWorthTest, KeysOfEachColumn) {
     TypeInto(g, 32, 0, QStringLiteral("A"));
     EXPECT_EQ(Cell(g, 32, 0), "");
     const Table<CellValue> before = state.AssetLines;
-    state.NetWorthChanged = 0;
+    state.NetWorthChanged = Flag::Off;
     for (int col : {0, 1}) {
         ClickCell(g, 31, col);
         Key(g, Qt::Key_Delete);
         ClickCell(g, 34, col);
         Key(g, Qt::Key_Delete);
     }
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_TRUE(w->NetInfo->isHidden());
     for (int r = 0; r <= 31; ++r) {
         EXPECT_EQ(state.AssetLines(0, r), before(0, r)) << r;
@@ -209,15 +209,15 @@ TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     TypeInto(w->NGrid1, 1, 0, QStringLiteral("A1\rA2\rA3\rA4\rA5"));
     Press(w->NCalc);
     ClickCell(w->NGrid1, 3, 0);
-    OnValueDialog([](FundCurValInput& d) {
-        EXPECT_EQ(d.windowTitle().toStdString(), "Input ");
-        EXPECT_EQ(d.Label1->text().toStdString(), "   Insert a blank line       at line number  3 ?");
-        EXPECT_EQ(d.CurVal->text().toStdString(), "");
-        QTest::keyClicks(d.CurVal, QStringLiteral("x3"));
-        EXPECT_EQ(d.CurVal->text().toStdString(), "3");
-        QTest::keyClick(d.CurVal, Qt::Key_Return);
-        EXPECT_TRUE(d.Accept->hasFocus());
-        QTest::keyClick(d.Accept, Qt::Key_Return);
+    OnValueDialog([](ValueDialog& d) {
+        EXPECT_EQ(d.dialog.windowTitle().toStdString(), "Input ");
+        EXPECT_EQ(d.prompt->text().toStdString(), "   Insert a blank line       at line number  3 ?");
+        EXPECT_EQ(d.value->text().toStdString(), "");
+        QTest::keyClicks(d.value, QStringLiteral("x3"));
+        EXPECT_EQ(d.value->text().toStdString(), "3");
+        QTest::keyClick(d.value, Qt::Key_Return);
+        EXPECT_TRUE(d.ok->hasFocus());
+        QTest::keyClick(d.ok, Qt::Key_Return);
     });
     Press(w->InsertAss);
     EXPECT_EQ(seams.beeps, 1);
@@ -226,19 +226,18 @@ TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
         EXPECT_EQ(Cell(w->NGrid1, r, 0), expected[r - 1]) << r;
     }
     EXPECT_EQ(Cell(w->NGrid1, 9, 0), "Total Assets");
-    EXPECT_EQ(state.InputDialogNumber, 0);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
 
     // Cancel, and a number of 29 or more, insert nothing.
-    OnValueDialog([](FundCurValInput& d) {
-        QTest::keyClicks(d.CurVal, QStringLiteral("2"));
-        QTest::mouseClick(d.NoAccept, Qt::LeftButton);
+    OnValueDialog([](ValueDialog& d) {
+        QTest::keyClicks(d.value, QStringLiteral("2"));
+        QTest::mouseClick(d.cancel, Qt::LeftButton);
     });
     Press(w->InsertLiab);
     EXPECT_EQ(state.LiabilityLineCount, 0);
-    OnValueDialog([](FundCurValInput& d) {
-        QTest::keyClicks(d.CurVal, QStringLiteral("29"));
-        QTest::mouseClick(d.Accept, Qt::LeftButton);
+    OnValueDialog([](ValueDialog& d) {
+        QTest::keyClicks(d.value, QStringLiteral("29"));
+        QTest::mouseClick(d.ok, Qt::LeftButton);
     });
     Press(w->InsertAss);
     EXPECT_EQ(state.AssetLineCount, 6);
@@ -254,10 +253,10 @@ TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
     TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
     TypeInto(w->NGrid1, 3, 1, QStringLiteral("300"));
     EXPECT_FALSE(w->NetInfo->isHidden());
-    OnValueDialog([](FundCurValInput& d) {
-        EXPECT_EQ(d.Label1->text().toStdString(), "   Insert a blank line       at line number  3 ?");
-        QTest::keyClicks(d.CurVal, QStringLiteral("1"));
-        QTest::mouseClick(d.Accept, Qt::LeftButton);
+    OnValueDialog([](ValueDialog& d) {
+        EXPECT_EQ(d.prompt->text().toStdString(), "   Insert a blank line       at line number  3 ?");
+        QTest::keyClicks(d.value, QStringLiteral("1"));
+        QTest::mouseClick(d.ok, Qt::LeftButton);
     });
     Press(w->InsertAss);
     EXPECT_EQ(Row(w->NGrid1, 1), (std::vector<std::string>{"BlankLine", ""}));
@@ -282,7 +281,7 @@ TEST_F(NetWorthTest, ExitAfterAnEditWithoutCalculateAsks) {
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
     Press(w->NExit);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_FALSE(state.AssetLines.IsAllocated());
     EXPECT_EQ(frame->Current()->objectName().toStdString(), "MenuMain");
 }
@@ -306,8 +305,8 @@ TEST_F(NetWorthTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsIt) {
     EXPECT_EQ(frame->Current(), w.data());
     EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Boat");
     EXPECT_EQ(state.AssetLineCount, 1);
-    EXPECT_EQ(state.NetWorthChanged, 1);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.CurrentFilePath, "");
 }
 
@@ -390,8 +389,8 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
 
     seams.AnswerSaveFile(QString());
     Press(w->SaveNet);
-    EXPECT_EQ(state.NetWorthChanged, 1);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
+    EXPECT_EQ(state.Mode, NeutralMode);
 
     QTemporaryDir dir;
     seams.AnswerSaveFile(dir.filePath(QStringLiteral("no such folder/Home.nwt")));
@@ -399,14 +398,14 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
                         QStringLiteral("Home.nwt Bad Filename. Must be in the form MYFILE.NWT\r\n"
                                        "The folder does not exist."));
     Press(w->SaveNet);
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     EXPECT_EQ(state.CurrentFileName, "");
     EXPECT_EQ(frame->Current(), w.data());
 
     const QString path = dir.filePath(QStringLiteral("Home.nwt"));
     seams.AnswerSaveFile(path);
     Press(w->SaveNet);
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
     std::string expected = "2,1\r\n\"House\",200000,\"Mortgage\",120000\r\n\"Car\",15000,,\r\n";
     for (int line = 4; line <= 32; ++line) {
@@ -425,7 +424,7 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     EXPECT_EQ(seams.proposedNames.last().toStdString(), "Home.nwt");
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Folder.nwt"))).isDir());
     EXPECT_EQ(FileBytes(path), expected);
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     // The statement is still the one of Home.nwt: the exit question and the next dialog name it.
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
 }
@@ -460,7 +459,7 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
     EXPECT_EQ(FileBytes(data.filePath(QStringLiteral("Purselane/backups/Home-2027-01-15-103000.nwt"))),
               "Home.nwt as it was\r\n");
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
 
     TypeInto(w->NGrid1, 2, 0, QStringLiteral("Car"));
     Press(w->NCalc);
@@ -486,7 +485,7 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
 
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     EXPECT_EQ(FileBytes(home), house);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("Home.nwt"), QStringLiteral("Locked.nwt")}));
@@ -544,7 +543,7 @@ TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
     EXPECT_EQ(Cell(w->NGrid1, 11, 1), "$384,150.50");
     EXPECT_EQ(Cell(w->NGrid2, 6, 1), "$179,315.85");
     EXPECT_EQ(Text(w->Net), "$204,834.65");
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
 
     AnswerHeader(QStringLiteral("Sample"));
     Press(w->NPrinter);
@@ -577,11 +576,12 @@ TEST_F(NetWorthTest, QuickHelpOpensAndClosesOnLosingTheFocus) {
         std::string::npos);
     Key(w->NTextBox, Qt::Key_Return);
     EXPECT_EQ(seams.beeps, 1);
-    // Close Help: the text closes as it loses the focus; the click only clears the marker.
+    // Close Help: the text closes as it loses the focus; the click only clears the marker, which is the window's
+    // own: the entry fields' flag stays as it was.
     Press(w->NHelp);
     EXPECT_TRUE(w->NTextBox->isHidden());
     EXPECT_EQ(w->NHelp->text().toStdString(), "Quick &Help");
-    EXPECT_EQ(state.FieldDirty, 0);
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
     // Closed by a click elsewhere: the next Quick Help click only clears the marker, the one after opens.
     Press(w->NHelp);
     ClickCell(w->NGrid1, 1, 0);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/printed_lines.h"
-#include "app/ui/fund_cur_val_input.h"
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
+#include "app/ui/value_input_dialog.h"
 #include "networth/ui/net_worth_calc.h"
 #include "support/window_test.h"
 
@@ -44,14 +44,24 @@ protected:
         Settle();
     }
 
+    // The value dialog's controls, by the form's names.
+    struct ValueDialog {
+        QDialog& dialog;
+        QLabel* prompt;      // Label1
+        QLineEdit* value;    // CurVal
+        QPushButton* cancel; // NoAccept
+        QPushButton* ok;     // Accept
+    };
     // Expects the value dialog; the steps type and click on it.
-    void OnValueDialog(std::function<void(FundCurValInput&)> steps) {
+    void OnValueDialog(std::function<void(ValueDialog&)> steps) {
         seams.ExpectDialog(QStringLiteral("FundCurValInput"), [steps = std::move(steps)](QDialog& dialog) {
-            auto* input = qobject_cast<FundCurValInput*>(&dialog);
-            ASSERT_NE(input, nullptr);
-            QApplication::setActiveWindow(input);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(input));
-            steps(*input);
+            ASSERT_NE(qobject_cast<ValueInputDialog*>(&dialog), nullptr);
+            ValueDialog d{dialog, Child<QLabel>(&dialog, "Label1"), Child<QLineEdit>(&dialog, "CurVal"),
+                          Child<QPushButton>(&dialog, "NoAccept"), Child<QPushButton>(&dialog, "Accept")};
+            ASSERT_TRUE(d.prompt && d.value && d.cancel && d.ok);
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            steps(d);
             Settle();
         });
     }
