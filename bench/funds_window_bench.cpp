@@ -51,7 +51,7 @@ void BM_CurrentValueOf30FundsWith1000Records(benchmark::State& bench) {
         }
         QApplication::processEvents();
         bench.ResumeTiming();
-        prices->CurValOK->click();
+        prices->findChild<QPushButton*>(QStringLiteral("CurValOK"))->click();
         QApplication::processEvents();
         bench.PauseTiming();
         auto* table = qobject_cast<FundTable*>(p.frame.Current());

@@ -170,8 +170,10 @@ TEST_F(Looks, NetWorthDialogsAndHelp) {
     seams.AnswerOpenFile(NetSample);
     Press(w->Loadnet);
     // The third asset line's description is the cell being edited.
-    const QModelIndex third = w->NGrid1->model()->index(2, 0);
-    QTest::mouseClick(w->NGrid1->viewport(), Qt::LeftButton, {}, w->NGrid1->visualRect(third).center());
+    Grid* assets = Child<Grid>(w, "NGrid1");
+    ASSERT_NE(assets, nullptr);
+    const QModelIndex third = assets->model()->index(2, 0);
+    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(third).center());
     OnDialog("FundCurValInput", [this](QDialog& dialog) {
         Save(&dialog, "networth_insert_dialog");
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CurVal")), QStringLiteral("3"));

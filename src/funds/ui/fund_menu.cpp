@@ -51,8 +51,9 @@ FundMenu::FundMenu(AppContext& context, QWidget* parent) : Page(parent), context
     Help7 = button("Help7", QStringLiteral("Quick &Help"), RightColumn, 2040);
     FExit = button("FExit", QStringLiteral("E&xit to Main Menu"), RightColumn, 2700);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("   Information"), Palette::Cyan, 3360, 3900, 2760, 330);
-    Label1->setFont(SansFont(9.75));
+    QLabel* infoCaption =
+        MakeLabel(this, "Label1", QStringLiteral("   Information"), Palette::Cyan, 3360, 3900, 2760, 330);
+    infoCaption->setFont(SansFont(9.75));
     InfoBox = MakeLabel(this, "InfoBox", QString(), Palette::Green, 0, InfoTop, 0, 0, true, Qt::AlignCenter);
     InfoBox->setFont(SansFont(9.75));
     InfoBox->setWordWrap(false);

@@ -70,19 +70,19 @@ NetWorthCalc::NetWorthCalc(AppContext& context, QWidget* parent) : Page(parent),
     LoadNetWorth(state);
     state.FieldDirty = Flag::Off;
     state.CurrentIndex = 2;
-    SetUpGrid(NGrid1, NetSide::Assets);
-    SetUpGrid(NGrid2, NetSide::Liabilities);
+    SetUpGrid(assetsGrid_, NetSide::Assets);
+    SetUpGrid(liabilitiesGrid_, NetSide::Liabilities);
     Redraw();
-    NGrid1->setFocus();
+    assetsGrid_->setFocus();
 }
 
 void NetWorthCalc::MakeControls() {
-    NGrid1 = new Grid(this);
-    NGrid1->setObjectName(QStringLiteral("NGrid1"));
-    PlaceTwips(NGrid1, 0, 60, 4725, 4620);
-    NGrid2 = new Grid(this);
-    NGrid2->setObjectName(QStringLiteral("NGrid2"));
-    PlaceTwips(NGrid2, 4755, 60, 4725, 4620);
+    assetsGrid_ = new Grid(this);
+    assetsGrid_->setObjectName(QStringLiteral("NGrid1"));
+    PlaceTwips(assetsGrid_, 0, 60, 4725, 4620);
+    liabilitiesGrid_ = new Grid(this);
+    liabilitiesGrid_->setObjectName(QStringLiteral("NGrid2"));
+    PlaceTwips(liabilitiesGrid_, 4755, 60, 4725, 4620);
     NTextBox = new QuickHelpBox(QStringLiteral("NTextBox"), QString(), context_, this);
     PlaceTwips(NTextBox, 0, 60, 9480, 4620);
     NTextBox->hide();

@@ -40,8 +40,6 @@ public:
     };
     const GridEdit& EditOf(NetSide side) const { return edits_[Index(side)]; }
 
-    Grid* NGrid1;
-    Grid* NGrid2;
     QPushButton* InsertAss;
     QPushButton* InsertLiab;
     QLabel* Net;
@@ -59,7 +57,7 @@ protected:
 
 private:
     static std::size_t Index(NetSide side) { return side == NetSide::Assets ? 0 : 1; }
-    Grid* GridOf(NetSide side) const { return side == NetSide::Assets ? NGrid1 : NGrid2; }
+    Grid* GridOf(NetSide side) const { return side == NetSide::Assets ? assetsGrid_ : liabilitiesGrid_; }
     void MakeControls();
     void SetUpGrid(Grid* grid, NetSide side);
 
@@ -92,6 +90,8 @@ private:
     void ShowMessage(const NetMessage& message);
 
     AppContext& context_;
+    Grid* assetsGrid_;      // NGrid1
+    Grid* liabilitiesGrid_; // NGrid2
     std::array<GridEdit, 2> edits_;
     bool moving_ = false; // the window itself moves a grid's current cell: no new cell is chosen
     bool helpOpen_ = false;

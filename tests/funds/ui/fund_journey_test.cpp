@@ -50,7 +50,7 @@ TEST_F(FundsTest, FromTheMainMenuThroughTheRecordsAndTodaysValueAndBack) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    Press(prices->CurValOK);
+    Press(Child<QPushButton>(prices, "CurValOK"));
     table = qobject_cast<FundTable*>(frame->Current());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Current Value of all Funds");

@@ -28,7 +28,7 @@ TEST_F(FundsTest, MainMenuOpensTheMenuWithItsInformationAndQuickHelp) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Fund Management Menu");
     EXPECT_EQ(Text(menu->InfoBox), " Funds = 0    Records = 0 ");
-    EXPECT_EQ(Text(menu->Label1), "   Information");
+    EXPECT_EQ(Text(Child<QLabel>(menu, "Label1")), "   Information");
     EXPECT_EQ(state.SummaryNames(0, 31), "All Records");
     EXPECT_EQ(state.SummaryNames(1, 31), "31");
     // The records table and the current value are part of the program: their buttons are offered.

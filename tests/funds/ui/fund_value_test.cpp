@@ -14,7 +14,7 @@ TEST_F(FundCurrValueTest, OpensWithTheFundNamesAndKeepsPricesOnlyWithTheFirstFun
     QPointer<FundCurrValue> w = OpenPrices();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Current Prices");
-    EXPECT_EQ(w->Label2->text().toStdString(), "Enter the current price per share for each Fund");
+    EXPECT_EQ(Child<QLabel>(w, "Label2")->text().toStdString(), "Enter the current price per share for each Fund");
     const Grid* grid = w->CPGrid;
     EXPECT_EQ(grid->Rows(), 35);
     EXPECT_EQ(Row(grid, 0), (std::vector<std::string>{"            Name of Fund/Company", "  Current Price"}));
@@ -29,7 +29,7 @@ TEST_F(FundCurrValueTest, OpensWithTheFundNamesAndKeepsPricesOnlyWithTheFirstFun
     // Prices for the first two funds stay when the window is left and opened again. A click on the cell
     // being typed into starts a new price there.
     TypePrices(w, {"1234.5", "7"});
-    Press(w->CancelBut);
+    Press(Child<QPushButton>(w, "CancelBut"));
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(frame->Current()->objectName().toStdString(), "FundMenu");
     w = OpenPrices();

@@ -40,12 +40,12 @@ TEST_F(NetWorthTest, OpensEmptyFromTheMenu) {
     QPointer<NetWorthCalc> w = Open();
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(frame->windowTitle().toStdString(), "Net Worth Statement");
-    EXPECT_EQ(w->NGrid1->Rows(), 35);
-    EXPECT_EQ(Cell(w->NGrid1, 0, 0), " Assets");
-    EXPECT_EQ(Cell(w->NGrid2, 0, 0), " Liabilities");
-    EXPECT_EQ(Cell(w->NGrid1, 3, 0), "Total Assets");
-    EXPECT_EQ(Cell(w->NGrid1, 3, 1), "$0.00");
-    EXPECT_EQ(Cell(w->NGrid2, 3, 0), "Total Liabilities");
+    EXPECT_EQ(AssetsGrid(w)->Rows(), 35);
+    EXPECT_EQ(Cell(AssetsGrid(w), 0, 0), " Assets");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 0, 0), " Liabilities");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 0), "Total Assets");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 1), "$0.00");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 3, 0), "Total Liabilities");
     EXPECT_EQ(Text(w->Net), "$.00");
     EXPECT_TRUE(w->NetInfo->isHidden());
     EXPECT_EQ(w->InsertAss->text().toStdString(), "&Insert blank line");
@@ -61,31 +61,31 @@ TEST_F(NetWorthTest, TypedStatementWithSubTotalsCalculates) {
     QPointer<NetWorthCalc> w = Open();
     TypeExample(w);
     // Before Calculate the grids show what was typed, amounts formatted, and NetInfo says so.
-    EXPECT_EQ(Cell(w->NGrid1, 3, 0), "Sub Total");
-    EXPECT_EQ(Cell(w->NGrid1, 1, 1), "200,000.00");
-    EXPECT_EQ(Cell(w->NGrid1, 4, 1), "5,000.50");
-    EXPECT_EQ(Cell(w->NGrid2, 1, 1), "120,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 0), "Sub Total");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 1), "200,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 4, 1), "5,000.50");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 1, 1), "120,000.00");
     EXPECT_FALSE(w->NetInfo->isHidden());
     EXPECT_EQ(Text(w->NetInfo), "Changes made, Calculate");
     EXPECT_EQ(Text(w->Net), "$.00");
 
-    Key(w->NGrid2, Qt::Key_C, Qt::AltModifier);
+    Key(LiabilitiesGrid(w), Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->NetInfo->isHidden(); }));
     // 200,000 + 15,000 above the first sub total, 5,000.50 above the second; the total counts each line once.
-    EXPECT_EQ(Cell(w->NGrid1, 3, 1), "215,000.00");
-    EXPECT_EQ(Cell(w->NGrid1, 5, 1), "5,000.50");
-    EXPECT_EQ(Cell(w->NGrid1, 6, 0), "");
-    EXPECT_EQ(Cell(w->NGrid1, 8, 0), "Total Assets");
-    EXPECT_EQ(Cell(w->NGrid1, 8, 1), "$220,000.50");
-    EXPECT_EQ(Cell(w->NGrid2, 4, 0), "Total Liabilities");
-    EXPECT_EQ(Cell(w->NGrid2, 4, 1), "$120,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 1), "215,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 5, 1), "5,000.50");
+    EXPECT_EQ(Cell(AssetsGrid(w), 6, 0), "");
+    EXPECT_EQ(Cell(AssetsGrid(w), 8, 0), "Total Assets");
+    EXPECT_EQ(Cell(AssetsGrid(w), 8, 1), "$220,000.50");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 4, 0), "Total Liabilities");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 4, 1), "$120,000.00");
     EXPECT_EQ(Text(w->Net), "$100,000.50");
     EXPECT_EQ(state.NetWorthChanged, Flag::On);
 }
 
 TEST_F(NetWorthTest, KeysOfEachColumn) {
     QPointer<NetWorthCalc> w = Open();
-    Grid* g = w->NGrid1;
+    Grid* g = AssetsGrid(w);
     // Amounts: digits and one point, two decimals at most; a letter beeps; Backspace clears the amount.
     TypeInto(g, 1, 1, QStringLiteral("12.345"));
     EXPECT_EQ(Cell(g, 1, 1), "12.34");
@@ -182,7 +182,7 @@ TEST_F(NetWorthTest, KeysOfEachColumn) {
 TEST_F(NetWorthTest, AmountsTakeTheDecimalCommaOfACommaLocale) {
     seams.decimalSeparator = ',';
     QPointer<NetWorthCalc> w = Open();
-    Grid* g = w->NGrid1;
+    Grid* g = AssetsGrid(w);
     TypeInto(g, 1, 0, QStringLiteral("Car, used"));
     TypeInto(g, 1, 1, QStringLiteral("12500,5"));
     EXPECT_EQ(Cell(g, 1, 0), "Car, used");
@@ -206,9 +206,9 @@ TEST_F(NetWorthTest, AmountsTakeTheDecimalCommaOfACommaLocale) {
 
 TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("A1\rA2\rA3\rA4\rA5"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("A1\rA2\rA3\rA4\rA5"));
     Press(w->NCalc);
-    ClickCell(w->NGrid1, 3, 0);
+    ClickCell(AssetsGrid(w), 3, 0);
     OnValueDialog([](ValueDialog& d) {
         EXPECT_EQ(d.dialog.windowTitle().toStdString(), "Input ");
         EXPECT_EQ(d.prompt->text().toStdString(), "   Insert a blank line       at line number  3 ?");
@@ -223,9 +223,9 @@ TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     EXPECT_EQ(seams.beeps, 1);
     const char* expected[] = {"A1", "A2", "BlankLine", "A3", "A4", "A5"};
     for (int r = 1; r <= 6; ++r) {
-        EXPECT_EQ(Cell(w->NGrid1, r, 0), expected[r - 1]) << r;
+        EXPECT_EQ(Cell(AssetsGrid(w), r, 0), expected[r - 1]) << r;
     }
-    EXPECT_EQ(Cell(w->NGrid1, 9, 0), "Total Assets");
+    EXPECT_EQ(Cell(AssetsGrid(w), 9, 0), "Total Assets");
     EXPECT_EQ(state.Mode, NeutralMode);
 
     // Cancel, and a number of 29 or more, insert nothing.
@@ -241,17 +241,17 @@ TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     });
     Press(w->InsertAss);
     EXPECT_EQ(state.AssetLineCount, 6);
-    EXPECT_EQ(Cell(w->NGrid1, 7, 0), "");
+    EXPECT_EQ(Cell(AssetsGrid(w), 7, 0), "");
 }
 
 // Insert commits what was typed since Calculate first: the boat typed below the two counted lines is kept.
 TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar"));
-    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House\rCar"));
+    TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000\r15000"));
     Press(w->NCalc);
-    TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
-    TypeInto(w->NGrid1, 3, 1, QStringLiteral("300"));
+    TypeInto(AssetsGrid(w), 3, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 3, 1, QStringLiteral("300"));
     EXPECT_FALSE(w->NetInfo->isHidden());
     OnValueDialog([](ValueDialog& d) {
         EXPECT_EQ(d.prompt->text().toStdString(), "   Insert a blank line       at line number  3 ?");
@@ -259,11 +259,11 @@ TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
         QTest::mouseClick(d.ok, Qt::LeftButton);
     });
     Press(w->InsertAss);
-    EXPECT_EQ(Row(w->NGrid1, 1), (std::vector<std::string>{"BlankLine", ""}));
-    EXPECT_EQ(Row(w->NGrid1, 2), (std::vector<std::string>{"House", "200,000.00"}));
-    EXPECT_EQ(Row(w->NGrid1, 3), (std::vector<std::string>{"Car", "15,000.00"}));
-    EXPECT_EQ(Row(w->NGrid1, 4), (std::vector<std::string>{"Boat", "300.00"}));
-    EXPECT_EQ(Row(w->NGrid1, 7), (std::vector<std::string>{"Total Assets", "$215,300.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 1), (std::vector<std::string>{"BlankLine", ""}));
+    EXPECT_EQ(Row(AssetsGrid(w), 2), (std::vector<std::string>{"House", "200,000.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 3), (std::vector<std::string>{"Car", "15,000.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 4), (std::vector<std::string>{"Boat", "300.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 7), (std::vector<std::string>{"Total Assets", "$215,300.00"}));
     EXPECT_EQ(Text(w->Net), "$215,300.00");
     // The statement shown is calculated: no call to Calculate is left.
     EXPECT_TRUE(w->NetInfo->isHidden());
@@ -271,12 +271,12 @@ TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
 
 TEST_F(NetWorthTest, ExitAfterAnEditWithoutCalculateAsks) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House"));
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::Yes);
     Press(w->NExit);
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(frame->Current(), w.data());
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "House");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "House");
 
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
     Press(w->NExit);
@@ -288,11 +288,11 @@ TEST_F(NetWorthTest, ExitAfterAnEditWithoutCalculateAsks) {
 
 TEST_F(NetWorthTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsIt) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("Boat"));
     // "Yes, go back": no dialog, the work stays.
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::Yes);
     Press(w->Loadnet);
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Boat");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "Boat");
 
     // "No": the dialog; a file that is not there keeps the work in memory.
     Press(w->NCalc);
@@ -303,7 +303,7 @@ TEST_F(NetWorthTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsIt) {
     Press(w->Loadnet);
     EXPECT_EQ(seams.fileFilters.join('|').toStdString(), "Net Worth Database (*.nwt *.NWT)");
     EXPECT_EQ(frame->Current(), w.data());
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Boat");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "Boat");
     EXPECT_EQ(state.AssetLineCount, 1);
     EXPECT_EQ(state.NetWorthChanged, Flag::On);
     EXPECT_EQ(state.Mode, NeutralMode);
@@ -319,7 +319,7 @@ TEST_F(NetWorthTest, OpeningWhatIsNoFileChangesNothing) {
     seams.AnswerOpenFile(SamplePath());
     Press(w->Loadnet);
     ASSERT_EQ(state.CurrentFileName, "NetSampl.NWT");
-    TypeInto(w->NGrid1, 9, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 9, 0, QStringLiteral("Boat"));
     const QString sampleQuestion = QStringLiteral("NetSampl.NWT") + ChangedText;
     const std::string refused[] = {
         scratch.Fifo("fifo.nwt"),
@@ -335,8 +335,8 @@ TEST_F(NetWorthTest, OpeningWhatIsNoFileChangesNothing) {
         Press(w->Loadnet);
         EXPECT_EQ(frame->Current(), w.data());
         EXPECT_EQ(state.CurrentFileName, "NetSampl.NWT");
-        EXPECT_EQ(Cell(w->NGrid1, 9, 0), "Boat");
-        EXPECT_EQ(Cell(w->NGrid1, 11, 1), "$384,150.50");
+        EXPECT_EQ(Cell(AssetsGrid(w), 9, 0), "Boat");
+        EXPECT_EQ(Cell(AssetsGrid(w), 11, 1), "$384,150.50");
         EXPECT_EQ(Text(w->Net), "$204,834.65");
         EXPECT_FALSE(w->NetInfo->isHidden());
     }
@@ -353,9 +353,9 @@ TEST_F(NetWorthTest, AnOpenedStatementShowsFromItsFirstLine) {
     for (int i = 1; i <= 30; ++i) {
         lines << QStringLiteral("Line %1").arg(i);
     }
-    TypeInto(w->NGrid1, 1, 0, lines.join(QLatin1Char('\r')));
-    TypeInto(w->NGrid2, 1, 0, lines.join(QLatin1Char('\r')));
-    ASSERT_GT(w->NGrid1->rowAt(0), 0) << "the typing scrolled the grid down";
+    TypeInto(AssetsGrid(w), 1, 0, lines.join(QLatin1Char('\r')));
+    TypeInto(LiabilitiesGrid(w), 1, 0, lines.join(QLatin1Char('\r')));
+    ASSERT_GT(AssetsGrid(w)->rowAt(0), 0) << "the typing scrolled the grid down";
     ASSERT_FALSE(w->NetInfo->isHidden());
 
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
@@ -363,16 +363,16 @@ TEST_F(NetWorthTest, AnOpenedStatementShowsFromItsFirstLine) {
     Press(w->Loadnet);
     EXPECT_EQ(state.CurrentFileName, "NetSampl.NWT");
     EXPECT_TRUE(w->NetInfo->isHidden());
-    for (Grid* grid : {w->NGrid1, w->NGrid2}) {
+    for (Grid* grid : {AssetsGrid(w), LiabilitiesGrid(w)}) {
         EXPECT_EQ(grid->rowAt(0), 0) << grid->objectName().toStdString();
-        EXPECT_EQ(Cell(grid, grid->rowAt(0) + 1, 0), grid == w->NGrid1 ? "House" : "Mortgage");
+        EXPECT_EQ(Cell(grid, grid->rowAt(0) + 1, 0), grid == AssetsGrid(w) ? "House" : "Mortgage");
     }
     // Back in a grid, the first description is the cell typed into, and the grid stays at the top.
-    w->NGrid1->setFocus();
-    QTest::keyClicks(w->NGrid1, QStringLiteral("Home"));
+    AssetsGrid(w)->setFocus();
+    QTest::keyClicks(AssetsGrid(w), QStringLiteral("Home"));
     Settle();
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Home");
-    EXPECT_EQ(w->NGrid1->rowAt(0), 0);
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "Home");
+    EXPECT_EQ(AssetsGrid(w)->rowAt(0), 0);
 }
 
 TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
@@ -381,10 +381,10 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     Press(w->SaveNet);
     EXPECT_EQ(frame->Current(), w.data());
 
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar"));
-    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000"));
-    TypeInto(w->NGrid2, 1, 0, QStringLiteral("Mortgage"));
-    TypeInto(w->NGrid2, 1, 1, QStringLiteral("120000"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House\rCar"));
+    TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000\r15000"));
+    TypeInto(LiabilitiesGrid(w), 1, 0, QStringLiteral("Mortgage"));
+    TypeInto(LiabilitiesGrid(w), 1, 1, QStringLiteral("120000"));
     Press(w->NCalc);
 
     seams.AnswerSaveFile(QString());
@@ -414,7 +414,7 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     EXPECT_EQ(FileBytes(path), expected);
     // The next dialog offers the name saved. A target that is a folder cannot be written: the message, and the
     // work is still unsaved.
-    TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 3, 0, QStringLiteral("Boat"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder.nwt")));
     seams.AnswerSaveFile(dir.filePath(QStringLiteral("Folder.nwt")));
     seams.ExpectMessage(QStringLiteral("Saving Error"),
@@ -446,8 +446,8 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
-    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House"));
+    TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000"));
     Press(w->NCalc);
     seams.AnswerSaveFile(home);
     Press(w->SaveNet);
@@ -461,7 +461,7 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
     EXPECT_EQ(state.NetWorthChanged, Flag::Off);
 
-    TypeInto(w->NGrid1, 2, 0, QStringLiteral("Car"));
+    TypeInto(AssetsGrid(w), 2, 0, QStringLiteral("Car"));
     Press(w->NCalc);
     seams.AnswerSaveFile(locked);
     seams.ExpectMessage(QStringLiteral("Saving Error"),
@@ -532,16 +532,16 @@ TEST_F(NetWorthTest, PrintsTheStatementSideBySide) {
 TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
     QPointer<NetWorthCalc> w = Open();
     seams.AnswerOpenFile(SamplePath());
-    Key(w->NGrid1, Qt::Key_O, Qt::AltModifier);
+    Key(AssetsGrid(w), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.CurrentFileName == "NetSampl.NWT"; }));
     EXPECT_EQ(seams.proposedNames.join('|').toStdString(), "");
     // Assets 285,000 + 18,500 + 22,000 = 325,500, a blank line, 12,400.50 + 46,250 = 58,650.50; liabilities
     // 168,750.25 + 9,320 + 1,245.60 = 179,315.85; net worth 384,150.50 - 179,315.85 = 204,834.65.
-    EXPECT_EQ(Cell(w->NGrid1, 4, 1), "325,500.00");
-    EXPECT_EQ(Cell(w->NGrid1, 5, 0), " ");
-    EXPECT_EQ(Cell(w->NGrid1, 8, 1), "58,650.50");
-    EXPECT_EQ(Cell(w->NGrid1, 11, 1), "$384,150.50");
-    EXPECT_EQ(Cell(w->NGrid2, 6, 1), "$179,315.85");
+    EXPECT_EQ(Cell(AssetsGrid(w), 4, 1), "325,500.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 5, 0), " ");
+    EXPECT_EQ(Cell(AssetsGrid(w), 8, 1), "58,650.50");
+    EXPECT_EQ(Cell(AssetsGrid(w), 11, 1), "$384,150.50");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 6, 1), "$179,315.85");
     EXPECT_EQ(Text(w->Net), "$204,834.65");
     EXPECT_EQ(state.NetWorthChanged, Flag::Off);
 
@@ -584,7 +584,7 @@ TEST_F(NetWorthTest, QuickHelpOpensAndClosesOnLosingTheFocus) {
     EXPECT_EQ(state.FieldDirty, Flag::Off);
     // Closed by a click elsewhere: the next Quick Help click only clears the marker, the one after opens.
     Press(w->NHelp);
-    ClickCell(w->NGrid1, 1, 0);
+    ClickCell(AssetsGrid(w), 1, 0);
     EXPECT_TRUE(w->NTextBox->isHidden());
     Press(w->NHelp);
     EXPECT_TRUE(w->NTextBox->isHidden());

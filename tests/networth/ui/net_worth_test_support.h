@@ -24,6 +24,9 @@ namespace purselane::testing {
 class NetWorthTest : public WindowTest {
 protected:
     QPointer<NetWorthCalc> Open() { return OpenFromMenu<NetWorthCalc>(Qt::Key_N); }
+    // The two grids the window keeps to itself, by the form's names.
+    static Grid* AssetsGrid(const NetWorthCalc* w) { return Child<Grid>(w, "NGrid1"); }
+    static Grid* LiabilitiesGrid(const NetWorthCalc* w) { return Child<Grid>(w, "NGrid2"); }
 
     // Clicks a cell (row 1 is the first row under the header) as the user does.
     static void ClickCell(Grid* grid, int row, int col) {
@@ -69,10 +72,10 @@ protected:
     // The House, Car, Sub Total, Savings, Sub Total statement with the one liability Mortgage, typed with real keys
     // (Enter moves down a column).
     void TypeExample(NetWorthCalc* w) {
-        TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar\rSub Total\rSavings\rSub Total"));
-        TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000\r\r5000.5"));
-        TypeInto(w->NGrid2, 1, 0, QStringLiteral("Mortgage"));
-        TypeInto(w->NGrid2, 1, 1, QStringLiteral("120000"));
+        TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House\rCar\rSub Total\rSavings\rSub Total"));
+        TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000\r15000\r\r5000.5"));
+        TypeInto(LiabilitiesGrid(w), 1, 0, QStringLiteral("Mortgage"));
+        TypeInto(LiabilitiesGrid(w), 1, 1, QStringLiteral("120000"));
     }
 };
 
