@@ -170,7 +170,7 @@ TEST_F(Looks, NetWorthDialogsAndHelp) {
     seams.AnswerOpenFile(NetSample);
     Press(w->Loadnet);
     // The third asset line's description is the cell being edited.
-    Grid* assets = Child<Grid>(w, "NGrid1");
+    auto* assets = w->findChild<Grid*>(QStringLiteral("NGrid1"));
     ASSERT_NE(assets, nullptr);
     const QModelIndex third = assets->model()->index(2, 0);
     QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(third).center());
@@ -226,6 +226,8 @@ TEST_F(Looks, RecordEntryBrowsingAndEditing) {
     Press(entry->Correctrec);
     SaveFrame("funds_record_correcting");
     Press(entry->AddaRec);
+    // "Instruction completed" flashes for a moment: the pictures show the window after it.
+    ASSERT_TRUE(QTest::qWaitFor([&entry] { return !entry->Flashing(); }, 5000));
     SaveFrame("funds_record_corrected");
     Press(entry->AddaRec);
     SaveFrame("funds_record_adding");
