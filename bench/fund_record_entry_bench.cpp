@@ -59,7 +59,7 @@ void BM_OpenAndSortLargestFileInTheMenu(benchmark::State& state) {
     auto* menu = qobject_cast<FundMenu*>(program.frame.Show(QString::fromLatin1(WindowName::FundMenu)));
     QApplication::processEvents();
     for (auto _ : state) {
-        program.appState.FileChanged = 0; // no question before the next open
+        program.appState.FileChanged = Flag::Off; // no question before the next open
         menu->Loadfile->click();
         menu->SortRec->click();
         QApplication::processEvents();
@@ -89,7 +89,9 @@ void BM_StoreCorrectionInTheEntryWindow(benchmark::State& state) {
         entry->AddaRec->click();
         QApplication::processEvents();
     }
-    if (entry->Label8->text() != QStringLiteral("1") || program.seams.unexpected != 0) {
+    // The record number on display (Label8).
+    const auto* recordNumber = entry->findChild<QLabel*>(QStringLiteral("Label8"));
+    if (recordNumber == nullptr || recordNumber->text() != QStringLiteral("1") || program.seams.unexpected != 0) {
         state.SkipWithError("the correction was not stored");
     }
 }

@@ -60,7 +60,7 @@ void DeleteAndStoreRecord(benchmark::State& bench) {
     for (auto _ : bench) {
         DeleteRecordRow(state, 500);
         state.SelectedFund = 3;
-        state.Mode = 0;
+        state.Mode = RecordEntryMode::Adding;
         state.InputValues(1) = Currency::FromWhole(12);
         state.InputValues(2) = Currency::FromWhole(5);
         if (!StoreRecord(state, "B", "2028-05-05", 0, iso).stored) {

@@ -51,7 +51,7 @@ void BM_CurrentValueOf30FundsWith1000Records(benchmark::State& bench) {
         }
         QApplication::processEvents();
         bench.ResumeTiming();
-        prices->CurValOK->click();
+        prices->findChild<QPushButton*>(QStringLiteral("CurValOK"))->click();
         QApplication::processEvents();
         bench.PauseTiming();
         auto* table = qobject_cast<FundTable*>(p.frame.Current());
@@ -70,7 +70,7 @@ BENCHMARK(BM_CurrentValueOf30FundsWith1000Records)->Unit(benchmark::kMillisecond
 void BM_RecordsTableOf1000Records(benchmark::State& bench) {
     Program p;
     for (auto _ : bench) {
-        p.appState.Mode = ModeCode::FundTableFromDisplay;
+        p.appState.Mode = FundMode::TableFromDisplay;
         p.appState.SelectedFund = AllRecordsRow;
         auto* table = qobject_cast<FundTable*>(p.frame.Show(QStringLiteral("FundTable")));
         QApplication::processEvents();

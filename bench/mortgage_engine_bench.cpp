@@ -12,9 +12,9 @@ using namespace purselane;
 void FortyYearsWeekly(benchmark::State& bench, GridTexts texts) {
     AppState state;
     state.CurrencySymbol = "$";
-    state.LoanKind = 1;
+    state.LoanKind = LoanKindCode::Mortgage;
     LoadMortgageState(state);
-    state.Mode = 2;
+    state.Mode = MortgageDisplay::All;
     state.InputValues(2) = Currency::FromWhole(7);
     state.InputValues(3) = Currency::FromWhole(40);
     ApplyDaysChoice(state, 3);

@@ -20,7 +20,7 @@ using namespace purselane;
 void BM_CalculateLargestTableInTheWindow(benchmark::State& state) {
     bench::WindowProgram<> program;
     AppState& appState = program.appState;
-    appState.LoanKind = 1;
+    appState.LoanKind = LoanKindCode::Mortgage;
     auto* window = program.Show<MortgageCalc>(QStringLiteral("MortgageCalc"));
     if (window == nullptr) {
         state.SkipWithError("the mortgage window is not registered");

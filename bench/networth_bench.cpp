@@ -34,7 +34,7 @@ void OpenAndCalculateFullStatement(benchmark::State& bench) {
         AppState state;
         state.CurrencySymbol = "$";
         LoadNetWorth(state);
-        state.Mode = 3;
+        state.Mode = NetWorthMode::Open;
         state.CurrentFilePath = path;
         if (OpenStatement(state) || CalculateStatement(state) || state.AssetLineCount != 30) {
             bench.SkipWithError("the full statement was not read");

@@ -56,13 +56,14 @@ void BM_OpenCalculateFullStatementInTheWindow(benchmark::State& state) {
 
     for (auto _ : state) {
         // Calculate marks the statement changed; opening again over it would ask first.
-        appState.NetWorthChanged = 0;
+        appState.NetWorthChanged = Flag::Off;
         window->Loadnet->click();
         window->NCalc->click();
         QApplication::processEvents();
     }
     if (appState.AssetLineCount != 30 || appState.LiabilityLineCount != 30 ||
-        window->NGrid1->CellText(33, 0) != QStringLiteral("Total Assets") || program.seams.unexpected != 0) {
+        window->findChild<Grid*>(QStringLiteral("NGrid1"))->CellText(33, 0) != QStringLiteral("Total Assets") ||
+        program.seams.unexpected != 0) {
         state.SkipWithError("the full statement did not come out as 30 + 30 lines");
     }
     state.counters["lines"] = appState.AssetLineCount + appState.LiabilityLineCount;

@@ -20,7 +20,7 @@ void Enter(AppState& state, double lump, double years) {
 void FiftyYearPlan(benchmark::State& bench) {
     AppState state;
     state.CurrencySymbol = "$";
-    state.Mode = 1;
+    state.Mode = SavingsMode::Single;
     LoadSavingsState(state);
     Enter(state, 10000, 50);
     for (auto _ : bench) {
@@ -39,7 +39,7 @@ BENCHMARK(FiftyYearPlan)->Unit(benchmark::kMicrosecond);
 void TwentySecondLine(benchmark::State& bench) {
     AppState state;
     state.CurrencySymbol = "$";
-    state.Mode = 2;
+    state.Mode = SavingsMode::Comparison;
     LoadSavingsState(state);
     SavingsLines lines;
     for (int k = 1; k <= 21; ++k) {

@@ -33,7 +33,7 @@ struct Program : bench::WindowProgram<> {
 
 // Calculate for a single plan of 50 years (the largest): the plan, the grid of 54 rows filled, the repaint.
 void BM_CalculateFiftyYearPlanInTheWindow(benchmark::State& state) {
-    Program program(ModeCode::SingleSavings);
+    Program program(SavingsMode::Single);
     SavingsCalc* window = program.Open();
     if (window == nullptr) {
         state.SkipWithError("the savings window is not registered");
@@ -54,7 +54,7 @@ BENCHMARK(BM_CalculateFiftyYearPlanInTheWindow)->Unit(benchmark::kMillisecond);
 // Calculate for the 22nd comparison line of 50 years: the plan, the line added, the whole grid of 22 lines
 // refilled and repainted. The 21 lines before it are added outside the measurement.
 void BM_CalculateTwentySecondComparisonLine(benchmark::State& state) {
-    Program program(ModeCode::SavingsComparison);
+    Program program(SavingsMode::Comparison);
     if (program.Open() == nullptr) {
         state.SkipWithError("the savings window is not registered");
         return;

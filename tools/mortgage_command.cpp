@@ -114,14 +114,14 @@ std::vector<std::string> FirstColumns(const AppState& state, int row) {
     if (state.ShowDates == Flag::On) {
         return {FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble()))};
     }
-    if (state.Mode != ModeCode::AllDisplay) {
+    if (state.Mode != MortgageDisplay::All) {
         return {FormatPattern(t(1, row), "0")};
     }
     return {FormatPattern(t(1, row), "0"), FormatPattern(t(0, row), "0")};
 }
 
 std::vector<std::string> FirstTitles(const AppState& state) {
-    if (state.Mode != ModeCode::AllDisplay) {
+    if (state.Mode != MortgageDisplay::All) {
         return {"Payment Year"};
     }
     if (state.ShowDates == Flag::On) {
@@ -160,7 +160,7 @@ std::string Json(const AppState& state, const MortgageResult& result) {
     const bool loan = state.LoanKind == LoanKindCode::Loan;
     std::string out = "{\n";
     out += "  \"kind\": " + JsonString(loan ? "loan" : "mortgage") + ",\n";
-    out += "  \"display\": " + JsonString(state.Mode == ModeCode::AllDisplay ? "all" : "annual") + ",\n";
+    out += "  \"display\": " + JsonString(state.Mode == MortgageDisplay::All ? "all" : "annual") + ",\n";
     out += "  \"summary\": {\n";
     out += "    \"daysInYear\": " + (f.daysApply ? JsonNumber(result.labels.InDays) : std::string("null")) + ",\n";
     out += "    \"interestRateFactor\": " + JsonNumber(FormatPattern(f.periodRate, "0.########")) + ",\n";
@@ -175,7 +175,7 @@ std::string Json(const AppState& state, const MortgageResult& result) {
     out += "  },\n";
     out += "  \"rows\": [";
     const Table<Currency>& t = state.WorkTable;
-    const bool all = state.Mode == ModeCode::AllDisplay;
+    const bool all = state.Mode == MortgageDisplay::All;
     for (int row = 1; row <= result.dataRows; ++row) {
         out += row > 1 ? ",\n    {" : "\n    {";
         out += std::string(all ? "\"payment\": " : "\"year\": ") + FormatPattern(t(1, row), "0");

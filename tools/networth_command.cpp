@@ -97,7 +97,7 @@ void RunNetWorth(ArgReader& args, std::string& out) {
     AppState state;
     ApplyCommonOptions(state, common);
     LoadNetWorth(state);
-    state.Mode = 3;
+    state.Mode = NetWorthMode::Open;
     state.CurrentFilePath = file;
     std::string why;
     if (const std::optional<NetMessage> message = OpenStatement(state, &why)) {

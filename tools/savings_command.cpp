@@ -209,7 +209,7 @@ void RunSavings(ArgReader& args, std::string& out) {
     const SavingsOptions o = ReadOptions(args);
     AppState state;
     ApplyCommonOptions(state, o.common);
-    state.Mode = o.compare ? 2 : 1;
+    state.Mode = o.compare ? SavingsMode::Comparison : SavingsMode::Single;
     LoadSavingsState(state);
     SavingsLines lines;
     SavingsTotals totals;

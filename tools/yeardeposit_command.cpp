@@ -58,7 +58,7 @@ void RunYearDeposit(ArgReader& args, std::string& out) {
     // The dialog over a freshly loaded savings window; its two fields as typed and left.
     AppState state;
     state.CurrencySymbol = "$";
-    state.Mode = 1;
+    state.Mode = SavingsMode::Single;
     LoadSavingsState(state);
     state.InputValues(8) = CheckedCurrency("--deposit", deposit);
     state.InputValues(7) = CheckedCurrency("--rate", rate);

@@ -19,8 +19,11 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +164,41 @@ TEST_F(Looks, NetWorth) {
     SaveFrame("networth_sample");
 }
 
+TEST_F(Looks, NetWorthDialogsAndHelp) {
+    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    ASSERT_NE(w, nullptr);
+    seams.AnswerOpenFile(NetSample);
+    Press(w->Loadnet);
+    // The third asset line's description is the cell being edited.
+    auto* assets = w->findChild<Grid*>(QStringLiteral("NGrid1"));
+    ASSERT_NE(assets, nullptr);
+    const QModelIndex third = assets->model()->index(2, 0);
+    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(third).center());
+    OnDialog("FundCurValInput", [this](QDialog& dialog) {
+        Save(&dialog, "networth_insert_dialog");
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CurVal")), QStringLiteral("3"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Accept")), Qt::LeftButton);
+    });
+    Press(w->InsertAss);
+    SaveFrame("networth_inserted");
+    OnDialog("PrinterHeaderInput", [this](QDialog& dialog) {
+        Save(&dialog, "networth_header_dialog");
+        dialog.reject();
+    });
+    Press(w->NPrinter);
+    Press(w->NHelp);
+    SaveFrame("networth_help");
+    Press(w->NHelp);
+    SaveFrame("networth_help_closed");
+    // The help closed by its losing the focus swallows the next click of its button.
+    Press(w->NHelp);
+    Press(w->NCalc);
+    Press(w->NHelp);
+    SaveFrame("networth_help_swallowed");
+    Press(w->NHelp);
+    SaveFrame("networth_help_again");
+}
+
 TEST_F(Looks, InvestmentManager) {
     QPointer<FundMenu> menu = OpenFundMenuWithSample();
     ASSERT_NE(menu, nullptr);
@@ -170,6 +208,39 @@ TEST_F(Looks, InvestmentManager) {
     Reactivate();
     ASSERT_NE(qobject_cast<FundRecordEntry*>(frame->Current()), nullptr);
     SaveFrame("funds_record_entry");
+}
+
+TEST_F(Looks, RecordEntryBrowsingAndEditing) {
+    QPointer<FundMenu> menu = OpenFundMenuWithSample();
+    ASSERT_NE(menu, nullptr);
+    PressAccessKey(menu, 'A');
+    Reactivate();
+    QPointer<FundRecordEntry> entry = qobject_cast<FundRecordEntry*>(frame->Current());
+    ASSERT_NE(entry, nullptr);
+    entry->Funds->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(entry->Funds, Qt::Key_Down);
+    Settle();
+    SaveFrame("funds_record_first");
+    Press(entry->NextRec);
+    SaveFrame("funds_record_next");
+    Press(entry->Correctrec);
+    SaveFrame("funds_record_correcting");
+    Press(entry->AddaRec);
+    // "Instruction completed" flashes for a moment: the pictures show the window after it.
+    ASSERT_TRUE(QTest::qWaitFor([&entry] { return !entry->Flashing(); }, 5000));
+    SaveFrame("funds_record_corrected");
+    Press(entry->AddaRec);
+    SaveFrame("funds_record_adding");
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
+    Press(entry->AddaRec);
+    SaveFrame("funds_record_refused");
+    OnDialog("PrinterHeaderInput", [this](QDialog& dialog) {
+        Save(&dialog, "funds_fund_name_dialog");
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("InFName")), QStringLiteral("New Fund"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    Press(entry->createfund);
+    SaveFrame("funds_record_new_fund");
 }
 
 TEST_F(Looks, FundTables) {
@@ -193,6 +264,29 @@ TEST_F(Looks, FundTables) {
     QPointer<FundCurrValue> prices = qobject_cast<FundCurrValue*>(frame->Current());
     ASSERT_NE(prices, nullptr);
     SaveFrame("funds_prices");
+}
+
+TEST_F(Looks, FundTableOfOneFund) {
+    QPointer<FundMenu> menu = OpenFundMenuWithSample();
+    ASSERT_NE(menu, nullptr);
+    seams.ExpectDialog(QStringLiteral("FundChoose"), [](QDialog& dialog) {
+        auto* choose = qobject_cast<FundChoose*>(&dialog);
+        ASSERT_NE(choose, nullptr);
+        QTest::keyClick(choose->Fund, Qt::Key_Down);
+        QTest::keyClick(choose->Fund, Qt::Key_Return);
+    });
+    PressAccessKey(menu, 'D');
+    Reactivate();
+    QPointer<FundTable> table = qobject_cast<FundTable*>(frame->Current());
+    ASSERT_NE(table, nullptr);
+    SaveFrame("funds_table_one");
+    OnDialog("FundCurValInput", [this](QDialog& dialog) {
+        Save(&dialog, "funds_price_dialog");
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CurVal")), QStringLiteral("12.5"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Accept")), Qt::LeftButton);
+    });
+    Press(table->DrwGraph);
+    SaveFrame("funds_table_one_valued");
 }
 
 } // namespace

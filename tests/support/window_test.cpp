@@ -63,6 +63,11 @@ void WindowTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+void WindowTest::Keys(const QString& keys) {
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    Settle();
+}
+
 void WindowTest::AccessKey(char key) {
     PressAccessKey(QApplication::focusWidget(), key);
     Reactivate();

@@ -48,6 +48,8 @@ protected:
     static void Type(EntryField* field, const QString& keys);
     // A key in the control with the focus.
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types into the control with the focus, as the user does, and lets what the keys started run.
+    static void Keys(const QString& keys);
     // Alt + the access key in the control with the focus: the button takes the focus and acts when it comes up.
     // A dialog it opened has closed when this returns, and the program's window is active again.
     void AccessKey(char key);
@@ -62,6 +64,14 @@ protected:
     void OnDialog(const char* name, std::function<void(QDialog&)> steps);
     // Expects the header-line dialog: the header typed into it, then "&OK".
     void AnswerHeader(const QString& header);
+
+    // A control by the object name its form gives it, for one the window keeps to itself; null (and a failure)
+    // when there is none of that class.
+    template <class C> static C* Child(const QObject* parent, const char* name) {
+        C* child = parent->findChild<C*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << "no " << C::staticMetaObject.className() << " named " << name;
+        return child;
+    }
 
     static std::string Text(const QLabel* label) { return label->text().toStdString(); }
     static std::string Text(const EntryField* field) { return field->Text().toStdString(); }

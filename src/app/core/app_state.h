@@ -13,11 +13,19 @@ namespace purselane {
 // The program's integer: signed 16-bit (counts, indexes, modes, years).
 using Integer = std::int16_t;
 
-// The 0/1 fields (FieldDirty, HelpShown, ShowDates, FileChanged).
+// The 0/1 fields (FieldDirty, HelpShown, ShowDates, FileChanged, NetWorthChanged, ValueTableShown).
 namespace Flag {
 inline constexpr Integer Off = 0;
 inline constexpr Integer On = 1;
 } // namespace Flag
+
+// PrinterFontChoice: the font every report prints in.
+namespace FontChoice {
+inline constexpr Integer Standard = 0;  // the printer's own font, left unchanged
+inline constexpr Integer Courier10 = 1; // "Courier New" 10 point bold
+inline constexpr Integer Courier11 = 2; // "Courier New" 11 point bold
+inline constexpr Integer Courier12 = 3; // "Courier New" 12 point bold
+} // namespace FontChoice
 
 // GraphSource: whose data the graph window draws, and the window it shows again when it closes.
 namespace GraphSourceCode {
@@ -29,6 +37,8 @@ inline constexpr Integer Mortgage = 4;         // MortgageCalc
 inline constexpr Integer CapitalRequired = 5;  // CapitalReqdCalc
 inline constexpr Integer CompoundGrowth = 6;   // FindCompoundCalc
 inline constexpr Integer Plan401K = 7;         // Plan401KCalc
+// What a calculator leaves when it closes: the fund table's number, which the fund menu sets again on loading.
+inline constexpr Integer None = 0;
 } // namespace GraphSourceCode
 
 // LoanKind: the variant of MortgageCalc the main menu opens.
@@ -37,33 +47,64 @@ inline constexpr Integer Mortgage = 1;
 inline constexpr Integer Loan = 2;
 } // namespace LoanKindCode
 
-// Mode: a word whose meaning belongs to the window in front; 0 is the neutral value windows leave behind.
-namespace ModeCode {
-inline constexpr Integer Neutral = 0;
+// DaysChoice: the days-in-year option of the mortgage window, in the order its list shows them.
+namespace DaysChoiceCode {
+inline constexpr Integer Days365Quarter = 0; // 365.25
+inline constexpr Integer Days365 = 1;        // what the window loads with
+inline constexpr Integer Days364 = 2;
+inline constexpr Integer Days363 = 3;
+inline constexpr Integer Days362 = 4;
+inline constexpr Integer Days361 = 5;
+inline constexpr Integer Days360 = 6;
+} // namespace DaysChoiceCode
+
+// Mode: a word whose meaning belongs to the window in front. The same number means different things in
+// different windows (2 is the savings comparison, the mortgage's All display, a fund file save and the fund
+// table opened from Display Data), so each window's values have a name of their own below.
+inline constexpr Integer NeutralMode = 0; // what windows leave behind
+
 // SavingsCalc, set by the main menu.
-inline constexpr Integer SingleSavings = 1;
-inline constexpr Integer SavingsComparison = 2;
+namespace SavingsMode {
+inline constexpr Integer Single = 1;
+inline constexpr Integer Comparison = 2;
+} // namespace SavingsMode
+
 // MortgageCalc, set by its display options (Annual when the window loads).
-inline constexpr Integer AnnualDisplay = 1;
-inline constexpr Integer AllDisplay = 2;
+namespace MortgageDisplay {
+inline constexpr Integer Annual = 1;
+inline constexpr Integer All = 2;
+} // namespace MortgageDisplay
+
 // RetireCalc, the withdrawal choice.
-inline constexpr Integer PercentageWithdrawal = 0;
-inline constexpr Integer FixedWithdrawal = 2;
-// NetWorthCalc, around the one-value dialog and the file dialog.
-inline constexpr Integer InsertAsset = 1;
-inline constexpr Integer InsertLiability = 2;
-inline constexpr Integer NetWorthOpen = 3;
-inline constexpr Integer NetWorthSave = 4;
+namespace RetireChoice {
+inline constexpr Integer Percentage = 0;
+inline constexpr Integer FixedAmount = 2;
+} // namespace RetireChoice
+
+// NetWorthCalc, around the file dialog.
+namespace NetWorthMode {
+inline constexpr Integer Open = 3;
+inline constexpr Integer Save = 4;
+} // namespace NetWorthMode
+
 // FundMenu and its windows.
-inline constexpr Integer FundOpen = 1;
-inline constexpr Integer FundSave = 2;
-inline constexpr Integer FundTableFromDisplay = 2;
-inline constexpr Integer NothingToValue = 10;
-inline constexpr Integer RecordAdding = 0;
-inline constexpr Integer RecordCorrecting = 1;
+namespace FundMode {
+inline constexpr Integer Open = 1;             // around the open dialog
+inline constexpr Integer Save = 2;             // around the save dialog
+inline constexpr Integer TableFromDisplay = 2; // the fund table opened by Display Data fills itself
+inline constexpr Integer NothingToValue = 10;  // the current value found a named fund without a record
+} // namespace FundMode
+
+// FundRecordEntry: what the record being stored is.
+namespace RecordEntryMode {
+inline constexpr Integer Adding = 0;
+inline constexpr Integer Correcting = 1;
+} // namespace RecordEntryMode
+
 // Set by the open and save dialog when it was cancelled or failed.
-inline constexpr Integer FileDialogCancelled = 6;
-} // namespace ModeCode
+namespace FileDialogMode {
+inline constexpr Integer Cancelled = 6;
+} // namespace FileDialogMode
 
 // The one record of the program. Windows and core functions share data only through it; one instance
 // lives for the run. It holds no widgets. Each comment says who writes the field and who reads it.
@@ -88,18 +129,17 @@ struct AppState {
     Integer CurrentIndex = 0;
 
     // Window protocol.
-    Integer Mode = 0;        // see ModeCode: written and read by the window in front and its dialogs
+    Integer Mode = 0;        // see NeutralMode and the windows' names: the window in front and its dialogs
     Integer GraphSource = 0; // see GraphSourceCode: the opener of the graph window; the graph window
     std::string GraphTitle;  // the calculation that fills the graph data; the graph window
     Integer FieldDirty = 0;  // the entry fields and the window's reset; the entry fields' leave handling
     Integer HelpShown = 0;   // the window's Quick Help button, calculation and load; the window's reset
 
-    // Dialog answers.
-    std::string PrintHeaderText;   // the header-line dialog ("1" when cancelled); the reports
-    std::string InputDialogText;   // the one-value dialog; its caller (also the retirement years as text)
-    Integer InputDialogNumber = 0; // the caller of the one-value dialog; the insert-line prompt
-    std::string CurrentFileName;   // the record keepers' loads and saves; the next file dialog
-    std::string CurrentFilePath;   // the file dialog (empty when cancelled); the load or save that asked
+    // Dialog answers. The header-line and value dialogs answer their caller directly (AskHeader, AskValue).
+    std::string PrintHeaderText; // the header line of the report being printed (PrintReport); the reports
+    std::string InputDialogText; // the retirement calculation's years as text; its report
+    std::string CurrentFileName; // the record keepers' loads and saves; the next file dialog
+    std::string CurrentFilePath; // the file dialog (empty when cancelled); the load or save that asked
 
     // Investment manager.
     Integer RecordCount = 0; // file loading and record entry; every fund window

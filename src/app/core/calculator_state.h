@@ -10,9 +10,9 @@ inline void LeaveCalculatorState(AppState& state) {
     state.ReportPages.Release();
     state.InputValues.Release();
     state.WorkTable.Release();
-    state.Mode = 0;
+    state.Mode = NeutralMode;
     state.RowCount = 0;
-    state.GraphSource = 0;
+    state.GraphSource = GraphSourceCode::None;
 }
 
 } // namespace purselane

@@ -23,13 +23,13 @@ std::string BareNameOf(const std::string& path) {
 
 std::optional<FileDialogKind> FileDialogKindFor(Integer mode) {
     switch (mode) {
-    case ModeCode::FundOpen:
+    case FundMode::Open:
         return FundFile;
-    case ModeCode::FundSave:
+    case FundMode::Save:
         return Saving(FundFile);
-    case ModeCode::NetWorthOpen:
+    case NetWorthMode::Open:
         return NetWorthFile;
-    case ModeCode::NetWorthSave:
+    case NetWorthMode::Save:
         return Saving(NetWorthFile);
     default:
         return std::nullopt;
@@ -38,24 +38,21 @@ std::optional<FileDialogKind> FileDialogKindFor(Integer mode) {
 
 void FinishFileDialog(AppState& state, const std::string& chosenPath, bool fileExists) {
     if (chosenPath.empty() || BareNameOf(chosenPath).empty()) {
-        state.Mode = ModeCode::FileDialogCancelled;
+        state.Mode = FileDialogMode::Cancelled;
         state.CurrentFilePath.clear();
         return;
     }
     state.CurrentFilePath = chosenPath;
     // An open names the file only once it has been read whole: a failed one keeps the name of the file in
     // memory, which the unsaved-work question and the next save then still offer.
-    if (state.Mode == ModeCode::FundOpen || state.Mode == ModeCode::NetWorthOpen) {
+    if (state.Mode == FundMode::Open || state.Mode == NetWorthMode::Open) {
         return;
     }
     state.CurrentFileName = fileExists ? BareNameOf(chosenPath) : std::string();
 }
 
-std::string ValueDialogPrompt(const AppState& state) {
-    if (state.Mode == ModeCode::InsertAsset || state.Mode == ModeCode::InsertLiability) {
-        return "   Insert a blank line       at line number " + SignPlaceText(state.InputDialogNumber) + " ?";
-    }
-    return "   Current Price per         Share";
+std::string InsertLinePrompt(int lineNumber) {
+    return "   Insert a blank line       at line number " + SignPlaceText(lineNumber) + " ?";
 }
 
 } // namespace purselane

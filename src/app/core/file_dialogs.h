@@ -8,8 +8,8 @@
 
 namespace purselane {
 
-// What the open/save dialog shows for each Mode: 1 open and 2 save an investment manager file, 3 open and
-// 4 save a net worth statement.
+// What the open/save dialog shows for each Mode: FundMode::Open and FundMode::Save an investment manager file,
+// NetWorthMode::Open and NetWorthMode::Save a net worth statement.
 struct FileDialogKind {
     bool save = false;
     std::string_view filter; // one entry in Qt's form; the pattern matches the suffix in either letter case
@@ -21,11 +21,11 @@ std::optional<FileDialogKind> FileDialogKindFor(Integer mode);
 // After the dialog, steps 3 to 5: with a chosen path, CurrentFilePath is it; for a save, CurrentFileName is its
 // bare name when such a file exists (empty otherwise, until the caller has written it), while an open leaves
 // CurrentFileName to the caller, who sets it once the file has been read whole. With no path (cancelled or
-// failed), Mode 6 and CurrentFilePath empty.
+// failed), Mode FileDialogMode::Cancelled and CurrentFilePath empty.
 void FinishFileDialog(AppState& state, const std::string& chosenPath, bool fileExists);
 
-// The value dialog's prompt: for Mode 1 or 2 the insert-line question with InputDialogNumber, for any
-// other Mode the price per share.
-std::string ValueDialogPrompt(const AppState& state);
+// The value dialog's prompts: the insert-line question suggesting a line number, and the price per share.
+std::string InsertLinePrompt(int lineNumber);
+inline constexpr std::string_view PricePrompt = "   Current Price per         Share";
 
 } // namespace purselane

@@ -8,9 +8,8 @@ namespace purselane {
 
 namespace {
 
-// Lines a page holds with the standard font, and the font an unknown choice falls back to.
+// Lines a page holds with the standard font (also for a choice that names no font).
 constexpr int StandardLinesPerPage = 53;
-constexpr int StandardFont = 0;
 
 bool HasVisibleText(const PrintPage& page) {
     for (const PrintLine& line : page.lines) {
@@ -49,15 +48,15 @@ std::string PrintJob::ToText() const {
     return out;
 }
 
-Printout::Printout(AppState& state) : state_(state) {}
+Printout::Printout(int fontChoice) : chosenFont_(fontChoice) {}
 
 int Printout::LinesPerPage(int fontChoice) {
     switch (fontChoice) {
-    case 1:
+    case FontChoice::Courier10:
         return 63;
-    case 2:
+    case FontChoice::Courier11:
         return 56;
-    case 3:
+    case FontChoice::Courier12:
         return 51;
     default:
         return StandardLinesPerPage;
@@ -68,7 +67,8 @@ int Printout::LineColumns(int fontChoice) {
     // 7.75 inches: what both A4 and Letter paper print across inside a printer's usual quarter-inch margins.
     constexpr int PrintedWidthPoints = 558;
     // Courier New advances 0.6 em a character: a tenth of a point size of 6, 6.6 or 7.2 points.
-    const int tenthsOfPoints = fontChoice == 2 ? 66 : (fontChoice == 3 ? 72 : 60);
+    const int tenthsOfPoints =
+        fontChoice == FontChoice::Courier11 ? 66 : (fontChoice == FontChoice::Courier12 ? 72 : 60);
     return PrintedWidthPoints * 10 / tenthsOfPoints;
 }
 
@@ -213,15 +213,15 @@ void Printout::EndJob() {
 void Printout::SetupPrinterFont() {
     // The empty line comes first, in the font in force before the change.
     EmptyLine();
-    const int choice = state_.PrinterFontChoice;
-    if (choice >= 1 && choice <= 3) {
+    const int choice = chosenFont_;
+    if (choice >= FontChoice::Courier10 && choice <= FontChoice::Courier12) {
         fontChoice_ = choice;
-    } else if (choice != StandardFont) {
+    } else if (choice != FontChoice::Standard) {
         // An unknown choice cannot make a font: the standard font and its page length.
-        fontChoice_ = StandardFont;
+        fontChoice_ = FontChoice::Standard;
     }
     // The standard choice leaves the font in force as it is.
-    state_.LinesPerPage = static_cast<Integer>(LinesPerPage(choice));
+    linesPerPage_ = LinesPerPage(choice);
     job_.pages.back().fontChoice = fontChoice_;
 }
 
@@ -245,7 +245,7 @@ PrintJob Printout::TakeJob() {
     PrintJob job = std::move(job_);
     job_ = PrintJob{};
     pageNumber_ = 1;
-    fontChoice_ = StandardFont;
+    fontChoice_ = FontChoice::Standard;
     currentColumn_ = 1;
     lineOpen_ = false;
     pageOpen_ = false;

@@ -22,8 +22,8 @@ struct PrintLine {
 };
 
 struct PrintPage {
-    // PrinterFontChoice in force on the page: 0 the standard font, 1 to 3 "Courier New" 10, 11 or 12 point bold.
-    int fontChoice = 0;
+    // The font choice in force on the page (FontChoice): the standard font or "Courier New" 10, 11 or 12 point bold.
+    int fontChoice = FontChoice::Standard;
     std::vector<PrintLine> lines;
     bool operator==(const PrintPage&) const = default;
 };
@@ -38,10 +38,11 @@ struct PrintJob {
     std::string ToText() const;
 };
 
-// Records the printing operations of a report and yields its PrintJob.
+// Records the printing operations of a report and yields its PrintJob. It is made with the font choice of the
+// personal settings (PrinterFontChoice); the page length that choice gives is its own (PageLength).
 class Printout {
 public:
-    explicit Printout(AppState& state);
+    explicit Printout(int fontChoice);
 
     // Places a text at column n and stays on the line; if the line is already past column n, the text starts
     // at column n of the next line. A text holding CR LF goes on at column 1 of the following lines.
@@ -66,8 +67,10 @@ public:
     // Ends the job; a last page left with nothing visible (only the empty line of the font set-up) is dropped.
     void EndJob();
 
-    // An empty line, then the font of PrinterFontChoice for what follows; sets LinesPerPage (53, 63, 56, 51).
+    // An empty line, then the chosen font for what follows; sets the page length (53, 63, 56, 51).
     void SetupPrinterFont();
+    // The lines a page holds since the first SetupPrinterFont (0 before it).
+    int PageLength() const { return linesPerPage_; }
     // Two empty lines; "Page" and the page number at column 40; a new page; SetupPrinterFont.
     void PageFooter();
     // A new page and the end of the job; a new page directly followed by the end adds no blank sheet.
@@ -77,7 +80,7 @@ public:
     // footer, then the report's page header (a callable), and sets counter to restart.
     template <class Header> void CountLine(int& counter, int restart, Header&& pageHeader) {
         counter += 1;
-        if (state_.LinesPerPage > 0 && counter % state_.LinesPerPage == 0) {
+        if (linesPerPage_ > 0 && counter % linesPerPage_ == 0) {
             PageFooter();
             pageHeader();
             counter = restart;
@@ -102,11 +105,12 @@ private:
     // One piece of text without line breaks at a column of the current line (or of the next one).
     void Place(int column, std::string_view text);
 
-    AppState& state_;
+    int chosenFont_;
+    int linesPerPage_ = 0;
     PrintJob job_;
     int pageNumber_ = 1;
-    int fontChoice_ = 0;
-    int currentColumn_ = 1; // where the next text would start on the current line
+    int fontChoice_ = FontChoice::Standard; // the font in force
+    int currentColumn_ = 1;                 // where the next text would start on the current line
     bool lineOpen_ = false;
     bool pageOpen_ = false;
     bool ended_ = false;

@@ -14,7 +14,7 @@ namespace purselane {
 
 namespace {
 
-constexpr Integer HighestFontChoice = 3;
+constexpr Integer HighestFontChoice = FontChoice::Courier12;
 constexpr Integer LinesWhenUnread = 53;
 // The file is one short line; anything this large is not a settings file.
 constexpr std::size_t LargestFile = std::size_t{1024} * 1024;
@@ -80,7 +80,8 @@ std::optional<Integer> FontChoice(const std::string& field) {
         ++begin;
     }
     const auto [rest, error] = std::from_chars(begin, end, value);
-    if (error != std::errc{} || rest != end || begin == end || value < 0 || value > HighestFontChoice) {
+    if (error != std::errc{} || rest != end || begin == end || value < FontChoice::Standard ||
+        value > HighestFontChoice) {
         return std::nullopt;
     }
     return static_cast<Integer>(value);

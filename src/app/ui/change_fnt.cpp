@@ -51,7 +51,7 @@ ChangeFnt::ChangeFnt(AppContext& context, QString settingsPath, QWidget* parent)
         QStringLiteral("Standard Printer Font"), QStringLiteral("Courier New 10 point font"),
         QStringLiteral("Courier New 11 point font"), QStringLiteral("Courier New 12 point font")};
     const std::array<int, 4> tops = {360, 760, 1140, 1560};
-    const Integer chosen = std::clamp<Integer>(context_.state.PrinterFontChoice, 0, 3);
+    const Integer chosen = std::clamp(context_.state.PrinterFontChoice, FontChoice::Standard, FontChoice::Courier12);
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(fonts[static_cast<std::size_t>(i)], Frame1);
         option->setObjectName(QStringLiteral("PtrFt%1").arg(i));
@@ -87,7 +87,7 @@ ChangeFnt::ChangeFnt(AppContext& context, QString settingsPath, QWidget* parent)
 
 void ChangeFnt::showEvent(QShowEvent* event) {
     // A field changed elsewhere and not reformatted cannot be pending while the menu is in front.
-    context_.state.FieldDirty = 0;
+    context_.state.FieldDirty = Flag::Off;
     QDialog::showEvent(event);
 }
 
@@ -95,7 +95,7 @@ bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
     if (watched == InCurrency) {
         if (event->type() == QEvent::MouseButtonPress) {
             InCurrency->clear();
-            context_.state.FieldDirty = 1;
+            context_.state.FieldDirty = Flag::On;
         } else if (event->type() == QEvent::KeyPress) {
             return CurrencyKey(static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
@@ -120,9 +120,9 @@ bool ChangeFnt::CurrencyKey(QKeyEvent* event) {
         InMyName->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (IsTypingKey(event) && context_.state.FieldDirty == 0) {
+    if (IsTypingKey(event) && context_.state.FieldDirty == Flag::Off) {
         InCurrency->clear();
-        context_.state.FieldDirty = 1;
+        context_.state.FieldDirty = Flag::On;
     }
     return false;
 }
@@ -139,15 +139,15 @@ bool ChangeFnt::NameKey(QKeyEvent* event) {
 }
 
 void ChangeFnt::LeaveCurrency() {
-    if (context_.state.FieldDirty == 1) {
+    if (context_.state.FieldDirty == Flag::On) {
         InCurrency->setText(Q(RightJustify(S(InCurrency->text()), CurrencyLength)));
-        context_.state.FieldDirty = 0;
+        context_.state.FieldDirty = Flag::Off;
     }
 }
 
 void ChangeFnt::LeaveMyName() {
     context_.state.UserName = S(InMyName->text());
-    context_.state.FieldDirty = 0;
+    context_.state.FieldDirty = Flag::Off;
 }
 
 void ChangeFnt::ExitToMenu() {

@@ -235,7 +235,7 @@ bool EntryField::HandleKey(QKeyEvent* event) {
 }
 
 bool EntryField::ShowsDisplayForm() const {
-    return context_.state.FieldDirty == 0 || !edited_;
+    return context_.state.FieldDirty == Flag::Off || !edited_;
 }
 
 void EntryField::EmptyAndReset() {
@@ -254,7 +254,7 @@ void EntryField::Picked() {
 
 void EntryField::UserEdited() {
     // Typed keys have run the reset already; this catches paste, drop, cut, undo and input methods.
-    if (context_.state.FieldDirty == 0) {
+    if (context_.state.FieldDirty == Flag::Off) {
         reset_();
     }
     edited_ = true;
@@ -278,9 +278,9 @@ void EntryField::Leave(Qt::FocusReason reason) {
         SetEditorText(Q(*limit));
         messageShown = true;
     }
-    if (state.FieldDirty == 1) {
+    if (state.FieldDirty == Flag::On) {
         messageShown = Store() || messageShown;
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
         edited_ = false;
     }
     if (messageShown) {

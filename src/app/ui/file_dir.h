@@ -6,20 +6,22 @@ namespace purselane {
 
 struct AppContext;
 
-// The open and save dialogs of the record keepers. RunFileDialog reads Mode (1 open, 2 save an investment
-// manager file; 3 open, 4 save a net worth statement) and CurrentFileName (the name offered), shows the
-// dialog through the seams with that kind's one filter, and answers through AppState:
+// The open and save dialogs of the record keepers. RunFileDialog reads Mode (FundMode::Open or FundMode::Save
+// for an investment manager file, NetWorthMode::Open or NetWorthMode::Save for a net worth statement) and
+// CurrentFileName (the name offered), shows the dialog through the seams with that kind's one filter, and
+// answers through AppState:
 //   chosen:    CurrentFilePath = the full path; for a save, CurrentFileName = its bare name when the file
 //              exists, else empty (a new file gets its name once the caller has written it); an open keeps
 //              CurrentFileName until the caller has read the file whole;
-//   cancelled: Mode = 6 and CurrentFilePath empty (also for a Mode that names no dialog).
-// The caller then reads or writes CurrentFilePath and sets Mode 0 and CurrentFilePath empty again.
+//   cancelled: Mode = FileDialogMode::Cancelled and CurrentFilePath empty (also for a Mode that names no
+//              dialog).
+// The caller then reads or writes CurrentFilePath and sets Mode back to NeutralMode and CurrentFilePath empty.
 void RunFileDialog(AppContext& context);
 
 // The caller's sequence around a file dialog and the load or save that follows: while it lives the calling
 // window is hidden behind the background; it is shown again when this ends.
 //     { HiddenWhileFiling hidden(context, WindowName::NetWorthCalc);
-//       state.Mode = ModeCode::NetWorthOpen; RunFileDialog(context); ... read or write ... }
+//       state.Mode = NetWorthMode::Open; RunFileDialog(context); ... read or write ... }
 class HiddenWhileFiling {
 public:
     HiddenWhileFiling(AppContext& context, const char* window);

@@ -169,10 +169,10 @@ void MenuMain::ExitRequested() {
 }
 
 void MenuMain::SetSingleSavings() {
-    context_.state.Mode = ModeCode::SingleSavings;
+    context_.state.Mode = SavingsMode::Single;
 }
 void MenuMain::SetSavingsComparison() {
-    context_.state.Mode = ModeCode::SavingsComparison;
+    context_.state.Mode = SavingsMode::Comparison;
 }
 void MenuMain::SetLoan() {
     context_.state.LoanKind = LoanKindCode::Loan;

@@ -1,6 +1,5 @@
 #include "app/ui/printer_header_input.h"
 
-#include "app/core/app_state.h"
 #include "app/core/printout.h"
 #include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
@@ -32,41 +31,53 @@ QString HeaderLineValidator::Keep(const QString& input) {
     return kept;
 }
 
-PrinterHeaderInput::PrinterHeaderInput(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+PrinterHeaderInput::PrinterHeaderInput(int fontChoice, QWidget* parent) : QDialog(parent) {
     // As a dialog with a parent it has no task bar entry.
     SetUpDialog(this, "PrinterHeaderInput", QStringLiteral("Input"), 2565, 4050, 3990, 1425);
 
-    FName = MakeLabel(this, "FName", QStringLiteral(" Type in one line header information."), Palette::Cyan, 120, 105,
-                      3735, 300);
-    InFName = new QLineEdit(this);
-    InFName->setObjectName(QStringLiteral("InFName"));
-    InFName->setFont(SansFont(8.25));
-    SetColours(InFName, Palette::Yellow);
-    validator_ = new HeaderLineValidator(InFName, Printout::HeaderLength(static_cast<int>(state_.PrinterFontChoice)));
-    InFName->setValidator(validator_);
-    InFName->installEventFilter(this);
-    PlaceTwips(InFName, 120, 480, 3735, 330);
+    prompt_ = MakeLabel(this, "FName", QStringLiteral(" Type in one line header information."), Palette::Cyan, 120, 105,
+                        3735, 300);
+    headerLine_ = new QLineEdit(this);
+    headerLine_->setObjectName(QStringLiteral("InFName"));
+    headerLine_->setFont(SansFont(8.25));
+    SetColours(headerLine_, Palette::Yellow);
+    validator_ = new HeaderLineValidator(headerLine_, Printout::HeaderLength(fontChoice));
+    headerLine_->setValidator(validator_);
+    headerLine_->installEventFilter(this);
+    PlaceTwips(headerLine_, 120, 480, 3735, 330);
 
-    Acept = MakeButton(this, "Acept", QStringLiteral("Continue &Printout"), 120, 915, 2055, 405);
-    NAcept = MakeButton(this, "NAcept", QStringLiteral("&Cancel"), 2295, 915, 1560, 405);
+    acceptButton_ = MakeButton(this, "Acept", QStringLiteral("Continue &Printout"), 120, 915, 2055, 405);
+    cancelButton_ = MakeButton(this, "NAcept", QStringLiteral("&Cancel"), 2295, 915, 1560, 405);
     // Enter presses the button that has the focus, as on every dialog.
-    Acept->setAutoDefault(true);
-    NAcept->setAutoDefault(true);
-    connect(Acept, &QPushButton::clicked, this, &PrinterHeaderInput::ContinuePrintout);
-    connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
+    acceptButton_->setAutoDefault(true);
+    cancelButton_->setAutoDefault(true);
+    connect(acceptButton_, &QPushButton::clicked, this, &PrinterHeaderInput::ContinuePrintout);
+    connect(cancelButton_, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
 
-    InFName->setFocus();
+    headerLine_->setFocus();
 }
 
 void PrinterHeaderInput::SetRefusedBeep(std::function<void()> beep) {
     validator_->SetOnCut(std::move(beep));
 }
 
+void PrinterHeaderInput::SetPrompt(const QString& prompt) {
+    prompt_->setText(prompt);
+}
+
+void PrinterHeaderInput::SetAcceptCaption(const QString& caption) {
+    acceptButton_->setText(caption);
+}
+
+void PrinterHeaderInput::SetLineValidator(QValidator* validator) {
+    headerLine_->setValidator(validator);
+}
+
 bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == InFName && event->type() == QEvent::KeyPress) {
+    if (watched == headerLine_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsEnter(key)) {
-            Acept->setFocus(Qt::TabFocusReason);
+            acceptButton_->setFocus(Qt::TabFocusReason);
             return true;
         }
         if (key->text() == QStringLiteral("\"")) {
@@ -77,13 +88,12 @@ bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrinterHeaderInput::ContinuePrintout() {
-    state_.PrintHeaderText = S(InFName->text());
+    answer_ = headerLine_->text();
     accept();
 }
 
 void PrinterHeaderInput::reject() {
-    // assign(1, ...) rather than = "1": g++ 12 warns falsely (-Wrestrict) on assigning a one-character literal.
-    state_.PrintHeaderText.assign(1, '1');
+    answer_.reset();
     QDialog::reject();
 }
 

@@ -4,6 +4,7 @@
 #include <QValidator>
 
 #include <functional>
+#include <optional>
 
 #include "app/ui/key_events.h"
 
@@ -12,8 +13,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace purselane {
-
-struct AppState;
 
 // Keeps a typed line to one line without double quotes: pasted or dropped quotes are dropped and a line
 // break becomes one blank, so what the key filter swallows cannot come in another way; then the line is held
@@ -25,23 +24,26 @@ public:
     static QString Keep(const QString& inserted);
 };
 
-// The header-line dialog: asks for the one line printed at the head of a report. Its answer is
-// PrintHeaderText: the text typed, or "1" when the dialog was cancelled (the cancel button, Escape or
-// closing it). It takes at most the characters a report line holds at the printer font (PrinterFontChoice),
-// typed or pasted, so a header always fits the page. Callers may change the captions of FName and Acept before showing
-// it.
+// The header-line dialog: asks for the one line printed at the head of a report. It takes at most the characters
+// a report line holds at the printer font, typed or pasted, so a header always fits the page. Callers may put
+// their own prompt, button caption and line rule in place of the dialog's (the record entry window asks for a
+// fund name with it).
 class PrinterHeaderInput : public QDialog {
     Q_OBJECT
 public:
-    explicit PrinterHeaderInput(AppState& state, QWidget* parent = nullptr);
+    explicit PrinterHeaderInput(int fontChoice, QWidget* parent = nullptr);
 
     // Where a character past the header's length is refused (the program's beep).
     void SetRefusedBeep(std::function<void()> beep);
+    void SetPrompt(const QString& prompt);
+    void SetAcceptCaption(const QString& caption);
+    // Replaces the header line's rule; the line box owns the validator.
+    void SetLineValidator(QValidator* validator);
+    QLineEdit* LineBox() const { return headerLine_; }
 
-    QLabel* FName;
-    QLineEdit* InFName;
-    QPushButton* Acept;
-    QPushButton* NAcept;
+    // The text typed when "Continue &Printout" closed the dialog; nothing after the cancel button, Escape or
+    // closing it.
+    const std::optional<QString>& Answer() const { return answer_; }
 
 public slots:
     void reject() override;
@@ -52,8 +54,12 @@ protected:
 private:
     void ContinuePrintout();
 
-    AppState& state_;
+    QLabel* prompt_;            // FName
+    QLineEdit* headerLine_;     // InFName
+    QPushButton* acceptButton_; // Acept
+    QPushButton* cancelButton_; // NAcept
     HeaderLineValidator* validator_ = nullptr;
+    std::optional<QString> answer_;
 };
 
 } // namespace purselane

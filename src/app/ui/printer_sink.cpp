@@ -171,9 +171,9 @@ QFont PrinterFont(int fontChoice) {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     switch (fontChoice) {
-    case 1:
-    case 2:
-    case 3:
+    case FontChoice::Courier10:
+    case FontChoice::Courier11:
+    case FontChoice::Courier12:
         font.setPointSize(9 + fontChoice);
         font.setBold(true);
         break;

@@ -3,30 +3,37 @@
 #include "app/ui/printer_header_input.h"
 #include "app/ui/ui_style.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
 
 namespace purselane {
 
-bool AskPrintHeader(AppContext& context, const QString& acceptCaption, const QString& promptCaption) {
+std::optional<QString> AskHeader(AppContext& context, const HeaderQuestion& question) {
     // A fresh dialog each time, so it always opens empty.
-    PrinterHeaderInput dialog(context.state, context.host.Frame());
+    PrinterHeaderInput dialog(context.state.PrinterFontChoice, context.host.Frame());
     dialog.SetRefusedBeep([&context] { context.seams.Beep(); });
-    if (!acceptCaption.isEmpty()) {
-        dialog.Acept->setText(acceptCaption);
+    if (!question.acceptCaption.isEmpty()) {
+        dialog.SetAcceptCaption(question.acceptCaption);
     }
-    if (!promptCaption.isEmpty()) {
-        dialog.FName->setText(promptCaption);
+    if (!question.prompt.isEmpty()) {
+        dialog.SetPrompt(question.prompt);
+    }
+    if (question.makeValidator) {
+        dialog.SetLineValidator(question.makeValidator(dialog.LineBox()));
     }
     context.seams.RunModal(dialog);
-    return context.state.PrintHeaderText != "1";
+    std::optional<QString> answer = dialog.Answer();
+    if (answer && *answer == QStringLiteral("1")) {
+        answer.reset();
+    }
+    return answer;
 }
 
 void PrintReport(AppContext& context, const std::function<PrintJob()>& makeJob) {
-    if (!AskPrintHeader(context)) {
+    const std::optional<QString> header = AskHeader(context);
+    if (!header) {
         return;
     }
+    context.state.PrintHeaderText = S(*header);
     PrintJob job;
     {
         WaitCursor wait;

@@ -6,17 +6,27 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+class QLineEdit;
+class QValidator;
 
 namespace purselane {
 
-// Shows the header-line dialog and leaves its answer in PrintHeaderText. False when it was cancelled
-// (the answer "1"; a header line of the single character 1 counts as a cancel too). The captions of the
-// button and the label may be replaced; empty texts keep the dialog's own.
-bool AskPrintHeader(AppContext& context, const QString& acceptCaption = {}, const QString& promptCaption = {});
+// What the header-line dialog asks; an empty text keeps the dialog's own caption, no validator its header rule.
+struct HeaderQuestion {
+    QString acceptCaption = {};
+    QString prompt = {};
+    std::function<QValidator*(QLineEdit*)> makeValidator = {};
+};
 
-// The shared steps of every report: the header line, then the job made with the hourglass pointer, then the
-// printer. A cancelled header prints nothing and does not make the job. A RuntimeFailure from makeJob goes
-// to the caller, whose window reports it.
+// Shows a fresh header-line dialog modally over the program's window; the line typed, or nothing when it was
+// cancelled. A line of the single character "1" counts as a cancel too, as it always has.
+std::optional<QString> AskHeader(AppContext& context, const HeaderQuestion& question = {});
+
+// The shared steps of every report: the header line (AskHeader), left in PrintHeaderText for the report, then
+// the job made with the hourglass pointer, then the printer. A cancelled header prints nothing and does not
+// make the job. A RuntimeFailure from makeJob goes to the caller, whose window reports it.
 void PrintReport(AppContext& context, const std::function<PrintJob()>& makeJob);
 
 } // namespace purselane

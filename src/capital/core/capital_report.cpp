@@ -22,9 +22,7 @@ constexpr int FurtherPageLines = 6;
 class CapitalReport {
 public:
     // The printout only needs the font choice to set up its pages; the state itself stays as it is.
-    explicit CapitalReport(const AppState& state) : s_(state), out_(fontState_) {
-        fontState_.PrinterFontChoice = state.PrinterFontChoice;
-    }
+    explicit CapitalReport(const AppState& state) : s_(state), out_(state.PrinterFontChoice) {}
 
     PrintJob Print() {
         out_.SetupPrinterFont();
@@ -94,7 +92,6 @@ private:
     }
 
     const AppState& s_;
-    AppState fontState_;
     Printout out_;
 };
 

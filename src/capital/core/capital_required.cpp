@@ -63,8 +63,8 @@ public:
     Calculation(AppState& state, bool texts, CapitalResult& result) : s_(state), texts_(texts), out_(result) {}
 
     void Run() {
-        s_.HelpShown = 0;
-        s_.FieldDirty = 0;
+        s_.HelpShown = Flag::Off;
+        s_.FieldDirty = Flag::Off;
         s_.RowCount = 0;
         out_.gridRows = CapitalGridRows;
         const double capital = s_.InputValues(1).ToDouble();
@@ -146,8 +146,8 @@ private:
 void LoadCapitalState(AppState& state) {
     state.WorkTable.Allocate2(5, 101);
     state.InputValues.Allocate(3);
-    state.HelpShown = 0;
-    state.FieldDirty = 0;
+    state.HelpShown = Flag::Off;
+    state.FieldDirty = Flag::Off;
     state.RowCount = 0;
     state.CurrentIndex = CapitalGridRows;
     for (int slot = 1; slot <= 3; ++slot) {
@@ -160,14 +160,14 @@ void LeaveCapitalState(AppState& state) {
 }
 
 CapitalResetView ResetCapital(AppState& state, bool helpCaptionIsClose) {
-    state.FieldDirty = 1;
-    if (state.HelpShown == 1) {
+    state.FieldDirty = Flag::On;
+    if (state.HelpShown == Flag::On) {
         return CapitalResetView::Keep;
     }
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     state.RowCount = 0;
     if (helpCaptionIsClose) {
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
         return CapitalResetView::ClearGridAndCloseHelp;
     }
     return CapitalResetView::ClearGrid;

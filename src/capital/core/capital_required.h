@@ -20,7 +20,7 @@ namespace purselane {
 
 inline constexpr std::string_view CapitalCaption = "Amount of Annual Investment Required";
 inline constexpr std::string_view CapitalGraphTitle = "Investment value at end of each Year";
-inline constexpr Integer CapitalGraphSource = 5;
+inline constexpr Integer CapitalGraphSource = GraphSourceCode::CapitalRequired;
 // The grid's rows at load and for a term that fits (row 0 the header row).
 inline constexpr int CapitalGridRows = 25;
 // The most years the calculation takes; the entry field stops at 50 before.
@@ -62,8 +62,8 @@ enum class CapitalResetView {
 // "Close &Help" (helpCaptionIsClose).
 CapitalResetView ResetCapital(AppState& state, bool helpCaptionIsClose);
 
-// Show Graph: with results, GraphSource 5 and nullopt (the window then hides itself and shows GraphsAll);
-// without, the "Advisory" message and nothing changes.
+// Show Graph: with results, GraphSourceCode::CapitalRequired and nullopt (the window then hides itself and shows
+// GraphsAll); without, the "Advisory" message and nothing changes.
 std::optional<CapitalMessage> CapitalShowGraph(AppState& state);
 // To Printer: the message to show instead of printing when there are no results.
 std::optional<CapitalMessage> CapitalPrintRefusal(const AppState& state);

@@ -58,11 +58,11 @@ void LoadCompoundState(AppState& state) {
     state.SummaryNames.Allocate2(1, 28);
     state.InputValues.Allocate(3);
     state.ReportPages.Allocate(3);
-    state.HelpShown = 0;
-    state.FieldDirty = 0;
+    state.HelpShown = Flag::Off;
+    state.FieldDirty = Flag::Off;
     state.CurrentIndex = CompoundGridRows;
     state.RowCount = 0;
-    state.Mode = 0;
+    state.Mode = NeutralMode;
     for (int slot = 1; slot <= 3; ++slot) {
         state.InputValues(slot) = CompoundLoadValues[static_cast<std::size_t>(slot - 1)];
     }
@@ -75,17 +75,17 @@ void LeaveCompoundState(AppState& state) {
 }
 
 CompoundResetView ResetCompound(AppState& state, Integer entryCount, bool helpCaptionIsClose) {
-    state.FieldDirty = 1;
-    if (state.HelpShown == 1) {
+    state.FieldDirty = Flag::On;
+    if (state.HelpShown == Flag::On) {
         return CompoundResetView{.keep = true};
     }
     CompoundResetView view;
     view.clearGrid = entryCount == 0;
     if (helpCaptionIsClose) {
         view.closeHelp = true;
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
     }
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     return view;
 }
 
@@ -145,8 +145,8 @@ std::string CompoundReportLine(std::string_view currencySymbol, std::string_view
 
 CompoundResult CalculateCompound(AppState& state, Integer& entryCount, std::string_view typedName) {
     CompoundResult result;
-    state.HelpShown = 0;
-    state.FieldDirty = 0;
+    state.HelpShown = Flag::Off;
+    state.FieldDirty = Flag::Off;
     try {
         const Currency cost = state.InputValues(1);
         const Currency value = state.InputValues(2);

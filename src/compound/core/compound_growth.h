@@ -19,7 +19,7 @@ namespace purselane {
 
 inline constexpr std::string_view CompoundCaption = "Find Annual Compound Rate";
 inline constexpr std::string_view CompoundGraphTitle = "Annual compound growth comparisons";
-inline constexpr Integer CompoundGraphSource = 6;
+inline constexpr Integer CompoundGraphSource = GraphSourceCode::CompoundGrowth;
 inline constexpr int CompoundGridRows = 24;  // the grid's Rows at load and at the first line
 inline constexpr int CompoundLineLimit = 22; // lines in the list
 inline constexpr int CompoundYearsLimit = 60;
@@ -63,8 +63,8 @@ struct CompoundResetView {
 // "Close &Help". RowCount keeps its value and lines already in the grid stay.
 CompoundResetView ResetCompound(AppState& state, Integer entryCount, bool helpCaptionIsClose);
 
-// Show Graph: with lines, GraphTitle "Annual compound growth comparisons", GraphSource 6 and nullopt (the
-// window then hides itself and shows GraphsAll); without, the "Advisory" message and nothing changes.
+// Show Graph: with lines, GraphTitle "Annual compound growth comparisons", GraphSourceCode::CompoundGrowth and nullopt
+// (the window then hides itself and shows GraphsAll); without, the "Advisory" message and nothing changes.
 std::optional<CompoundMessage> CompoundShowGraph(AppState& state);
 // To Printer: the message to show instead of printing when the list is empty.
 std::optional<CompoundMessage> CompoundPrintRefusal(const AppState& state);

@@ -6,9 +6,7 @@ namespace purselane {
 
 PrintJob PrintCompoundReport(const AppState& state) {
     // The printout only needs the font choice to set up its pages; the state itself stays as it is.
-    AppState fontState;
-    fontState.PrinterFontChoice = state.PrinterFontChoice;
-    Printout out(fontState);
+    Printout out(state.PrinterFontChoice);
     out.SetupPrinterFont();
     out.PrintLineAt(2, state.PrintHeaderText);
     out.EmptyLine();

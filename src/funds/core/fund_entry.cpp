@@ -41,7 +41,7 @@ bool EntriesFit(std::string_view code, Currency p, Currency n, Currency c, Curre
 }
 
 StoreOutcome Refuse(AppState& state, FundMessage message) {
-    state.Mode = 0;
+    state.Mode = RecordEntryMode::Adding;
     return {false, 0, std::move(message)};
 }
 
@@ -184,9 +184,10 @@ FundMessage NoDateMessage() {
     return {"Entry Error", "Record not saved. Must have a date."};
 }
 FundMessage WrongEntriesMessage(Integer mode) {
-    return {"Entry Error", std::string(mode == 1 ? "Record not Corrected." : "Record not Saved.") +
-                               " Entries must be exactly\r\nas shown in Entry Help. Select it,\r\nthen Pg/Dn to your "
-                               "transaction type."};
+    return {"Entry Error",
+            std::string(mode == RecordEntryMode::Correcting ? "Record not Corrected." : "Record not Saved.") +
+                " Entries must be exactly\r\nas shown in Entry Help. Select it,\r\nthen Pg/Dn to your "
+                "transaction type."};
 }
 FundMessage TransCodeMessage() {
     return {"Help", "Transaction Code, one letter, must be:\r\nB=Bought, S=Sold, C=Cash Div, D=Div. Shares, \r\nF=Fee "
@@ -295,7 +296,7 @@ std::string LeaveAmountBox(AppState& state, AmountBox box, std::string_view text
     std::copy_if(rest.begin(), rest.end(), std::back_inserter(number), [](char ch) { return ch != ','; });
     const Currency value = Currency::FromDouble(LeadingNumber(number));
     state.InputValues(static_cast<int>(box)) = value;
-    state.FieldDirty = 0;
+    state.FieldDirty = Flag::Off;
     return AmountText(state, box, value);
 }
 
@@ -380,7 +381,7 @@ StoreOutcome StoreRecord(AppState& state, std::string_view codeText, std::string
     if (!IsCode(codeText) || !EntriesFit(codeText, p, n, c, d)) {
         return Refuse(state, WrongEntriesMessage(state.Mode));
     }
-    const bool correcting = state.Mode == 1;
+    const bool correcting = state.Mode == RecordEntryMode::Correcting;
     if (correcting && (state.RecordCursor < 1 || state.RecordCursor > state.RecordCount)) {
         return Refuse(state, NoRecordToCorrectMessage());
     }
@@ -393,13 +394,13 @@ StoreOutcome StoreRecord(AppState& state, std::string_view codeText, std::string
         state.RecordCount = static_cast<Integer>(row);
     }
     state.RecordCursor = static_cast<Integer>(row);
-    state.FileChanged = 1;
-    state.Mode = 0;
+    state.FileChanged = Flag::On;
+    state.Mode = RecordEntryMode::Adding;
     return {true, row, std::nullopt};
 }
 
 AddFundOutcome AddFund(AppState& state, std::string_view name) {
-    state.Mode = 0;
+    state.Mode = RecordEntryMode::Adding;
     if (name.empty() || name == "1") {
         return {};
     }

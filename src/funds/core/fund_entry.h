@@ -28,7 +28,7 @@ FundMessage SaveBeforeChangingFundMessage();   // "Help"
 FundMessage FundLimitMessage();                // "Help"
 FundMessage RecordLimitMessage();              // "Help"
 FundMessage NoDateMessage();                   // "Entry Error"
-FundMessage WrongEntriesMessage(Integer mode); // "Entry Error"; "Record not Corrected." with Mode 1
+FundMessage WrongEntriesMessage(Integer mode); // "Entry Error"; "Record not Corrected." for a correction
 FundMessage TransCodeMessage();                // "Help"
 FundMessage InvalidDateMessage(DateNumber today, const ShortDateForm& form); // "Invalid Date"
 
@@ -116,9 +116,10 @@ struct StoreOutcome {
     std::optional<FundMessage> message; // the refusal
 };
 // The store step for fund SelectedFund with the code box text, the date box text and slots 1 to 4, as an
-// addition (Mode 0, a new last row) or a correction (Mode 1, row RecordCursor). Refuses with NoDateMessage,
-// InvalidDateMessage or WrongEntriesMessage, or with RecordLimitMessage for an addition at 1000 records (a
-// correction adds no row and is stored). A stored record sets FileChanged and RecordCursor; Mode becomes 0.
+// addition (Mode RecordEntryMode::Adding, a new last row) or a correction (RecordEntryMode::Correcting, row
+// RecordCursor). Refuses with NoDateMessage, InvalidDateMessage or WrongEntriesMessage, or with
+// RecordLimitMessage for an addition at 1000 records (a correction adds no row and is stored). A stored record
+// sets FileChanged and RecordCursor; Mode becomes RecordEntryMode::Adding.
 StoreOutcome StoreRecord(AppState& state, std::string_view codeText, std::string_view dateText, DateNumber today,
                          const ShortDateForm& form);
 
@@ -126,9 +127,10 @@ struct AddFundOutcome {
     bool added = false;
     std::optional<FundMessage> message;
 };
-// "Add New &Fund" with the dialog's text: "1" (cancelled) or empty does nothing; a name with a double quote
-// or a control character is refused ("Entry Error"); at 30 funds FundLimitMessage. Otherwise the fund is
-// appended with its number text, SelectedFund and EntryFund become its row, RecordCursor 0, Mode 0.
+// "Add New &Fund" with the name typed: empty or "1" (a cancel of the name dialog) does nothing; a name with a
+// double quote or a control character is refused ("Entry Error"); at 30 funds FundLimitMessage. Otherwise the
+// fund is appended with its number text, SelectedFund and EntryFund become its row, RecordCursor 0. Mode is
+// RecordEntryMode::Adding afterwards.
 AddFundOutcome AddFund(AppState& state, std::string_view name);
 
 enum class Deleted { Record, Fund };

@@ -1,8 +1,8 @@
 #include "funds/core/fund_file.h"
 
 #include "app/core/code_page.h"
-#include "app/core/safe_write.h"
 #include "app/core/safe_read.h"
+#include "app/core/safe_write.h"
 #include "app/core/text.h"
 
 #include <cstdint>
@@ -206,7 +206,7 @@ FundMessage LoadFileMessage() {
 }
 
 void EndFileCommand(AppState& state) {
-    state.Mode = 0;
+    state.Mode = NeutralMode;
     state.CurrentFilePath.clear();
 }
 
@@ -311,7 +311,7 @@ void ApplyFundFile(AppState& state, FundFile file) {
 }
 
 std::optional<FundMessage> ChangedFileQuestion(const AppState& state) {
-    if (state.FileChanged != 1 || state.RecordCount == 0) {
+    if (state.FileChanged != Flag::On || state.RecordCount == 0) {
         return std::nullopt;
     }
     return FundMessage{"Changed File in Memory",
@@ -327,7 +327,7 @@ std::optional<FundMessage> OpenFundFile(AppState& state, const std::optional<std
     if (file) {
         ApplyFundFile(state, std::move(*file));
         state.CurrentFileName = FileNamePart(state.CurrentFilePath);
-        state.FileChanged = 0; // memory now holds exactly the file
+        state.FileChanged = Flag::Off; // memory now holds exactly the file
     }
     EndFileCommand(state);
     if (!file) {
@@ -364,7 +364,7 @@ std::optional<FundMessage> SaveFundFile(AppState& state, const WholeFileWriter& 
         return FundMessage{"Saving Error", name + " Bad filename, must be in the form MYFILE.FND\r\n" + failure};
     }
     state.CurrentFileName = name;
-    state.FileChanged = 0;
+    state.FileChanged = Flag::Off;
     return std::nullopt;
 }
 

@@ -26,11 +26,11 @@ void CreateFundTables(AppState& state) {
     state.ReportPages.Allocate(3);
     state.SummaryNames(0, AllRecordsRow) = std::string(AllRecordsName);
     state.SummaryNames(1, AllRecordsRow) = std::string(AllRecordsNumber);
-    state.GraphSource = 0;
+    state.GraphSource = GraphSourceCode::FundTable;
 }
 
 void EmptyFundTables(AppState& state) {
-    state.FileChanged = 0;
+    state.FileChanged = Flag::Off;
     state.CurrentFileName.clear();
     state.RecordCount = 0;
     state.RowCount = 0;

@@ -33,7 +33,8 @@ enum RecordColumn {
 
 using FundMessage = CalculatorMessage;
 
-// Creates the tables empty with their bounds, row 31 "All Records"/"31", GraphSource 0 (the menu's load).
+// Creates the tables empty with their bounds, row 31 "All Records"/"31", GraphSource FundTable (the menu's
+// load).
 void CreateFundTables(AppState& state);
 // SummaryTable created anew with columns 0..6: the current prices are dropped.
 void CreateSummaryTableAnew(AppState& state);

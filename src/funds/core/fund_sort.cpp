@@ -102,7 +102,7 @@ void SortRecords(AppState& state) {
 }
 
 void SortCommand(AppState& state) {
-    state.FileChanged = 1;
+    state.FileChanged = Flag::On;
     CreateSummaryTableAnew(state);
     SortFunds(state);
     SortRecords(state);
@@ -120,7 +120,7 @@ void DeleteRecordRow(AppState& state, int row) {
     }
     state.RecordCodeDates(last) = {};
     state.RecordCount = static_cast<Integer>(last - 1);
-    state.FileChanged = 1;
+    state.FileChanged = Flag::On;
 }
 
 void DeleteFundRow(AppState& state, int row) {

@@ -109,7 +109,7 @@ std::optional<FundMessage> CheckEmptyFunds(AppState& state) {
             found = FundOf(state, r) == fund;
         }
         if (!found) {
-            state.Mode = 10;
+            state.Mode = FundMode::NothingToValue;
             return FundMessage{"Help", "You have Added a Fund Name but have not entered a record in it. Either "
                                        "delete the Fund name or add a record. I cannot work with an empty Fund."};
         }
@@ -205,8 +205,8 @@ CurrentValueOutcome CalculateCurrentValue(AppState& state) {
         }
         CurrentValueOutcome outcome;
         outcome.grid = FillValueTable(state);
-        state.ValueTableShown = 1;
-        state.Mode = 0;
+        state.ValueTableShown = Flag::On;
+        state.Mode = NeutralMode;
         return outcome;
     } catch (const RuntimeFailure&) {
         state.SummaryTable = before;
@@ -386,8 +386,8 @@ OneFundValue CurrentValueOfFund(AppState& state, std::string_view priceText) {
 }
 
 void LeaveFundTable(AppState& state) {
-    state.ValueTableShown = 0;
-    state.Mode = 0;
+    state.ValueTableShown = Flag::Off;
+    state.Mode = NeutralMode;
     state.ReportPages.Release();
     state.SelectedFund = 0;
 }
@@ -405,18 +405,18 @@ namespace {
 
 class FundReport {
 public:
-    FundReport(AppState& state, const ShortDateForm& form) : s_(state), form_(form), out_(state) {}
+    FundReport(AppState& state, const ShortDateForm& form) : s_(state), form_(form), out_(state.PrinterFontChoice) {}
 
     PrintJob Print() {
         out_.SetupPrinterFont();
         out_.PrintLineAt(2, s_.PrintHeaderText);
         out_.EmptyLine();
-        if (s_.ValueTableShown == 1) {
+        if (s_.ValueTableShown == Flag::On) {
             ValueReport();
         } else {
             RecordsReport();
         }
-        s_.Mode = 0;
+        s_.Mode = NeutralMode;
         out_.FinishPrintout();
         return out_.TakeJob();
     }
@@ -428,7 +428,7 @@ private:
         out_.EmptyLine();
         count_ = 3;
     }
-    bool AtPageEnd(int count) const { return s_.LinesPerPage > 0 && count % s_.LinesPerPage == 0; }
+    bool AtPageEnd(int count) const { return out_.PageLength() > 0 && count % out_.PageLength() == 0; }
 
     void ValueReport() {
         const Table<Currency>& t = s_.SummaryTable;
@@ -513,7 +513,8 @@ private:
         // footer's three; else they start the next page, so that no page is longer than the paper.
         const bool valueBlock = s_.ReportPages.IsAllocated() && !s_.ReportPages(1).empty();
         const int closing = ClosingLines + (valueBlock ? LineCount(s_.ReportPages(1)) : 0);
-        if (s_.LinesPerPage > 0 && count_ % s_.LinesPerPage + closing > s_.LinesPerPage + FooterLines) {
+        const int pageLength = out_.PageLength();
+        if (pageLength > 0 && count_ % pageLength + closing > pageLength + FooterLines) {
             Footer();
         }
         out_.PrintLineAt(1, Rule);

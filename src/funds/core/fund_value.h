@@ -26,7 +26,8 @@ struct FundGrid {
 // "No Records in Memory" (title "Help") for "&Display Data" and "&Compute Current Value", decided by
 // RecordCount.
 std::optional<FundMessage> NoRecordsInMemory(const AppState& state);
-// The first named fund without a record gives the "I cannot work with an empty Fund." message and Mode 10.
+// The first named fund without a record gives the "I cannot work with an empty Fund." message and Mode
+// FundMode::NothingToValue.
 std::optional<FundMessage> CheckEmptyFunds(AppState& state);
 
 // --- FundCurrValue ---
@@ -92,7 +93,7 @@ OneFundValue CurrentValueOfFund(AppState& state, std::string_view priceText);
 void LeaveFundTable(AppState& state);
 
 // --- Printouts (after the header dialog left PrintHeaderText) ---
-// The value report with ValueTableShown 1, else the records report of SelectedFund. Sets Mode 0.
+// The value report with ValueTableShown set, else the records report of SelectedFund. Sets Mode to NeutralMode.
 PrintJob PrintFundReport(AppState& state, const ShortDateForm& form);
 // A fund's share of the total value in the value report: cut to two decimals, shortest text ("45.5").
 std::string ShareOfTotalText(Currency fundTotal, Currency allTotal);

@@ -17,10 +17,9 @@ FundChoose::FundChoose(AppState& state, QWidget* parent) : QDialog(parent), stat
     SetUpDialog(this, "FundChoose", QStringLiteral("Select Fund to Display"), 2745, 1890, 4050, 3870);
     SetColours(this, Palette::Blue);
 
-    Label2 =
-        MakeLabel(this, "Label2",
-                  QStringLiteral(" Double click a Fund name to show its     records or All Records for complete list."),
-                  Palette::Cyan, 120, 90, 3810, 525);
+    MakeLabel(this, "Label2",
+              QStringLiteral(" Double click a Fund name to show its     records or All Records for complete list."),
+              Palette::Cyan, 120, 90, 3810, 525);
     Fund = new QListWidget(this);
     Fund->setObjectName(QStringLiteral("Fund"));
     Fund->setFont(SansFont(8.25));
@@ -35,15 +34,15 @@ FundChoose::FundChoose(AppState& state, QWidget* parent) : QDialog(parent), stat
     }
     Fund->installEventFilter(this);
 
-    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 120, 3105, 3810, 660);
+    MakeLabel(this, "Label1", QString(), Palette::Silver, 120, 3105, 3810, 660);
     AllRec = MakeButton(this, "AllRec", QStringLiteral("&All Records"), 300, 3240, 1620, 405);
-    Command2 = MakeButton(this, "Command2", QStringLiteral("&Cancel"), 2130, 3240, 1620, 405);
+    cancelButton_ = MakeButton(this, "Command2", QStringLiteral("&Cancel"), 2130, 3240, 1620, 405);
     AllRec->setAutoDefault(true);
-    Command2->setAutoDefault(true);
+    cancelButton_->setAutoDefault(true);
 
     connect(Fund, &QListWidget::itemDoubleClicked, this, [this] { ChooseCurrent(); });
     connect(AllRec, &QPushButton::clicked, this, [this] { Choose(AllRecordsRow); });
-    connect(Command2, &QPushButton::clicked, this, &FundChoose::reject);
+    connect(cancelButton_, &QPushButton::clicked, this, &FundChoose::reject);
     Fund->setFocus();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -18,10 +17,7 @@ public:
     explicit FundChoose(AppState& state, QWidget* parent = nullptr);
 
     QListWidget* Fund;
-    QLabel* Label1;
-    QLabel* Label2;
     QPushButton* AllRec;
-    QPushButton* Command2;
 
 public slots:
     void reject() override;
@@ -34,6 +30,7 @@ private:
     void ChooseCurrent();
 
     AppState& state_;
+    QPushButton* cancelButton_; // Command2
 };
 
 } // namespace purselane

@@ -57,9 +57,9 @@ FundCurrValue::FundCurrValue(AppContext& context, QWidget* parent) : Page(parent
     SetColours(this, Palette::Blue);
     setFont(SansFont(8.25));
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Enter the current price per share for each Fund"), Palette::Cyan,
-                       1890, 120, 5700, 375, true, Qt::AlignCenter);
-    Label2->setFont(SansFont(9.75));
+    QLabel* caption = MakeLabel(this, "Label2", QStringLiteral("Enter the current price per share for each Fund"),
+                                Palette::Cyan, 1890, 120, 5700, 375, true, Qt::AlignCenter);
+    caption->setFont(SansFont(9.75));
     CPGrid = new Grid(this);
     CPGrid->setObjectName(QStringLiteral("CPGrid"));
     PlaceTwips(CPGrid, 1890, 600, 5700, 5220);
@@ -69,13 +69,13 @@ FundCurrValue::FundCurrValue(AppContext& context, QWidget* parent) : Page(parent
     connect(CPGrid, &Grid::CurrentCellChanged, this, &FundCurrValue::RememberCell);
     connect(CPGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FundCurrValue::RememberCell);
 
-    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
-    CancelBut = MakeButton(this, "CancelBut", QStringLiteral("E&xit to Menu"), 180, 6000, 1455, 325, ButtonPoints);
+    MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
+    exitButton_ = MakeButton(this, "CancelBut", QStringLiteral("E&xit to Menu"), 180, 6000, 1455, 325, ButtonPoints);
     Help9 = MakeButton(this, "Help9", QStringLiteral("Quick &Help"), 4012, 6000, 1455, 325, ButtonPoints);
-    CurValOK = MakeButton(this, "CurValOK", QStringLiteral("&Calculate"), 7830, 6000, 1455, 325, ButtonPoints);
-    connect(CancelBut, &QPushButton::clicked, this, &FundCurrValue::Exit);
+    calculateButton_ = MakeButton(this, "CurValOK", QStringLiteral("&Calculate"), 7830, 6000, 1455, 325, ButtonPoints);
+    connect(exitButton_, &QPushButton::clicked, this, &FundCurrValue::Exit);
     connect(Help9, &QPushButton::clicked, this, &FundCurrValue::QuickHelp);
-    connect(CurValOK, &QPushButton::clicked, this, &FundCurrValue::Calculate);
+    connect(calculateButton_, &QPushButton::clicked, this, &FundCurrValue::Calculate);
 
     SetUpGrid();
 }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-class QLabel;
 class QPushButton;
 
 namespace purselane {
@@ -22,12 +21,8 @@ public:
     // Closing the program's window while the prices are in front leaves as "E&xit to Menu" does.
     void ExitRequested() override;
 
-    QLabel* Label2;
     Grid* CPGrid;
-    QLabel* Label1;
-    QPushButton* CancelBut;
     QPushButton* Help9;
-    QPushButton* CurValOK;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +41,8 @@ private:
     void Exit();
 
     AppContext& context_;
+    QPushButton* exitButton_;      // CancelBut: "E&xit to Menu"
+    QPushButton* calculateButton_; // CurValOK: "&Calculate"
     // The cell being typed into and the digits typed into it since it was chosen.
     int rememberedRow_ = 1;
     int rememberedCol_ = 1;

@@ -51,8 +51,9 @@ FundMenu::FundMenu(AppContext& context, QWidget* parent) : Page(parent), context
     Help7 = button("Help7", QStringLiteral("Quick &Help"), RightColumn, 2040);
     FExit = button("FExit", QStringLiteral("E&xit to Main Menu"), RightColumn, 2700);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("   Information"), Palette::Cyan, 3360, 3900, 2760, 330);
-    Label1->setFont(SansFont(9.75));
+    QLabel* infoCaption =
+        MakeLabel(this, "Label1", QStringLiteral("   Information"), Palette::Cyan, 3360, 3900, 2760, 330);
+    infoCaption->setFont(SansFont(9.75));
     InfoBox = MakeLabel(this, "InfoBox", QString(), Palette::Green, 0, InfoTop, 0, 0, true, Qt::AlignCenter);
     InfoBox->setFont(SansFont(9.75));
     InfoBox->setWordWrap(false);
@@ -109,7 +110,7 @@ bool FundMenu::KeepUnsavedWork() {
 // RunFileDialog is not used here: for a save it sets CurrentFileName before the file is written, and a
 // failed save must leave the name of the file in memory as it was.
 QString FundMenu::ChooseFundFile(bool save) {
-    const FileDialogKind kind = *FileDialogKindFor(save ? ModeCode::FundSave : ModeCode::FundOpen);
+    const FileDialogKind kind = *FileDialogKindFor(save ? FundMode::Save : FundMode::Open);
     const QString filter = Q(kind.filter);
     const QString proposed = Q(context_.state.CurrentFileName);
     return save ? context_.seams.SaveFileName(filter, proposed) : context_.seams.OpenFileName(filter, proposed);
@@ -122,10 +123,10 @@ void FundMenu::OpenFile() {
         return;
     }
     context_.host.Hide(WindowName::FundMenu);
-    state.Mode = ModeCode::FundOpen;
+    state.Mode = FundMode::Open;
     const QString path = ChooseFundFile(false);
     if (path.isEmpty()) {
-        state.Mode = ModeCode::FileDialogCancelled;
+        state.Mode = FileDialogMode::Cancelled;
         CancelOpenFundFile(state);
     } else {
         state.CurrentFilePath = S(path);
@@ -149,10 +150,10 @@ void FundMenu::SaveCurrentFile() {
         return;
     }
     context_.host.Hide(WindowName::FundMenu);
-    state.Mode = ModeCode::FundSave;
+    state.Mode = FundMode::Save;
     const QString path = ChooseFundFile(true);
     if (path.isEmpty()) {
-        state.Mode = ModeCode::FileDialogCancelled;
+        state.Mode = FileDialogMode::Cancelled;
         CancelSaveFundFile(state);
     } else {
         state.CurrentFilePath = S(path);
@@ -187,13 +188,13 @@ void FundMenu::DisplayData() {
         Tell(*none);
         return;
     }
-    state.Mode = ModeCode::FundTableFromDisplay;
+    state.Mode = FundMode::TableFromDisplay;
     {
         FundChoose dialog(state, context_.host.Frame());
         context_.seams.RunModal(dialog);
     }
     if (state.SelectedFund == 0) {
-        state.Mode = ModeCode::Neutral;
+        state.Mode = NeutralMode;
         return;
     }
     SwitchWindow(context_.host, WindowName::FundMenu, WindowName::FundTable);
@@ -205,10 +206,10 @@ void FundMenu::ComputeCurrentValue() {
         Tell(*none);
         return;
     }
-    state.Mode = ModeCode::Neutral;
+    state.Mode = NeutralMode;
     if (const std::optional<FundMessage> empty = CheckEmptyFunds(state)) {
         Tell(*empty);
-        state.Mode = ModeCode::Neutral;
+        state.Mode = NeutralMode;
         return;
     }
     SwitchWindow(context_.host, WindowName::FundMenu, WindowName::FundCurrValue);

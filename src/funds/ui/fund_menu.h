@@ -35,7 +35,6 @@ public:
     QPushButton* SortRec;
     QPushButton* Help7;
     QPushButton* FExit;
-    QLabel* Label1;
     QLabel* InfoBox;
 
 protected:

@@ -7,7 +7,7 @@
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/key_events.h"
-#include "app/ui/printer_header_input.h"
+#include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
 #include "funds/core/fund_entry.h"
 #include "funds/core/fund_records.h"
@@ -174,7 +174,7 @@ FundRecordEntry::FundRecordEntry(AppContext& context, QWidget* parent)
     BuildControls();
 
     ResetEntrySlots(state);
-    Label2->setText(QStringLiteral(" Transaction Date."));
+    dateCaption_->setText(QStringLiteral(" Transaction Date."));
     for (int row = 1; row <= state.RowCount; ++row) {
         Funds->addItem(Q(state.SummaryNames(0, row)));
     }
@@ -183,7 +183,7 @@ FundRecordEntry::FundRecordEntry(AppContext& context, QWidget* parent)
     ShowCounts();
     state.EntryFund = 0;
     state.RecordCursor = 0;
-    TxtBox->setPlainText(Q(EntryHelpText(context_.seams.Today(), context_.seams.DateForm())));
+    entryHelp_->setPlainText(Q(EntryHelpText(context_.seams.Today(), context_.seams.DateForm())));
     DisableBoxes();
 
     flash_->setInterval(FlashStepMs);
@@ -199,26 +199,27 @@ FundRecordEntry::FundRecordEntry(AppContext& context, QWidget* parent)
 }
 
 void FundRecordEntry::BuildControls() {
-    Label15 = MakeLabel(this, "Label15",
-                        QStringLiteral("  Funds   =                                                                   "
-                                       "          Records   =  "),
-                        Palette::Cyan, 60, 60, 9360, 360, true, Qt::AlignLeft | Qt::AlignVCenter);
-    Label15->setWordWrap(false);
-    const QFontMetrics metrics(Label15->font());
-    const QString caption = Label15->text();
+    QLabel* countsBar =
+        MakeLabel(this, "Label15",
+                  QStringLiteral("  Funds   =                                                                   "
+                                 "          Records   =  "),
+                  Palette::Cyan, 60, 60, 9360, 360, true, Qt::AlignLeft | Qt::AlignVCenter);
+    countsBar->setWordWrap(false);
+    const QFontMetrics metrics(countsBar->font());
+    const QString caption = countsBar->text();
     const int fundsAt = metrics.horizontalAdvance(caption.left(caption.indexOf(QLatin1Char('=')) + 1)) + 4;
     const int recordsAt = metrics.horizontalAdvance(caption.left(caption.lastIndexOf(QLatin1Char('=')) + 1)) + 4;
-    NumFunds = MakeLabel(Label15, "NumFunds", QString(), Palette::Cyan, 0, 15, 600, 330, false,
+    NumFunds = MakeLabel(countsBar, "NumFunds", QString(), Palette::Cyan, 0, 15, 600, 330, false,
                          Qt::AlignLeft | Qt::AlignVCenter);
     NumFunds->move(fundsAt, NumFunds->y());
-    NumRec = MakeLabel(Label15, "NumRec", QString(), Palette::Cyan, 0, 15, 600, 330, false,
+    NumRec = MakeLabel(countsBar, "NumRec", QString(), Palette::Cyan, 0, 15, 600, 330, false,
                        Qt::AlignLeft | Qt::AlignVCenter);
     NumRec->move(recordsAt, NumRec->y());
-    Done = MakeLabel(Label15, "Done", QString(), Palette::Cyan, 0, 15, 0, 330, false, Qt::AlignCenter);
+    Done = MakeLabel(countsBar, "Done", QString(), Palette::Cyan, 0, 15, 0, 330, false, Qt::AlignCenter);
     Done->setGeometry(fundsAt + Twips(700), Done->y(), recordsAt - fundsAt - Twips(1900), Done->height());
     Done->setWordWrap(false);
 
-    Label7 = MakeLabel(this, "Label7", QStringLiteral(" Name of Fund"), Palette::Cyan, 120, 540, 4440, 285);
+    MakeLabel(this, "Label7", QStringLiteral(" Name of Fund"), Palette::Cyan, 120, 540, 4440, 285);
     Funds = new QComboBox(this);
     Funds->setObjectName(QStringLiteral("Funds"));
     Funds->setFont(SansFont(8.25));
@@ -226,21 +227,25 @@ void FundRecordEntry::BuildControls() {
     SetColours(Funds, Palette::White);
     PlaceTwips(Funds, 120, 840, 4440, 345);
 
+    // A caption and its box; the caption is given back where the window changes it.
     const auto row = [this](const char* labelName, const QString& caption, const char* boxName, int top,
-                            QLabel*& label) {
-        label = MakeLabel(this, labelName, caption, Palette::Cyan, 120, top, 2520, 345, true,
-                          Qt::AlignLeft | Qt::AlignVCenter);
+                            QLabel** label = nullptr) {
+        QLabel* made = MakeLabel(this, labelName, caption, Palette::Cyan, 120, top, 2520, 345, true,
+                                 Qt::AlignLeft | Qt::AlignVCenter);
+        if (label != nullptr) {
+            *label = made;
+        }
         QLineEdit* box = MakeNumberBox(this, boxName, 2700, top, 1860, 345);
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
         return box;
     };
-    InTrans = row("Label11", QStringLiteral(" Transaction Type."), "InTrans", 1320, Label11);
-    InDate = row("Label2", QString(), "InDate", 1740, Label2);
-    InPrice = row("Label4", QStringLiteral(" Price of each Share."), "InPrice", 2160, Label4);
-    InNumber = row("Label3", QStringLiteral(" Number of Shares."), "InNumber", 2580, Label3);
-    InComm = row("Label5", QStringLiteral(" Total Commission or Fees."), "InComm", 3000, Label5);
-    InCashDiv = row("Label6", QStringLiteral(" Total of Cash Dividends."), "InCashDiv", 3420, Label6);
+    InTrans = row("Label11", QStringLiteral(" Transaction Type."), "InTrans", 1320, &transCaption_);
+    InDate = row("Label2", QString(), "InDate", 1740, &dateCaption_);
+    InPrice = row("Label4", QStringLiteral(" Price of each Share."), "InPrice", 2160);
+    InNumber = row("Label3", QStringLiteral(" Number of Shares."), "InNumber", 2580);
+    InComm = row("Label5", QStringLiteral(" Total Commission or Fees."), "InComm", 3000);
+    InCashDiv = row("Label6", QStringLiteral(" Total of Cash Dividends."), "InCashDiv", 3420);
     InTrans->setMaxLength(CodeAndDateLength);
     InTrans->setValidator(new CodeValidator(InTrans));
     connect(InTrans, &QLineEdit::textEdited, this, &FundRecordEntry::TransEdited);
@@ -251,42 +256,42 @@ void FundRecordEntry::BuildControls() {
         box->setValidator(new AmountValidator(context_.seams.DecimalSeparator(), box));
         connect(box, &QLineEdit::textEdited, this, [this] {
             // A paste or drop into a display form changes it in place: leaving then reads what it shows.
-            context_.state.FieldDirty = 1;
+            context_.state.FieldDirty = Flag::On;
         });
     }
 
-    Label12 = MakeLabel(this, "Label12", QStringLiteral(" Book Value."), Palette::Cyan, 120, 3840, 2520, 345, true,
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    Label13 =
+    MakeLabel(this, "Label12", QStringLiteral(" Book Value."), Palette::Cyan, 120, 3840, 2520, 345, true,
+              Qt::AlignLeft | Qt::AlignVCenter);
+    bookValue_ =
         MakeValueLabel(this, "Label13", Palette::Green, 2700, 3840, 1860, 345, Qt::AlignRight | Qt::AlignVCenter, true);
 
-    Label14 = MakeLabel(this, "Label14", QString(), Palette::Silver, 120, 4320, 4440, 1005);
-    Label16 = MakeLabel(this, "Label16", QStringLiteral(" Record  Number"), Palette::Cyan, 240, 4410, 2280, 330, true,
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    Label8 = MakeLabel(this, "Label8", QString(), Palette::White, 2640, 4410, 1800, 330, true, Qt::AlignCenter);
+    MakeLabel(this, "Label14", QString(), Palette::Silver, 120, 4320, 4440, 1005);
+    MakeLabel(this, "Label16", QStringLiteral(" Record  Number"), Palette::Cyan, 240, 4410, 2280, 330, true,
+              Qt::AlignLeft | Qt::AlignVCenter);
+    recordNumber_ = MakeLabel(this, "Label8", QString(), Palette::White, 2640, 4410, 1800, 330, true, Qt::AlignCenter);
     PrevRec = MakeButton(this, "PrevRec", QStringLiteral("&<<"), 240, 4830, 2040, 405, 9.75);
     NextRec = MakeButton(this, "NextRec", QStringLiteral("&>>"), 2400, 4830, 2040, 405, 9.75);
     // The code legend shows while the code box has the focus, over the browsing buttons, which editing hides.
-    Label9 = MakeLabel(this, "Label9", CodeLegend, Palette::Green, 120, 4320, 4440, 1005);
-    Label9->hide();
+    codeLegend_ = MakeLabel(this, "Label9", CodeLegend, Palette::Green, 120, 4320, 4440, 1005);
+    codeLegend_->hide();
 
-    Label10 = MakeLabel(this, "Label10", QStringLiteral("    Entry Help                             PgDn to End"),
-                        Palette::Cyan, 4740, 540, 4620, 285);
-    TxtBox = new QPlainTextEdit(this);
-    TxtBox->setObjectName(QStringLiteral("TxtBox"));
-    TxtBox->setReadOnly(true);
-    TxtBox->setFont(SansFont(8.25));
-    TxtBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetColours(TxtBox, Palette::Cyan);
-    PlaceTwips(TxtBox, 4740, 840, 4620, 4485);
-    TxtBox->installEventFilter(this);
+    MakeLabel(this, "Label10", QStringLiteral("    Entry Help                             PgDn to End"), Palette::Cyan,
+              4740, 540, 4620, 285);
+    entryHelp_ = new QPlainTextEdit(this);
+    entryHelp_->setObjectName(QStringLiteral("TxtBox"));
+    entryHelp_->setReadOnly(true);
+    entryHelp_->setFont(SansFont(8.25));
+    entryHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetColours(entryHelp_, Palette::Cyan);
+    PlaceTwips(entryHelp_, 4740, 840, 4620, 4485);
+    entryHelp_->installEventFilter(this);
 
-    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 60, 5460, 9360, 780);
+    MakeLabel(this, "Label1", QString(), Palette::Silver, 60, 5460, 9360, 780);
     createfund = MakeButton(this, "createfund", QStringLiteral("Add New &Fund"), 240, 5640, 1700, 420);
     AddaRec = MakeButton(this, "AddaRec", AddCaption, 2060, 5640, 1700, 420);
     Correctrec = MakeButton(this, "Correctrec", QStringLiteral("&Correct Record"), 3880, 5640, 1700, 420);
     DelRec = MakeButton(this, "DelRec", QStringLiteral("&Delete Record"), 5700, 5640, 1700, 420);
-    ExBut = MakeButton(this, "ExBut", QStringLiteral("E&xit to Menu"), 7520, 5640, 1700, 420);
+    exitButton_ = MakeButton(this, "ExBut", QStringLiteral("E&xit to Menu"), 7520, 5640, 1700, 420);
     Funds->installEventFilter(this);
 
     connect(PrevRec, &QPushButton::clicked, this, &FundRecordEntry::Previous);
@@ -296,7 +301,7 @@ void FundRecordEntry::BuildControls() {
     connect(AddaRec, &QPushButton::clicked, this, &FundRecordEntry::AddCorrectSave);
     connect(Correctrec, &QPushButton::clicked, this, &FundRecordEntry::Correct);
     connect(DelRec, &QPushButton::clicked, this, &FundRecordEntry::Delete);
-    connect(ExBut, &QPushButton::clicked, this, &FundRecordEntry::Leave);
+    connect(exitButton_, &QPushButton::clicked, this, &FundRecordEntry::Leave);
 }
 
 // --- What the window shows ---
@@ -346,24 +351,24 @@ void FundRecordEntry::ShowRow(int row) {
     SetAmountText(InNumber, Q(view.number));
     SetAmountText(InComm, Q(view.commission));
     SetAmountText(InCashDiv, Q(view.cashDividend));
-    Label13->setText(Q(view.book));
+    bookValue_->setText(Q(view.book));
 }
 
 void FundRecordEntry::NumberRecord() {
     const AppState& state = context_.state;
     if (state.ShownRecord != 0) {
-        Label8->setText(QString::number(RecordNumberInFund(state, state.EntryFund, state.ShownRecord)));
+        recordNumber_->setText(QString::number(RecordNumberInFund(state, state.EntryFund, state.ShownRecord)));
     }
 }
 
 void FundRecordEntry::ClearDisplay() {
-    Label8->clear();
+    recordNumber_->clear();
     InTrans->clear();
     InDate->clear();
     for (QLineEdit* box : {InPrice, InNumber, InComm, InCashDiv}) {
         SetAmountText(box, QString());
     }
-    Label13->clear();
+    bookValue_->clear();
 }
 
 void FundRecordEntry::SetAmountText(QLineEdit* box, const QString& text) {
@@ -392,11 +397,18 @@ void FundRecordEntry::ShowUsedAmountBoxes(const QString& code) {
 }
 
 bool FundRecordEntry::Editing() const {
-    return AddaRec->text() == SaveCaption;
+    return editState_ != EditState::Browsing;
+}
+
+void FundRecordEntry::SetEditState(EditState editState) {
+    editState_ = editState;
+    const bool browsing = editState == EditState::Browsing;
+    AddaRec->setText(browsing ? AddCaption : SaveCaption);
+    SetEditButtonsVisible(browsing);
 }
 
 void FundRecordEntry::SetEditButtonsVisible(bool visible) {
-    for (QPushButton* button : {createfund, DelRec, Correctrec, ExBut, PrevRec, NextRec}) {
+    for (QPushButton* button : {createfund, DelRec, Correctrec, exitButton_, PrevRec, NextRec}) {
         button->setVisible(visible);
     }
 }
@@ -470,16 +482,15 @@ void FundRecordEntry::FundChosen(int index) {
 
 void FundRecordEntry::AddFund() {
     AppState& state = context_.state;
-    state.Mode = ModeCode::RecordAdding;
-    {
-        PrinterHeaderInput dialog(state, context_.host.Frame());
-        dialog.Acept->setText(QStringLiteral("&Add Fund Name"));
-        dialog.FName->setText(QStringLiteral(" Type in the name of the fund or company."));
-        dialog.InFName->setValidator(new FundNameValidator(dialog.InFName));
-        context_.seams.RunModal(dialog);
+    state.Mode = RecordEntryMode::Adding;
+    const std::optional<QString> name =
+        AskHeader(context_, {.acceptCaption = QStringLiteral("&Add Fund Name"),
+                             .prompt = QStringLiteral(" Type in the name of the fund or company."),
+                             .makeValidator = [](QLineEdit* box) { return new FundNameValidator(box); }});
+    if (!name) {
+        return;
     }
-    state.InputDialogText = state.PrintHeaderText;
-    const AddFundOutcome outcome = purselane::AddFund(state, state.InputDialogText);
+    const AddFundOutcome outcome = purselane::AddFund(state, S(*name));
     if (outcome.message) {
         Tell(*outcome.message);
     }
@@ -497,21 +508,21 @@ void FundRecordEntry::AddFund() {
 }
 
 void FundRecordEntry::Correct() {
-    context_.state.Mode = ModeCode::RecordCorrecting;
+    context_.state.Mode = RecordEntryMode::Correcting;
     AddCorrectSave();
 }
 
 void FundRecordEntry::AddCorrectSave() {
     AppState& state = context_.state;
-    const bool correcting = state.Mode == ModeCode::RecordCorrecting;
+    const bool correcting = state.Mode == RecordEntryMode::Correcting;
     if (!FundOnDisplay()) {
         Tell(correcting ? NoRecordSelectedMessage() : NoFundSelectedMessage());
-        state.Mode = ModeCode::RecordAdding;
+        state.Mode = RecordEntryMode::Adding;
         return;
     }
     if (correcting && InTrans->text().isEmpty()) {
         Tell(NoRecordToCorrectMessage());
-        state.Mode = ModeCode::RecordAdding;
+        state.Mode = RecordEntryMode::Adding;
         return;
     }
     if (correcting) {
@@ -530,15 +541,13 @@ void FundRecordEntry::AddCorrectSave() {
         }
     }
     if (Editing()) {
-        AddaRec->setText(AddCaption);
-        SetEditButtonsVisible(true);
+        SetEditState(EditState::Browsing);
         Store();
     } else {
         if (!correcting) {
             ClearDisplay();
         }
-        AddaRec->setText(SaveCaption);
-        SetEditButtonsVisible(false);
+        SetEditState(correcting ? EditState::Correcting : EditState::Adding);
         (correcting ? InDate : InTrans)->setFocus(Qt::OtherFocusReason);
     }
     ShowAmountBoxes();
@@ -546,14 +555,14 @@ void FundRecordEntry::AddCorrectSave() {
 
 void FundRecordEntry::Store() {
     AppState& state = context_.state;
-    const int modeBefore = state.Mode;
+    const bool adding = state.Mode == RecordEntryMode::Adding;
     StoreOutcome outcome;
     try {
         outcome = StoreRecord(state, S(InTrans->text()), S(InDate->text()), context_.seams.Today(),
                               context_.seams.DateForm());
     } catch (const RuntimeFailure&) {
         // A book value outside the money range: nothing was stored.
-        state.Mode = ModeCode::RecordAdding;
+        state.Mode = RecordEntryMode::Adding;
         outcome.message = FundMessage{"Help", "Wrong entry, try again"};
     }
     if (outcome.stored) {
@@ -569,17 +578,17 @@ void FundRecordEntry::Store() {
         // Nothing is stored and the boxes keep what was typed; the next Add Record starts afresh.
         return;
     }
-    EndRefusedEdit(modeBefore);
+    EndRefusedEdit(adding);
 }
 
-void FundRecordEntry::EndRefusedEdit(int modeBefore) {
-    if (modeBefore == ModeCode::RecordAdding) {
+void FundRecordEntry::EndRefusedEdit(bool wasAdding) {
+    if (wasAdding) {
         ClearDisplay();
     }
     // The record on display before the edit shows again, a correction's old values included.
     ShowNextRecord();
     NumberRecord();
-    context_.state.Mode = ModeCode::RecordAdding;
+    context_.state.Mode = RecordEntryMode::Adding;
     DisableBoxes();
 }
 
@@ -617,7 +626,7 @@ void FundRecordEntry::Delete() {
 
 void FundRecordEntry::Leave() {
     AppState& state = context_.state;
-    state.Mode = ModeCode::Neutral;
+    state.Mode = NeutralMode;
     state.InputValues.Release();
     state.RecordCursor = 0;
     state.ShownRecord = 0;
@@ -643,7 +652,7 @@ bool FundRecordEntry::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Funds) {
             return ComboKey(key);
         }
-        if (watched == TxtBox && !IsCommandKey(key) && !key->text().isEmpty() && key->text().at(0) >= ' ') {
+        if (watched == entryHelp_ && !IsCommandKey(key) && !key->text().isEmpty() && key->text().at(0) >= ' ') {
             context_.seams.Beep();
             return true;
         }
@@ -656,20 +665,20 @@ bool FundRecordEntry::eventFilter(QObject* watched, QEvent* event) {
         // A text composed by an input method counts as typed: the first replaces a display form.
         auto* method = static_cast<QInputMethodEvent*>(event);
         for (QLineEdit* box : {InPrice, InNumber, InComm, InCashDiv}) {
-            if (watched == box && !method->commitString().isEmpty() && context_.state.FieldDirty == 0) {
+            if (watched == box && !method->commitString().isEmpty() && context_.state.FieldDirty == Flag::Off) {
                 SetAmountText(box, QString());
-                context_.state.FieldDirty = 1;
+                context_.state.FieldDirty = Flag::On;
             }
         }
     } else if (type == QEvent::FocusIn && watched == InTrans) {
-        Label9->show();
-        Label9->raise();
-        Label11->setText(QStringLiteral(" Transaction Type Code."));
+        codeLegend_->show();
+        codeLegend_->raise();
+        transCaption_->setText(QStringLiteral(" Transaction Type Code."));
     } else if (type == QEvent::FocusOut && IsLeavingFocus(static_cast<QFocusEvent*>(event))) {
         if (watched == InTrans) {
             InTrans->setText(Q(LeaveTransBox(S(InTrans->text()))));
-            Label9->hide();
-            Label11->setText(QStringLiteral(" Transaction Type."));
+            codeLegend_->hide();
+            transCaption_->setText(QStringLiteral(" Transaction Type."));
         } else if (watched == InDate) {
             LeaveDate();
         } else {
@@ -769,10 +778,10 @@ bool FundRecordEntry::AmountKey(QLineEdit* box, QKeyEvent* event) {
         context_.seams.Beep();
         return true;
     }
-    if (state.FieldDirty == 0) {
+    if (state.FieldDirty == Flag::Off) {
         // The first key replaces what the box showed.
         SetAmountText(box, QString());
-        state.FieldDirty = 1;
+        state.FieldDirty = Flag::On;
     }
     return false;
 }
@@ -789,13 +798,13 @@ AmountBox FundRecordEntry::BoxKind(const QLineEdit* box) const {
 
 void FundRecordEntry::LeaveAmount(QLineEdit* box) {
     AppState& state = context_.state;
-    if (state.FieldDirty != 1) {
+    if (state.FieldDirty != Flag::On) {
         return;
     }
     try {
         SetAmountText(box, Q(LeaveAmountBox(state, BoxKind(box), S(box->text()))));
     } catch (const RuntimeFailure&) {
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
         Tell(FundMessage{"Help", "Wrong entry, try again"});
     }
 }

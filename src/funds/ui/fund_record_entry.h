@@ -42,36 +42,18 @@ public:
     // Whether "Instruction completed" is still flashing in Done.
     bool Flashing() const;
 
-    QLabel* Label15;
     QLabel* NumFunds;
     QLabel* NumRec;
     QLabel* Done;
-    QLabel* Label7;
     QComboBox* Funds;
-    QLabel* Label9;
-    QLabel* Label11;
     QLineEdit* InTrans;
-    QLabel* Label2;
     QLineEdit* InDate;
-    QLabel* Label4;
     QLineEdit* InPrice;
-    QLabel* Label3;
     QLineEdit* InNumber;
-    QLabel* Label5;
     QLineEdit* InComm;
-    QLabel* Label6;
     QLineEdit* InCashDiv;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* Label14;
-    QLabel* Label16;
-    QLabel* Label8;
     QPushButton* PrevRec;
     QPushButton* NextRec;
-    QLabel* Label10;
-    QPlainTextEdit* TxtBox;
-    QLabel* Label1;
-    QPushButton* ExBut;
     QPushButton* createfund;
     QPushButton* AddaRec;
     QPushButton* DelRec;
@@ -104,7 +86,7 @@ private:
     void AddCorrectSave();
     void Correct();
     void Store();
-    void EndRefusedEdit(int modeBefore);
+    void EndRefusedEdit(bool wasAdding);
     void Delete();
     void FlashCompleted();
     void Leave();
@@ -120,7 +102,20 @@ private:
     AmountBox BoxKind(const QLineEdit* box) const;
     bool ComboKey(QKeyEvent* event);
 
+    // What the boxes do: show the record on display, or take a new record or a correction until it is saved.
+    enum class EditState { Browsing, Adding, Correcting };
+    // The caption of AddaRec and the buttons shown follow the state.
+    void SetEditState(EditState editState);
+
     AppContext& context_;
+    EditState editState_ = EditState::Browsing;
+    QLabel* transCaption_;      // Label11: the code box's caption, longer while it has the focus
+    QLabel* dateCaption_;       // Label2
+    QLabel* bookValue_;         // Label13
+    QLabel* recordNumber_;      // Label8: the number of the record on display within its fund
+    QLabel* codeLegend_;        // Label9: shown over the browsing buttons while the code box has the focus
+    QPlainTextEdit* entryHelp_; // TxtBox
+    QPushButton* exitButton_;   // ExBut
     QTimer* flash_;
     int flashStep_ = 0;
 };

@@ -1,16 +1,16 @@
 #include "funds/ui/fund_table.h"
 
-
 #include "app/core/calculator_texts.h"
+#include "app/core/file_dialogs.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
-#include "app/ui/fund_cur_val_input.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
 #include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/value_input_dialog.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -45,17 +45,17 @@ FundTable::FundTable(AppContext& context, QWidget* parent) : Page(parent), conte
     TGrid = new Grid(this);
     TGrid->setObjectName(QStringLiteral("TGrid"));
     PlaceTwips(TGrid, 0, 30, 9465, 5865);
-    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
+    MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
     TExit = MakeButton(this, "TExit", QStringLiteral("E&xit to Menu"), 180, 6000, 1455, 325, ButtonPoints);
     DrwGraph = MakeButton(this, "DrwGraph", ShowGraphCaption, 4012, 6000, 1755, 325, ButtonPoints);
-    Printr = MakeButton(this, "Printr", QStringLiteral("To &Printer"), 7830, 6000, 1455, 325, ButtonPoints);
+    printButton_ = MakeButton(this, "Printr", QStringLiteral("To &Printer"), 7830, 6000, 1455, 325, ButtonPoints);
     connect(TExit, &QPushButton::clicked, this, &FundTable::Exit);
     connect(DrwGraph, &QPushButton::clicked, this, &FundTable::DrawGraphClicked);
-    connect(Printr, &QPushButton::clicked, this, &FundTable::ToPrinter);
+    connect(printButton_, &QPushButton::clicked, this, &FundTable::ToPrinter);
 
     AppState& state = context_.state;
     OpenFundTable(state);
-    records_ = state.Mode == ModeCode::FundTableFromDisplay;
+    records_ = state.Mode == FundMode::TableFromDisplay;
     TGrid->SetRows(state.CurrentIndex);
     SetUpLayout(records_);
     if (records_) {
@@ -149,11 +149,11 @@ void FundTable::DrawGraphClicked() {
 }
 
 void FundTable::CurrentValue() {
-    const QString price = AskCurrentPrice();
-    if (price.isEmpty()) {
+    const std::optional<QString> price = AskValue(context_, Q(PricePrompt));
+    if (!price) {
         return;
     }
-    const OneFundValue value = CurrentValueOfFund(context_.state, S(price));
+    const OneFundValue value = CurrentValueOfFund(context_.state, S(*price));
     if (value.message) {
         ShowMessage(context_, *value.message);
         return;
@@ -165,13 +165,6 @@ void FundTable::CurrentValue() {
             TGrid->SetCellText(below + 2 + k, 2 + c, Q(texts[static_cast<std::size_t>(c)]));
         }
     }
-}
-
-QString FundTable::AskCurrentPrice() {
-    AppState& state = context_.state;
-    state.Mode = ModeCode::Neutral; // the value dialog's price prompt
-    RunValueDialog(context_);
-    return Q(state.InputDialogText);
 }
 
 void FundTable::ShowGraph() {

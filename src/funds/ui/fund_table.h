@@ -14,8 +14,9 @@ struct AppContext;
 class Grid;
 
 // The fund table: the records of one fund or of all funds with their totals and average cost per share
-// (opened with Mode 2, it fills itself for SelectedFund), or the current value of every fund (filled by the
-// current prices window). Both print; the value layout is graphed, the records of one fund valued at a price.
+// (opened with Mode FundMode::TableFromDisplay, it fills itself for SelectedFund), or the current value of every fund
+// (filled by the current prices window). Both print; the value layout is graphed, the records of one fund valued at a
+// price.
 class FundTable : public Page {
     Q_OBJECT
 public:
@@ -28,10 +29,8 @@ public:
     void ExitRequested() override;
 
     Grid* TGrid;
-    QLabel* Label1;
     QPushButton* TExit;
     QPushButton* DrwGraph;
-    QPushButton* Printr;
 
 protected:
     // The control the table gave the focus takes it once the window is on screen.
@@ -45,14 +44,14 @@ private:
 
     // "&Current Value" in the records layout, "&Show Graph" in the value layout.
     void DrawGraphClicked();
+    // Values the records of the fund on display at the price per share the value dialog asks for.
     void CurrentValue();
-    // The current price per share typed for the fund on display; empty when the user cancelled.
-    QString AskCurrentPrice();
     void ShowGraph();
     void ToPrinter();
     void Exit();
 
     AppContext& context_;
+    QPushButton* printButton_; // Printr
     bool records_ = false;
     QWidget* focusOnShow_ = nullptr;
 };

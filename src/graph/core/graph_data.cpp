@@ -10,7 +10,7 @@ namespace {
 
 bool IsComparison(const AppState& state) {
     return state.GraphSource == GraphSourceCode::CompoundGrowth ||
-           (state.GraphSource == GraphSourceCode::Savings && state.Mode == ModeCode::SavingsComparison);
+           (state.GraphSource == GraphSourceCode::Savings && state.Mode == SavingsMode::Comparison);
 }
 
 // WorkTable column 5 = column 4 for the rows of the result.

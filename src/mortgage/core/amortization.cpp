@@ -89,9 +89,9 @@ private:
     // The inputs, the frequency and compounding rows, the 40-year check.
     bool ReadInputs() {
         principalAmount_ = s_.InputValues(1).ToDouble();
-        loan_ = s_.LoanKind == 2;
+        loan_ = s_.LoanKind == LoanKindCode::Loan;
         years_ = loan_ ? LoanTermYears(s_.InputValues(3)) : s_.InputValues(3).ToDouble();
-        annual_ = s_.Mode != 2;
+        annual_ = s_.Mode != MortgageDisplay::All;
 
         frequency_ = FindFrequency(choice_.frequency);
         const CompoundingChoice* compounding = FindCompounding(choice_.compounding);
@@ -196,7 +196,7 @@ private:
         double currentYear = 0;
         int semimonthlyCounter = 0;
         DateNumber previousDate = 0;
-        const bool showDates = s_.ShowDates == 1;
+        const bool showDates = s_.ShowDates == Flag::On;
         int k = 1;
         for (;; ++k) {
             if (k > scheduled_) {
@@ -315,7 +315,7 @@ private:
             }
         }
         for (int k = 1; k <= years; ++k) {
-            if (s_.ShowDates == 1) {
+            if (s_.ShowDates == Flag::On) {
                 t(7, k) = Currency::FromWhole(AddMonths(s_.FirstPaymentDate, 12 * (k - 1)));
             } else {
                 t(1, k) = Currency::FromWhole(k);
@@ -340,7 +340,7 @@ private:
         out_.totalsRow = k + 2;
         if (annual_) {
             out_.column0Header = " Payment  Year";
-        } else if (s_.ShowDates == 1) {
+        } else if (s_.ShowDates == Flag::On) {
             out_.column0Header = " Payment  Date";
         } else {
             out_.column0Header = "  Payment   No.  Year";
@@ -364,7 +364,7 @@ private:
         for (std::size_t c = 0; c < MortgageColumnHeaders.size(); ++c) {
             header[c + 1] = std::string(MortgageColumnHeaders[c]);
         }
-        const bool showDates = s_.ShowDates == 1;
+        const bool showDates = s_.ShowDates == Flag::On;
         for (int row = 1; row <= k; ++row) {
             auto& cells = out_.cells[static_cast<std::size_t>(row)];
             if (showDates) {

@@ -16,7 +16,7 @@ namespace purselane {
 // The amortization engine of the mortgage and personal loan calculator.
 //
 // CalculateMortgage reads from AppState: InputValues slots 1 to 3 (principal, annual rate in percent, term in
-// years), LoanKind, Mode (1 Annual, 2 All), ShowDates, FirstPaymentDate, BiweeklyPerYear, WeeklyPerYear,
+// years), LoanKind, Mode (MortgageDisplay), ShowDates, FirstPaymentDate, BiweeklyPerYear, WeeklyPerYear,
 // DaysInYear, ExtraPayments and ExtraPaymentCount, CurrencySymbol. It writes WorkTable, AnnualTable (allocated
 // afresh), PaymentsPerYear, YearsToPayoff, RowCount, CurrentIndex, GraphTitle, ExtraAppliedCount, ReportPages
 // entry 1. WorkTable, ExtraPayments, InputValues and ReportPages must be allocated (LoadMortgageState).

@@ -26,7 +26,7 @@ void EnterMortgage(AppState& state, const MortgageEntries& entries) {
                                                                     : Currency::FromWhole(*entries.term);
     }
     ApplyDaysChoice(state, entries.daysChoice);
-    state.Mode = entries.all ? ModeCode::AllDisplay : ModeCode::AnnualDisplay;
+    state.Mode = entries.all ? MortgageDisplay::All : MortgageDisplay::Annual;
     if (entries.firstDate) {
         state.ShowDates = Flag::On;
         state.FirstPaymentDate = *entries.firstDate;

@@ -108,7 +108,7 @@ void ApplyDaysChoice(AppState& state, int choice) {
 }
 
 const MortgageVariant& VariantOf(int loanKind) {
-    return Variants[loanKind == 2 ? 1 : 0];
+    return Variants[loanKind == LoanKindCode::Loan ? 1 : 0];
 }
 
 std::string PrincipalLoadText(const MortgageVariant& variant, std::string_view currencySymbol) {
@@ -147,10 +147,10 @@ void LoadMortgageState(AppState& state) {
     state.InputValues.Allocate(5);
     state.ReportPages.Allocate(3);
     state.CurrentIndex = 26;
-    state.Mode = ModeCode::AnnualDisplay;
+    state.Mode = MortgageDisplay::Annual;
     state.RowCount = 0;
-    state.ShowDates = 0;
-    ApplyDaysChoice(state, 1);
+    state.ShowDates = Flag::Off;
+    ApplyDaysChoice(state, DaysChoiceCode::Days365);
     const MortgageVariant& variant = VariantOf(state.LoanKind);
     state.InputValues(1) = variant.principal;
     state.InputValues(2) = variant.rate;

@@ -91,8 +91,8 @@ std::string TermFieldText(int loanKind, Currency years);
 
 // The window's load handling as far as the state goes: allocates WorkTable (7 x 2100), AnnualTable (7 x 45),
 // SummaryTable (6 x 45), ExtraPayments (2 x 45), InputValues (0..5) and ReportPages (0..3); CurrentIndex 26,
-// Mode 1 (Annual), ShowDates 0, 365 days, and slots 1 to 3 from the variant of LoanKind. FirstPaymentDate is
-// left as it is. The window's own flags (HelpShown, FieldDirty) are the window's to set.
+// Mode MortgageDisplay::Annual, ShowDates 0, 365 days, and slots 1 to 3 from the variant of LoanKind. FirstPaymentDate
+// is left as it is. The window's own flags (HelpShown, FieldDirty) are the window's to set.
 void LoadMortgageState(AppState& state);
 // What leaving the window clears and releases.
 void LeaveMortgageState(AppState& state);

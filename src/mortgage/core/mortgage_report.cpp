@@ -56,10 +56,11 @@ std::string Money(const std::string& symbol, Currency value, int width) {
 
 class MortgageReport {
 public:
-    MortgageReport(AppState& state, const MortgageReportInput& input)
-        : s_(state), in_(input), out_(state), texts_(state.LoanKind == 2 ? LoanTexts : MortgageTexts) {
-        annual_ = state.Mode != 2;
-        showDates_ = state.ShowDates == 1;
+    MortgageReport(const AppState& state, const MortgageReportInput& input)
+        : s_(state), in_(input), out_(state.PrinterFontChoice),
+          texts_(state.LoanKind == LoanKindCode::Loan ? LoanTexts : MortgageTexts) {
+        annual_ = state.Mode != MortgageDisplay::All;
+        showDates_ = state.ShowDates == Flag::On;
         tableHeading2_ = annual_ ? TableHeadingAnnual : (showDates_ ? TableHeadingDates : TableHeadingAll);
     }
 
@@ -175,7 +176,7 @@ private:
         out_.PrintLineAt(2, list);
     }
 
-    AppState& s_;
+    const AppState& s_;
     const MortgageReportInput& in_;
     Printout out_;
     const ReportTexts& texts_;
@@ -192,7 +193,7 @@ MortgageReportInput ReportInputOf(const MortgageResult& result, const std::strin
     return MortgageReportInput{termText, choice, result.labels.InDays, result.figures, dateForm};
 }
 
-PrintJob PrintMortgageReport(AppState& state, const MortgageReportInput& input) {
+PrintJob PrintMortgageReport(const AppState& state, const MortgageReportInput& input) {
     return MortgageReport(state, input).Print();
 }
 

@@ -27,7 +27,7 @@ MortgageReportInput ReportInputOf(const MortgageResult& result, const std::strin
 // first checks RowCount (" No data to Print. Calculate.") and asks for the header line (PrintHeaderText),
 // then calls this under the hourglass. Reads RowCount-independent values only: CurrentIndex for the payment
 // rows of the All display, YearsToPayoff for the yearly rows of the Annual display, so a graph shown in
-// between changes nothing. Sets LinesPerPage through the font set-up.
-PrintJob PrintMortgageReport(AppState& state, const MortgageReportInput& input);
+// between changes nothing. The state is only read.
+PrintJob PrintMortgageReport(const AppState& state, const MortgageReportInput& input);
 
 } // namespace purselane

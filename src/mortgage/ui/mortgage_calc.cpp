@@ -175,12 +175,12 @@ void MortgageCalc::MakeOptions() {
     connect(MShowIRF, &QPushButton::clicked, this, &MortgageCalc::DaysInYear);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
-            ChooseDisplay(ModeCode::AllDisplay);
+            ChooseDisplay(MortgageDisplay::All);
         }
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
-            ChooseDisplay(ModeCode::AnnualDisplay);
+            ChooseDisplay(MortgageDisplay::Annual);
         }
     });
 }
@@ -287,7 +287,7 @@ void MortgageCalc::ShowResult(const MortgageResult& result) {
         return;
     }
     // Every payment's row shows its number and its year in one cell; a spreadsheet gets them apart.
-    const bool numberAndYear = context_.state.Mode == ModeCode::AllDisplay && context_.state.ShowDates == 0;
+    const bool numberAndYear = context_.state.Mode == MortgageDisplay::All && context_.state.ShowDates == Flag::Off;
     MGrid->SetCopySplit(0, numberAndYear ? QStringList{QStringLiteral("Payment No."), QStringLiteral("Year")}
                                          : QStringList{});
     MGrid->SetRows(result.gridRows);

@@ -1,6 +1,7 @@
 #include "networth/core/net_statement.h"
 
 #include "app/core/code_page.h"
+#include "app/core/file_dialogs.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "networth/core/nwt_file.h"
@@ -176,7 +177,7 @@ void LoadNetWorth(AppState& state) {
     state.AssetLineCount = 0;
     state.LiabilityLineCount = 0;
     // A fresh, empty statement holds nothing to lose.
-    state.NetWorthChanged = 0;
+    state.NetWorthChanged = Flag::Off;
     CalculateStatement(state);
 }
 
@@ -200,7 +201,7 @@ std::optional<NetMessage> CalculateStatement(AppState& state) {
 
 std::optional<NetMessage> NetCalculate(AppState& state) {
     std::optional<NetMessage> message = CalculateStatement(state);
-    state.NetWorthChanged = 1;
+    state.NetWorthChanged = Flag::On;
     return message;
 }
 
@@ -212,22 +213,20 @@ NetStatementView ShowStatement(const AppState& state) {
     return view;
 }
 
-void PrepareInsertDialog(AppState& state, NetSide side, int editRow) {
-    state.Mode = side == NetSide::Assets ? 1 : 2;
-    state.InputDialogNumber = static_cast<Integer>(std::clamp(editRow, 0, NetGridRows));
+std::string InsertDialogPrompt(int editRow) {
+    return InsertLinePrompt(std::clamp(editRow, 0, NetGridRows));
 }
 
-std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, bool* calculated) {
-    state.Mode = 0;
+std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, std::string_view answer, bool* calculated) {
     if (calculated != nullptr) {
         *calculated = false;
     }
-    const double answer = RoundHalfEven(LeadingNumber(state.InputDialogText));
+    const double number = RoundHalfEven(LeadingNumber(answer));
     // A line number below 1 addresses no line (nor does one from 29 up, as the dialog always had it).
-    if (!(answer >= 1 && answer <= LastInsertLine)) {
+    if (!(number >= 1 && number <= LastInsertLine)) {
         return std::nullopt;
     }
-    const int line = static_cast<int>(answer);
+    const int line = static_cast<int>(number);
     // Lines typed since the last Calculate are committed first, as Calculate would: the counts then take them
     // in, and moving the lines down cannot overwrite one typed below the last counted line.
     if (std::optional<NetMessage> message = CalculateStatement(state)) {
@@ -255,7 +254,7 @@ std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, bool* c
         count = countBefore;
         return message;
     }
-    state.NetWorthChanged = 1;
+    state.NetWorthChanged = Flag::On;
     return std::nullopt;
 }
 
@@ -296,7 +295,7 @@ NetKeyResult NetKeyPress(AppState& state, NetSide side, int editRow, int editCol
         lines(1, editRow) = amount;
         result.cellText = FormatPattern(amount, "###,,###.00");
     }
-    state.NetWorthChanged = 1;
+    state.NetWorthChanged = Flag::On;
     return result;
 }
 
@@ -318,12 +317,12 @@ bool NetDeleteCell(AppState& state, NetSide side, int editRow, int editCol) {
         return false;
     }
     LinesOf(state, side)(editCol, editRow) = CellValue{};
-    state.NetWorthChanged = 1;
+    state.NetWorthChanged = Flag::On;
     return true;
 }
 
 NetExitStep NetExitDecision(const AppState& state) {
-    if (state.NetWorthChanged != 1) {
+    if (state.NetWorthChanged != Flag::On) {
         return NetExitStep::Clear;
     }
     // Lines typed but never calculated leave the counts at 0; they are asked about all the same.
@@ -338,8 +337,8 @@ NetMessage NetExitQuestion(const AppState& state) {
 }
 
 void ClearNetWorth(AppState& state) {
-    state.NetWorthChanged = 0;
-    state.FieldDirty = 0;
+    state.NetWorthChanged = Flag::Off;
+    state.FieldDirty = Flag::Off;
     state.CurrentFileName.clear();
     state.LiabilityLines.Release();
     state.AssetLines.Release();

@@ -61,17 +61,19 @@ struct NetStatementView {
 };
 NetStatementView ShowStatement(const AppState& state);
 
-// Inserting a blank line: the value dialog's prompt for the side's EditRow, and the answer's handling.
-// Sets Mode (1 assets, 2 liabilities) and InputDialogNumber before the dialog, as the dialog reads them.
-void PrepareInsertDialog(AppState& state, NetSide side, int editRow);
-// After the dialog (InputDialogText the answer): the line number it spells, rounded half to even; a number
+// Inserting a blank line: the value dialog's prompt, suggesting the line of the side's EditRow (0 to 35), and
+// the answer's handling.
+std::string InsertDialogPrompt(int editRow);
+// After the dialog (`answer` the text typed, empty when cancelled): the line number it spells, rounded half to
+// even; a number
 // below 1 or from 29 up inserts nothing and changes nothing. Otherwise the statement is first calculated, so
 // that lines typed since the last Calculate are counted and kept; then, unless the side has 30 lines, the
 // lines from there move down one and the line becomes "BlankLine" (amount empty for assets, 0 for
-// liabilities), the statement is calculated again and NetWorthChanged = 1. Mode is 0 afterwards. Returns a
-// message only when a calculation fails (the first one changes nothing then). `calculated` (when given)
-// tells whether the statement was tidied, so that the window redraws only then.
-std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, bool* calculated = nullptr);
+// liabilities), the statement is calculated again and NetWorthChanged = 1. Returns a message only when a
+// calculation fails (the first one changes nothing then). `calculated` (when given) tells whether the
+// statement was tidied, so that the window redraws only then.
+std::optional<NetMessage> InsertBlankLine(AppState& state, NetSide side, std::string_view answer,
+                                          bool* calculated = nullptr);
 
 // The edit cycle of a grid cell. The window keeps EditRow, EditCol and KeyBuffer per grid and calls these.
 enum class NetKeyAction {

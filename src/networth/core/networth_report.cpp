@@ -50,8 +50,8 @@ std::string Money(const std::string& symbol, Currency value, int width) {
 
 } // namespace
 
-PrintJob PrintNetWorthReport(AppState& state) {
-    Printout out(state);
+PrintJob PrintNetWorthReport(const AppState& state) {
+    Printout out(state.PrinterFontChoice);
     out.SetupPrinterFont();
     out.EmptyLine();
     out.PrintLineAt(2, state.PrintHeaderText);

@@ -164,7 +164,7 @@ void AppendCell(std::string& out, const Table<CellValue>& lines, int col, int ro
 }
 
 void FinishFileStep(AppState& state) {
-    state.Mode = 0;
+    state.Mode = NeutralMode;
     state.CurrentFilePath.clear();
 }
 
@@ -316,7 +316,7 @@ bool ReadStatementBytes(AppState& state, std::string_view bytes) {
 }
 
 std::optional<NetMessage> OpenStatement(AppState& state, std::string* why) {
-    const bool cancelled = state.Mode == 6;
+    const bool cancelled = state.Mode == FileDialogMode::Cancelled;
     const std::string path = state.CurrentFilePath;
     FinishFileStep(state);
     if (cancelled) {
@@ -341,7 +341,7 @@ bool WriteStatementFile(const AppState& state, const std::string& path) {
 }
 
 std::optional<NetMessage> SaveStatement(AppState& state, const KeptVersions& versions) {
-    const bool cancelled = state.Mode == 6;
+    const bool cancelled = state.Mode == FileDialogMode::Cancelled;
     const std::string path = state.CurrentFilePath;
     FinishFileStep(state);
     if (cancelled) {
@@ -352,7 +352,7 @@ std::optional<NetMessage> SaveStatement(AppState& state, const KeptVersions& ver
                           FileNamePart(path) + std::string(BadFilenameText) + "\r\n" + SaveFailureText(error)};
     }
     state.CurrentFileName = FileNamePart(path);
-    state.NetWorthChanged = 0;
+    state.NetWorthChanged = Flag::Off;
     return std::nullopt;
 }
 

@@ -45,8 +45,8 @@ std::optional<NwtContents> ParseNwt(std::string_view bytes);
 // Far more than any statement (a full one is a few kilobytes); a larger file is not one.
 constexpr std::size_t NwtFileLimit = std::size_t{16} * 1024 * 1024;
 
-// Opening (after the open dialog): with Mode 6 (cancelled) nothing is read and the statement in memory is
-// tidied again. Otherwise the file at CurrentFilePath is read whole into new tables and tidied; only then
+// Opening (after the open dialog): with Mode FileDialogMode::Cancelled nothing is read and the statement in
+// memory is tidied again. Otherwise the file at CurrentFilePath is read whole into new tables and tidied; only then
 // does it replace the statement, and CurrentFileName becomes the file's bare name. Only a regular file of at
 // most NwtFileLimit bytes is read (SafeReadFile). A file that cannot be read, is no file, is too large, is
 // damaged, or whose tidy-up fails returns the loading message ("File not found or wrong format. ...",
@@ -62,9 +62,9 @@ bool ReadStatementBytes(AppState& state, std::string_view bytes);
 // Saving, step 2: true (and the message "No Records to Save", "Help") when both line counts are 0; the
 // window then skips the dialog and the write.
 std::optional<NetMessage> NoRecordsToSave(const AppState& state);
-// Saving after the save dialog: with Mode 6 nothing is written. Otherwise the file at CurrentFilePath is
-// written through the safe-write helper, the file it replaces kept in `versions`; when it is complete,
-// CurrentFileName becomes its bare name and NetWorthChanged 0. A failure returns the target's bare name
+// Saving after the save dialog: with Mode FileDialogMode::Cancelled nothing is written. Otherwise the file at
+// CurrentFilePath is written through the safe-write helper, the file it replaces kept in `versions`; when it is
+// complete, CurrentFileName becomes its bare name and NetWorthChanged 0. A failure returns the target's bare name
 // followed by " Bad Filename. Must be in the form MYFILE.NWT" and, on a second line, why ("The disk is
 // full."), titled "Saving Error"; it leaves the old file byte for byte, and CurrentFileName and
 // NetWorthChanged as they were. Always: Mode 0 and CurrentFilePath empty afterwards.

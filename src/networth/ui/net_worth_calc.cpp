@@ -6,12 +6,12 @@
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/file_dir.h"
-#include "app/ui/fund_cur_val_input.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
 #include "app/ui/quick_help_box.h"
 #include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/value_input_dialog.h"
 #include "networth/core/networth_report.h"
 #include "networth/core/nwt_file.h"
 
@@ -70,19 +70,19 @@ NetWorthCalc::NetWorthCalc(AppContext& context, QWidget* parent) : Page(parent),
     LoadNetWorth(state);
     state.FieldDirty = Flag::Off;
     state.CurrentIndex = 2;
-    SetUpGrid(NGrid1, NetSide::Assets);
-    SetUpGrid(NGrid2, NetSide::Liabilities);
+    SetUpGrid(assetsGrid_, NetSide::Assets);
+    SetUpGrid(liabilitiesGrid_, NetSide::Liabilities);
     Redraw();
-    NGrid1->setFocus();
+    assetsGrid_->setFocus();
 }
 
 void NetWorthCalc::MakeControls() {
-    NGrid1 = new Grid(this);
-    NGrid1->setObjectName(QStringLiteral("NGrid1"));
-    PlaceTwips(NGrid1, 0, 60, 4725, 4620);
-    NGrid2 = new Grid(this);
-    NGrid2->setObjectName(QStringLiteral("NGrid2"));
-    PlaceTwips(NGrid2, 4755, 60, 4725, 4620);
+    assetsGrid_ = new Grid(this);
+    assetsGrid_->setObjectName(QStringLiteral("NGrid1"));
+    PlaceTwips(assetsGrid_, 0, 60, 4725, 4620);
+    liabilitiesGrid_ = new Grid(this);
+    liabilitiesGrid_->setObjectName(QStringLiteral("NGrid2"));
+    PlaceTwips(liabilitiesGrid_, 4755, 60, 4725, 4620);
     NTextBox = new QuickHelpBox(QStringLiteral("NTextBox"), QString(), context_, this);
     PlaceTwips(NTextBox, 0, 60, 9480, 4620);
     NTextBox->hide();
@@ -90,7 +90,7 @@ void NetWorthCalc::MakeControls() {
 
     InsertAss = MakeButton(this, "InsertAss", QStringLiteral("&Insert blank line"), 1515, 4770, 1800, 330);
     InsertLiab = MakeButton(this, "InsertLiab", QStringLiteral("Insert &blank line"), 6255, 4770, 1800, 330);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral(" Net Worth  ="), Palette::Cyan, 2520, 5250, 1380, 330);
+    MakeLabel(this, "Label3", QStringLiteral(" Net Worth  ="), Palette::Cyan, 2520, 5250, 1380, 330);
     Net = MakeValueLabel(this, "Net", Palette::Green, 3960, 5250, 1500, 330, Qt::AlignLeft | Qt::AlignTop, true);
     NetInfo = MakeLabel(this, "NetInfo", Q(NetInfoText), Palette::Green, 6255, 5250, 2400, 330, true, Qt::AlignCenter);
     NetInfo->hide();
@@ -363,10 +363,12 @@ void NetWorthCalc::Calculate() {
 }
 
 void NetWorthCalc::InsertLine(NetSide side) {
-    PrepareInsertDialog(context_.state, side, edits_[Index(side)].EditRow);
-    RunValueDialog(context_);
+    const std::optional<QString> answer = AskValue(context_, Q(InsertDialogPrompt(edits_[Index(side)].EditRow)));
+    if (!answer) {
+        return;
+    }
     bool calculated = false;
-    const std::optional<NetMessage> message = InsertBlankLine(context_.state, side, &calculated);
+    const std::optional<NetMessage> message = InsertBlankLine(context_.state, side, S(*answer), &calculated);
     if (message) {
         ShowMessage(*message);
     }
@@ -411,9 +413,9 @@ void NetWorthCalc::OpenFile() {
     bool opened = false;
     {
         HiddenWhileFiling hidden(context_, WindowName::NetWorthCalc);
-        state.Mode = ModeCode::NetWorthOpen;
+        state.Mode = NetWorthMode::Open;
         RunFileDialog(context_);
-        const bool cancelled = state.Mode == ModeCode::FileDialogCancelled;
+        const bool cancelled = state.Mode == FileDialogMode::Cancelled;
         std::optional<NetMessage> message;
         {
             WaitCursor wait;
@@ -455,11 +457,11 @@ void NetWorthCalc::SaveFile() {
     HiddenWhileFiling hidden(context_, WindowName::NetWorthCalc);
     if (const std::optional<NetMessage> none = NoRecordsToSave(state)) {
         ShowMessage(*none);
-        state.Mode = ModeCode::Neutral;
+        state.Mode = NeutralMode;
         state.CurrentFilePath.clear();
         return;
     }
-    state.Mode = ModeCode::NetWorthSave;
+    state.Mode = NetWorthMode::Save;
     // The dialog names the chosen file at once; the statement keeps its own name until that file is written.
     const std::string nameInMemory = state.CurrentFileName;
     RunFileDialog(context_);
@@ -483,17 +485,16 @@ void NetWorthCalc::ToPrinter() {
 }
 
 void NetWorthCalc::ToggleHelp() {
-    AppState& state = context_.state;
     // The click that follows the closing of the help text by its losing the focus.
-    if (state.FieldDirty == Flag::On) {
-        state.FieldDirty = Flag::Off;
+    if (swallowHelpClick_) {
+        swallowHelpClick_ = false;
         return;
     }
-    if (NHelp->text() != QuickHelpCaption) {
-        NHelp->setText(QuickHelpCaption);
+    if (helpOpen_) {
+        SetHelpOpen(false);
         NTextBox->hide();
     } else {
-        NHelp->setText(CloseHelpCaption);
+        SetHelpOpen(true);
         NTextBox->show();
         NTextBox->raise();
         NTextBox->setFocus();
@@ -501,14 +502,19 @@ void NetWorthCalc::ToggleHelp() {
     NTextBox->SetText(Q(NetWorthHelpText()));
 }
 
+void NetWorthCalc::SetHelpOpen(bool open) {
+    helpOpen_ = open;
+    NHelp->setText(open ? CloseHelpCaption : QuickHelpCaption);
+}
+
 void NetWorthCalc::CloseHelpOnFocusLoss() {
     if (NTextBox->isHidden()) {
         return;
     }
-    NHelp->setText(QuickHelpCaption);
+    SetHelpOpen(false);
     NTextBox->SetText(QString());
     NTextBox->hide();
-    context_.state.FieldDirty = Flag::On;
+    swallowHelpClick_ = true;
 }
 
 void NetWorthCalc::ExitRequested() {

@@ -40,11 +40,8 @@ public:
     };
     const GridEdit& EditOf(NetSide side) const { return edits_[Index(side)]; }
 
-    Grid* NGrid1;
-    Grid* NGrid2;
     QPushButton* InsertAss;
     QPushButton* InsertLiab;
-    QLabel* Label3;
     QLabel* Net;
     QLabel* NetInfo;
     QPushButton* NExit;
@@ -60,7 +57,7 @@ protected:
 
 private:
     static std::size_t Index(NetSide side) { return side == NetSide::Assets ? 0 : 1; }
-    Grid* GridOf(NetSide side) const { return side == NetSide::Assets ? NGrid1 : NGrid2; }
+    Grid* GridOf(NetSide side) const { return side == NetSide::Assets ? assetsGrid_ : liabilitiesGrid_; }
     void MakeControls();
     void SetUpGrid(Grid* grid, NetSide side);
 
@@ -85,14 +82,21 @@ private:
     void SaveFile();
     void ToPrinter();
     void ToggleHelp();
+    // The caption of NHelp follows whether the help text is open.
+    void SetHelpOpen(bool open);
     void CloseHelpOnFocusLoss();
     void Exit();
     void Leave();
     void ShowMessage(const NetMessage& message);
 
     AppContext& context_;
+    Grid* assetsGrid_;      // NGrid1
+    Grid* liabilitiesGrid_; // NGrid2
     std::array<GridEdit, 2> edits_;
     bool moving_ = false; // the window itself moves a grid's current cell: no new cell is chosen
+    bool helpOpen_ = false;
+    // The help text closed by its losing the focus: the click on NHelp that took the focus does nothing.
+    bool swallowHelpClick_ = false;
 };
 
 } // namespace purselane

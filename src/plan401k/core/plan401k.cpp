@@ -58,9 +58,9 @@ public:
 
 private:
     void Start() {
-        s_.HelpShown = 0;
+        s_.HelpShown = Flag::Off;
         s_.RowCount = 0;
-        s_.FieldDirty = 0;
+        s_.FieldDirty = Flag::Off;
     }
 
     // The years, the grid's rows and the rows the table takes; false when the years are over the limit.
@@ -171,8 +171,8 @@ void LoadPlan401kState(AppState& state) {
     state.WorkTable.Allocate2(5, LastWorkRow);
     state.InputValues.Allocate(8);
     state.ReportPages.Allocate(3);
-    state.HelpShown = 0;
-    state.FieldDirty = 0;
+    state.HelpShown = Flag::Off;
+    state.FieldDirty = Flag::Off;
     state.RowCount = 0;
     for (const Plan401kField& field : Plan401kFields) {
         state.InputValues(field.slot) = field.loadValue;
@@ -204,15 +204,15 @@ std::string StorePlan401kYears(AppState& state, double number) {
 }
 
 Plan401kView ResetPlan401k(AppState& state, bool helpOpen) {
-    state.FieldDirty = 1;
+    state.FieldDirty = Flag::On;
     // A help text on screen stays, and so do the results under it, until the help is closed.
-    if (state.HelpShown == 1) {
+    if (state.HelpShown == Flag::On) {
         return Plan401kView::Keep;
     }
     if (helpOpen) {
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
     }
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     state.RowCount = 0;
     return helpOpen ? Plan401kView::ClearAndCloseHelp : Plan401kView::Clear;
 }

@@ -18,7 +18,7 @@ namespace purselane {
 inline constexpr std::string_view Plan401kWindowName = "Plan401KCalc";
 inline constexpr std::string_view Plan401kCaption = "401(k) Investment Growth Calculations";
 inline constexpr std::string_view Plan401kGraphTitle = "Investment value at end of each Year";
-inline constexpr Integer Plan401kGraphSource = 7;
+inline constexpr Integer Plan401kGraphSource = GraphSourceCode::Plan401K;
 inline constexpr int Plan401kYearLimit = 50;
 
 using Plan401kMessage = CalculatorMessage;

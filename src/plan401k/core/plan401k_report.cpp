@@ -72,9 +72,7 @@ constexpr InputLine InputLines[] = {
 
 class Plan401kReport {
 public:
-    explicit Plan401kReport(const AppState& state) : s_(state), out_(printer_) {
-        printer_.PrinterFontChoice = state.PrinterFontChoice;
-    }
+    explicit Plan401kReport(const AppState& state) : s_(state), out_(state.PrinterFontChoice) {}
 
     PrintJob Print() {
         out_.SetupPrinterFont();
@@ -162,8 +160,6 @@ private:
     }
 
     const AppState& s_;
-    // The printer's side of the state: the font choice read, the page length it sets.
-    AppState printer_;
     Printout out_;
     int counter_ = CounterWithBalance;
 };

@@ -20,9 +20,9 @@ public:
         : s_(state), makeCells_(cells == CellTexts::Make), out_(result) {}
 
     void Run() {
-        s_.HelpShown = 0;
+        s_.HelpShown = Flag::Off;
         s_.RowCount = 0;
-        s_.FieldDirty = 0;
+        s_.FieldDirty = Flag::Off;
         value_ = s_.InputValues(1);
         rate_ = Rate::FromPercent(s_.InputValues(2));
         fixed_ = WithdrawalChoiceOf(s_) == WithdrawalChoice::FixedAmount;
@@ -137,7 +137,7 @@ private:
         out_.gridRows = n + 5 <= 25 ? 25 : n + 4;
         out_.totalsRow = n + 2;
         s_.RowCount = static_cast<Integer>(n);
-        s_.GraphSource = fixed_ ? 3 : 2;
+        s_.GraphSource = fixed_ ? GraphSourceCode::RetireFixed : GraphSourceCode::RetirePercentage;
         s_.GraphTitle = std::string(fixed_ ? FixedAmountGraphTitle : PercentageGraphTitle);
         s_.InputDialogText = SignPlaceText(static_cast<double>(n));
     }

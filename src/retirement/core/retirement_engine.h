@@ -15,9 +15,9 @@ namespace purselane {
 // The retirement income projection.
 //
 // CalculateRetirement reads from AppState: InputValues slots 1 to 4 (the value on retirement, the annual
-// growth rate in percent, the withdrawal in percent or the monthly amount, the years), Mode (0 Percentage,
-// 2 Fixed Amount) and CurrencySymbol. On success it writes WorkTable rows 1 to N + 1 (columns 1 to 4),
-// RowCount = N, GraphSource (2 Percentage, 3 Fixed Amount), GraphTitle and InputDialogText (" 17"); it sets
+// growth rate in percent, the withdrawal in percent or the monthly amount, the years), Mode (RetireChoice) and
+// CurrencySymbol. On success it writes WorkTable rows 1 to N + 1 (columns 1 to 4), RowCount = N, GraphSource
+// (RetirePercentage or RetireFixed), GraphTitle and InputDialogText (" 17"); it sets
 // HelpShown, RowCount and FieldDirty to 0 first. WorkTable and InputValues must be allocated
 // (LoadRetirementState). A refusal or a failure writes no table row and leaves RowCount 0.
 //
@@ -47,7 +47,7 @@ struct RetirementResult {
 
 RetirementResult CalculateRetirement(AppState& state, CellTexts cells = CellTexts::Make);
 
-// The graph titles of the two choices (GraphSource 2 and 3).
+// The graph titles of the two choices (GraphSourceCode::RetirePercentage and RetireFixed).
 inline constexpr std::string_view PercentageGraphTitle = "Retirement value at end of each Year";
 inline constexpr std::string_view FixedAmountGraphTitle = "Retirement value at start of each Year";
 

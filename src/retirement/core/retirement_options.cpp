@@ -24,14 +24,14 @@ const std::array<std::string_view, 4> RetireDrawnAmountList{"1000", "2000", "300
 const std::array<std::string_view, 5> RetireTermList{"10", "15", "20", "25", "30"};
 
 WithdrawalChoice WithdrawalChoiceOf(const AppState& state) {
-    return state.Mode == 2 ? WithdrawalChoice::FixedAmount : WithdrawalChoice::Percentage;
+    return state.Mode == RetireChoice::FixedAmount ? WithdrawalChoice::FixedAmount : WithdrawalChoice::Percentage;
 }
 
 RetirementLoad LoadRetirementState(AppState& state) {
     state.WorkTable.Allocate2(5, 362);
     state.InputValues.Allocate(5);
     state.ReportPages.Allocate(3);
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     state.InputValues(1) = Currency::FromWhole(500000);
     state.InputValues(2) = Currency::FromWhole(10);
     return RetirementLoad{Shown(state, "InInvest", "", 1), Shown(state, "InRate", "", 2)};
@@ -44,7 +44,7 @@ void LeaveRetirementState(AppState& state) {
 WithdrawalChoiceSetup SetUpWithdrawalChoice(AppState& state, WithdrawalChoice choice) {
     WithdrawalChoiceSetup setup;
     setup.choice = choice;
-    state.Mode = 0;
+    state.Mode = RetireChoice::Percentage;
     if (choice == WithdrawalChoice::Percentage) {
         setup.label4 = PercentageLabel4;
         setup.termShown = true;
@@ -64,30 +64,30 @@ WithdrawalChoiceSetup SetUpWithdrawalChoice(AppState& state, WithdrawalChoice ch
         setup.rateDrawnList.assign(RetireDrawnAmountList.begin(), RetireDrawnAmountList.end());
         setup.investText = Shown(state, "InInvest", "", 1);
         setup.rateDrawnText = Shown(state, "InRateDrawn", setup.rateDrawnVariant, 3);
-        state.Mode = 2;
+        state.Mode = RetireChoice::FixedAmount;
     }
-    state.FieldDirty = 0;
+    state.FieldDirty = Flag::Off;
     return setup;
 }
 
 RetirementResetSteps ResetRetirement(AppState& state, bool helpCaptionShown) {
     RetirementResetSteps steps;
-    state.FieldDirty = 1;
-    if (state.HelpShown == 1) {
+    state.FieldDirty = Flag::On;
+    if (state.HelpShown == Flag::On) {
         return steps;
     }
     steps.clearResults = true;
     if (helpCaptionShown) {
         steps.closeHelp = true;
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
     }
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     state.RowCount = 0;
     return steps;
 }
 
 bool ToggleRetirementHelp(AppState& state, bool helpCaptionShown) {
-    state.HelpShown = state.HelpShown == 1 ? 0 : 1;
+    state.HelpShown = state.HelpShown == Flag::On ? 0 : 1;
     return helpCaptionShown;
 }
 

@@ -32,7 +32,10 @@ inline const RetirementMessage RetireNoGraphData{"Advisory", "No Data to work wi
 inline const RetirementMessage RetireNoPrintData{"Help", "No data to print. Calculate."};
 
 // The two withdrawal choices, as their Mode values.
-enum class WithdrawalChoice : Integer { Percentage = 0, FixedAmount = 2 };
+enum class WithdrawalChoice : Integer {
+    Percentage = RetireChoice::Percentage,
+    FixedAmount = RetireChoice::FixedAmount,
+};
 WithdrawalChoice WithdrawalChoiceOf(const AppState& state);
 
 // Captions of the controls that never change.
@@ -113,7 +116,7 @@ RetirementResetSteps ResetRetirement(AppState& state, bool helpCaptionShown);
 bool ToggleRetirementHelp(AppState& state, bool helpCaptionShown);
 
 // Show Graph: the message when there is nothing to draw, else nullopt (the window hides itself and shows the
-// graph window, which reads GraphSource 2 or 3 and GraphTitle from the calculation).
+// graph window, which reads GraphSource (RetirePercentage or RetireFixed) and GraphTitle from the calculation).
 std::optional<RetirementMessage> RetireGraphRefusal(const AppState& state);
 
 } // namespace purselane

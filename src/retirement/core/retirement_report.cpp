@@ -16,9 +16,7 @@ const std::string Underscores(72, '_');
 
 class RetirementReport {
 public:
-    explicit RetirementReport(const AppState& state) : s_(state), out_(settings_) {
-        settings_.CurrencySymbol = state.CurrencySymbol;
-        settings_.PrinterFontChoice = state.PrinterFontChoice;
+    explicit RetirementReport(const AppState& state) : s_(state), out_(state.PrinterFontChoice) {
         fixed_ = WithdrawalChoiceOf(state) == WithdrawalChoice::FixedAmount;
     }
 
@@ -103,8 +101,6 @@ private:
     }
 
     const AppState& s_;
-    // The printout's own settings record: the font set-up writes LinesPerPage into it, not into the state.
-    AppState settings_;
     Printout out_;
     bool fixed_ = false;
     int years_ = 0;

@@ -104,7 +104,7 @@ void Put(std::vector<std::string>& lines, const HelpLine& line, std::string_view
 } // namespace
 
 std::vector<std::string> SavingsHelpLines(Integer mode, std::string_view currencySymbol) {
-    const bool comparison = mode == 2;
+    const bool comparison = mode == SavingsMode::Comparison;
     const int last = comparison ? ComparisonEndLine : PlanEndLine;
     std::vector<std::string> lines(static_cast<std::size_t>(last));
     lines[0] = std::string(comparison ? ComparisonFirstLine : PlanFirstLine);

@@ -37,7 +37,7 @@ struct LoadValue {
 constexpr std::array<LoadValue, 6> LoadValues{{{1, 0}, {2, 1000}, {3, 20}, {4, 25}, {5, 0}, {6, 0}}};
 
 bool IsComparison(const AppState& state) {
-    return state.Mode == 2;
+    return state.Mode == SavingsMode::Comparison;
 }
 
 // A slot as the 16-bit integer of the program: rounded, a tie to the even number; outside the range it is a
@@ -241,9 +241,9 @@ public:
 
 private:
     void Start() {
-        s_.HelpShown = 0;
+        s_.HelpShown = Flag::Off;
         s_.RowCount = 0;
-        s_.FieldDirty = 0;
+        s_.FieldDirty = Flag::Off;
         out_.gridRows = comparison_ ? ComparisonGridRows : PlanGridRows;
         out_.cells = GridAsItStands(s_, lines_, out_.gridRows);
     }
@@ -295,7 +295,7 @@ private:
 } // namespace
 
 std::string_view SavingsCaption(Integer mode) {
-    return mode == 2 ? SavingsCaptionComparison : SavingsCaptionPlan;
+    return mode == SavingsMode::Comparison ? SavingsCaptionComparison : SavingsCaptionPlan;
 }
 
 std::vector<std::string_view> SavingsListItems(std::string_view field) {
@@ -330,7 +330,7 @@ std::string SavingsLoadText(const AppState& state, std::string_view field) {
 }
 
 SavingsGridSetup SavingsGridSetupOf(Integer mode) {
-    if (mode == 2) {
+    if (mode == SavingsMode::Comparison) {
         return {ComparisonColumns,
                 ComparisonGridRows,
                 510,
@@ -354,8 +354,8 @@ void LoadSavingsState(AppState& state) {
     state.SummaryTable.Allocate2(5, 24);
     state.InputValues.Allocate(8);
     state.ReportPages.Allocate(3);
-    state.HelpShown = 0;
-    state.FieldDirty = 0;
+    state.HelpShown = Flag::Off;
+    state.FieldDirty = Flag::Off;
     state.RowCount = 0;
     state.CurrentIndex = 25;
     for (const LoadValue& v : LoadValues) {
@@ -369,17 +369,17 @@ void LeaveSavingsState(AppState& state) {
 
 SavingsResetSteps ResetSavings(AppState& state, const SavingsLines& lines, bool helpCaptionShown) {
     SavingsResetSteps steps;
-    state.FieldDirty = 1;
-    if (state.HelpShown == 1) {
+    state.FieldDirty = Flag::On;
+    if (state.HelpShown == Flag::On) {
         steps.stopped = true;
         return steps;
     }
     steps.emptyGrid = lines.EntryCount == 0;
     if (helpCaptionShown) {
         steps.closeHelp = true;
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
     }
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     state.RowCount = 0;
     return steps;
 }

@@ -11,16 +11,16 @@
 
 namespace purselane {
 
-// The savings calculator: one plan year by year (Mode 1) or comparison lines (Mode 2). The window moves values
-// between its widgets, AppState and these functions; every rule, text and number lives here.
+// The savings calculator: one plan year by year (SavingsMode::Single) or comparison lines (Comparison). The
+// window moves values between its widgets, AppState and these functions; every rule, text and number lives here.
 
 inline constexpr std::string_view SavingsCaptionPlan = "Investment Growth Calculations";
 inline constexpr std::string_view SavingsCaptionComparison = "Investment Growth Comparisons";
 inline constexpr std::string_view SavingsGraphTitlePlan = "Investment value at end of each Year";
 inline constexpr std::string_view SavingsGraphTitleComparison = "Savings Comparisons";
 inline constexpr int SavingsLineLimit = 22;
-// Show Graph sets GraphSource 1; with RowCount 0 it shows this message, titled "Advisory", instead.
-inline constexpr Integer SavingsGraphSource = 1;
+// Show Graph sets GraphSourceCode::Savings; with RowCount 0 it shows this message, titled "Advisory", instead.
+inline constexpr Integer SavingsGraphSource = GraphSourceCode::Savings;
 inline constexpr std::string_view SavingsNoDataToGraph = "No Data to work with. Calculate.";
 inline constexpr std::string_view SavingsNoDataToGraphTitle = "Advisory";
 

@@ -27,15 +27,13 @@ constexpr int NextPageCounter = 6;
 
 class SavingsReport {
 public:
-    explicit SavingsReport(const AppState& state) : s_(state), out_(printer_) {
-        printer_.PrinterFontChoice = state.PrinterFontChoice;
-    }
+    explicit SavingsReport(const AppState& state) : s_(state), out_(state.PrinterFontChoice) {}
 
     PrintJob Print() {
         out_.SetupPrinterFont();
         out_.PrintLineAt(2, s_.PrintHeaderText);
         out_.EmptyLine();
-        if (s_.Mode == 2) {
+        if (s_.Mode == SavingsMode::Comparison) {
             Comparison();
         } else {
             Plan();
@@ -134,8 +132,6 @@ private:
     }
 
     const AppState& s_;
-    // The printer's own settings for this job: the font choice in, the page length out.
-    AppState printer_;
     Printout out_;
 };
 

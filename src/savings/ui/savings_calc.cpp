@@ -115,7 +115,7 @@ void SavingsCalc::SetUpGrid() {
     const SavingsGridSetup setup = SavingsGridSetupOf(context_.state.Mode);
     SGrid->SetCols(setup.cols);
     // A single plan starts with CurrentIndex rows, set to 25 at load.
-    const bool comparison = context_.state.Mode == ModeCode::SavingsComparison;
+    const bool comparison = context_.state.Mode == SavingsMode::Comparison;
     SGrid->SetRows(comparison ? setup.rows : context_.state.CurrentIndex);
     SGrid->SetRowHeight(0, setup.headerHeightTwips);
     for (int col = 0; col < setup.cols; ++col) {

@@ -100,7 +100,7 @@ TEST_P(CommaLocale, FilesAndReportsAreTheBytesOfTheCLocale) {
     const auto report = InBoth([] {
         AppState state;
         state.CurrencySymbol = "kr";
-        state.LoanKind = 1;
+        state.LoanKind = LoanKindCode::Mortgage;
         state.FirstPaymentDate = MakeDate(2027, 1, 15);
         LoadMortgageState(state);
         state.PrintHeaderText = "Elm Street 12";

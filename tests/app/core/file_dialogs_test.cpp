@@ -13,10 +13,10 @@ TEST(FileDialogs, EachModeChoosesItsDialogAndFilter) {
         const char* suffix;
     };
     const Case cases[] = {
-        {1, false, "Investment Manager Database (*.fnd *.FND)", "fnd"},
-        {2, true, "Investment Manager Database (*.fnd *.FND)", "fnd"},
-        {3, false, "Net Worth Database (*.nwt *.NWT)", "nwt"},
-        {4, true, "Net Worth Database (*.nwt *.NWT)", "nwt"},
+        {FundMode::Open, false, "Investment Manager Database (*.fnd *.FND)", "fnd"},
+        {FundMode::Save, true, "Investment Manager Database (*.fnd *.FND)", "fnd"},
+        {NetWorthMode::Open, false, "Net Worth Database (*.nwt *.NWT)", "nwt"},
+        {NetWorthMode::Save, true, "Net Worth Database (*.nwt *.NWT)", "nwt"},
     };
     for (const Case& c : cases) {
         const std::optional<FileDialogKind> kind = FileDialogKindFor(c.mode);
@@ -25,28 +25,28 @@ TEST(FileDialogs, EachModeChoosesItsDialogAndFilter) {
         EXPECT_EQ(kind->filter, c.filter) << c.mode;
         EXPECT_EQ(kind->suffix, c.suffix) << c.mode;
     }
-    EXPECT_FALSE(FileDialogKindFor(0));
-    EXPECT_FALSE(FileDialogKindFor(6));
+    EXPECT_FALSE(FileDialogKindFor(NeutralMode));
+    EXPECT_FALSE(FileDialogKindFor(FileDialogMode::Cancelled));
 }
 
 TEST(FileDialogs, AnswersThroughTheState) {
     AppState state;
-    state.Mode = 4;
+    state.Mode = NetWorthMode::Save;
     state.CurrentFileName = "Old.nwt";
     // A new file: the path, and no name until the caller has written it.
     FinishFileDialog(state, "/home/ann/New.nwt", false);
     EXPECT_EQ(state.CurrentFilePath, "/home/ann/New.nwt");
     EXPECT_EQ(state.CurrentFileName, "");
-    EXPECT_EQ(state.Mode, 4);
+    EXPECT_EQ(state.Mode, NetWorthMode::Save);
     FinishFileDialog(state, "/home/ann/Old.nwt", true);
     EXPECT_EQ(state.CurrentFileName, "Old.nwt");
-    // Cancelled: Mode 6, no path, the name kept for the next dialog.
+    // Cancelled: no path, the name kept for the next dialog.
     FinishFileDialog(state, "", false);
-    EXPECT_EQ(state.Mode, 6);
+    EXPECT_EQ(state.Mode, FileDialogMode::Cancelled);
     EXPECT_EQ(state.CurrentFilePath, "");
     EXPECT_EQ(state.CurrentFileName, "Old.nwt");
     // An open keeps the name of the file in memory: the caller names the new one once it has read it whole.
-    for (const Integer open : {ModeCode::NetWorthOpen, ModeCode::FundOpen}) {
+    for (const Integer open : {NetWorthMode::Open, FundMode::Open}) {
         state.Mode = open;
         FinishFileDialog(state, "/home/ann/Other.nwt", true);
         EXPECT_EQ(state.CurrentFilePath, "/home/ann/Other.nwt");
@@ -55,15 +55,9 @@ TEST(FileDialogs, AnswersThroughTheState) {
 }
 
 TEST(FileDialogs, ValueDialogPrompts) {
-    AppState state;
-    state.Mode = 1;
-    state.InputDialogNumber = 5;
-    EXPECT_EQ(ValueDialogPrompt(state), "   Insert a blank line       at line number  5 ?");
-    state.Mode = 2;
-    state.InputDialogNumber = 12;
-    EXPECT_EQ(ValueDialogPrompt(state), "   Insert a blank line       at line number  12 ?");
-    state.Mode = 0;
-    EXPECT_EQ(ValueDialogPrompt(state), "   Current Price per         Share");
+    EXPECT_EQ(InsertLinePrompt(5), "   Insert a blank line       at line number  5 ?");
+    EXPECT_EQ(InsertLinePrompt(12), "   Insert a blank line       at line number  12 ?");
+    EXPECT_EQ(PricePrompt, "   Current Price per         Share");
 }
 
 } // namespace

@@ -33,10 +33,14 @@ const std::string Footer1 = std::string(39, ' ') + "Page 1";
 // A report in the common frame: header line, title, a column heading repeated on every page, numbered body
 // lines counted from 6 (the lines above the first body line) and restarted at 3 (the set-up's empty line and
 // the repeated heading), a closing line.
-PrintJob SmallReport(AppState& state, int bodyLines) {
-    Printout p(state);
+// The page length the font set-up gave goes to *pageLength.
+PrintJob SmallReport(int fontChoice, const std::string& header, int bodyLines, int* pageLength = nullptr) {
+    Printout p(fontChoice);
     p.SetupPrinterFont();
-    p.PrintLineAt(2, state.PrintHeaderText);
+    if (pageLength != nullptr) {
+        *pageLength = p.PageLength();
+    }
+    p.PrintLineAt(2, header);
     p.EmptyLine();
     p.PrintLineAt(10, "Title");
     auto heading = [&] {
@@ -65,14 +69,12 @@ class PrintoutPaging : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(PrintoutPaging, BreaksPagesAtTheFontsLineCount) {
     const FontCase f = GetParam();
-    AppState state;
-    state.PrinterFontChoice = static_cast<Integer>(f.choice);
-    state.PrintHeaderText = "Smith family";
     const int firstPageRows = f.linesPerPage - 6;
     const int laterPageRows = f.linesPerPage - 3;
-    const PrintJob job = SmallReport(state, firstPageRows + laterPageRows + 5);
+    int pageLength = 0;
+    const PrintJob job = SmallReport(f.choice, "Smith family", firstPageRows + laterPageRows + 5, &pageLength);
 
-    EXPECT_EQ(state.LinesPerPage, f.linesPerPage);
+    EXPECT_EQ(pageLength, f.linesPerPage);
     ASSERT_EQ(job.pages.size(), 3u);
     for (const PrintPage& page : job.pages) {
         EXPECT_EQ(page.fontChoice, f.pageFont);
@@ -108,17 +110,20 @@ TEST_P(PrintoutPaging, BreaksPagesAtTheFontsLineCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FontChoices, PrintoutPaging,
-                         ::testing::Values(FontCase{0, 53, 0}, FontCase{1, 63, 1}, FontCase{2, 56, 2},
-                                           FontCase{3, 51, 3}, FontCase{7, 53, 0}, FontCase{-1, 53, 0}));
+                         ::testing::Values(FontCase{FontChoice::Standard, 53, FontChoice::Standard},
+                                           FontCase{FontChoice::Courier10, 63, FontChoice::Courier10},
+                                           FontCase{FontChoice::Courier11, 56, FontChoice::Courier11},
+                                           FontCase{FontChoice::Courier12, 51, FontChoice::Courier12},
+                                           // A choice that names no font prints in the standard one.
+                                           FontCase{7, 53, FontChoice::Standard},
+                                           FontCase{-1, 53, FontChoice::Standard}));
 
 // The longest header the dialog takes, printed at column 2, ends on the line's last column; the reports' own
 // lines (a rule of 75 from column 2) fit the line at every font.
 TEST(Printout, HeaderAndReportLinesFitTheLineAtEveryFont) {
-    for (int font = 0; font <= 3; ++font) {
+    for (int font = FontChoice::Standard; font <= FontChoice::Courier12; ++font) {
         SCOPED_TRACE(font);
-        AppState state;
-        state.PrinterFontChoice = static_cast<Integer>(font);
-        Printout out(state);
+        Printout out(font);
         out.SetupPrinterFont();
         out.PrintLineAt(2, std::string(static_cast<std::size_t>(Printout::HeaderLength(font)), 'h'));
         out.PrintLineAt(2, std::string(75, '_'));
@@ -128,14 +133,13 @@ TEST(Printout, HeaderAndReportLinesFitTheLineAtEveryFont) {
         EXPECT_LE(lines[2].size(), lines[1].size());
     }
     // Courier New is 0.6 em wide: 7.75 inches (558 points) hold 93 columns at 10 points, 84 at 11, 77 at 12.
-    EXPECT_EQ(Printout::LineColumns(0), 93);
-    EXPECT_EQ(Printout::LineColumns(2), 84);
-    EXPECT_EQ(Printout::LineColumns(3), 77);
+    EXPECT_EQ(Printout::LineColumns(FontChoice::Standard), 93);
+    EXPECT_EQ(Printout::LineColumns(FontChoice::Courier11), 84);
+    EXPECT_EQ(Printout::LineColumns(FontChoice::Courier12), 77);
 }
 
 TEST(Printout, FooterRunIsPageAndNumberWithBlanks) {
-    AppState state;
-    Printout p(state);
+    Printout p(FontChoice::Standard);
     p.SetupPrinterFont();
     p.PrintLineAt(2, "x");
     p.PageFooter();
@@ -149,8 +153,7 @@ TEST(Printout, FooterRunIsPageAndNumberWithBlanks) {
 }
 
 TEST(Printout, NumberFollowsTheTextWithItsSignPlace) {
-    AppState state;
-    Printout p(state);
+    Printout p(FontChoice::Standard);
     p.PrintAt(40, "Page");
     p.PrintNumber(3);
     p.EndLine();
@@ -170,8 +173,7 @@ TEST(Printout, NumberFollowsTheTextWithItsSignPlace) {
 }
 
 TEST(Printout, ColumnsOnTheLineAndPastIt) {
-    AppState state;
-    Printout p(state);
+    Printout p(FontChoice::Standard);
     p.PrintAt(1, "abcd");
     p.PrintAt(5, "e"); // exactly where the line stands: stays on it
     p.PrintAt(8, "f");
@@ -186,8 +188,7 @@ TEST(Printout, ColumnsOnTheLineAndPastIt) {
 }
 
 TEST(Printout, LineBreaksInsideATextGoOnAtColumnOne) {
-    AppState state;
-    Printout p(state);
+    Printout p(FontChoice::Standard);
     p.PrintLineAt(5, "Additional  Payments\r\n\r\n  1    500.00");
     p.PrintAt(30, "a\r\nb");
     p.PrintLineAt(10, "c");
@@ -203,9 +204,7 @@ TEST(Printout, LineBreaksInsideATextGoOnAtColumnOne) {
 }
 
 TEST(Printout, FinishAfterAFooterAddsNoBlankPage) {
-    AppState state;
-    state.PrinterFontChoice = 2;
-    Printout p(state);
+    Printout p(FontChoice::Courier11);
     p.SetupPrinterFont();
     p.PrintLineAt(2, "Header");
     p.PageFooter();
@@ -217,8 +216,7 @@ TEST(Printout, FinishAfterAFooterAddsNoBlankPage) {
 }
 
 TEST(Printout, NewPageOnAnEmptyPageEjectsNothing) {
-    AppState state;
-    Printout p(state);
+    Printout p(FontChoice::Standard);
     p.NewPage();
     p.PrintLineAt(1, "one");
     p.NewPage();

@@ -44,7 +44,7 @@ protected:
 TEST_F(SettingsFile, WritesTheOneLineByteForByte) {
     AppState state;
     state.CurrencySymbol = "DM";
-    state.PrinterFontChoice = 2;
+    state.PrinterFontChoice = FontChoice::Courier11;
     state.UserName = "Home Office";
     ASSERT_TRUE(WriteSettings(path_, state));
     EXPECT_EQ(ReadBytes(), "\"DM\",2,\"Home Office\"\r\n");
@@ -55,21 +55,21 @@ TEST_F(SettingsFile, WritesTheOneLineByteForByte) {
 TEST_F(SettingsFile, ReadsBackWhatItWrote) {
     AppState written;
     written.CurrencySymbol = "€";
-    written.PrinterFontChoice = 3;
+    written.PrinterFontChoice = FontChoice::Courier12;
     written.UserName = "  Smith, Jane  ";
     ASSERT_TRUE(WriteSettings(path_, written));
 
     AppState read;
     EXPECT_TRUE(ReadSettings(path_, read));
     EXPECT_EQ(read.CurrencySymbol, "€");
-    EXPECT_EQ(read.PrinterFontChoice, 3);
+    EXPECT_EQ(read.PrinterFontChoice, FontChoice::Courier12);
     EXPECT_EQ(read.UserName, "  Smith, Jane  ");
     EXPECT_EQ(read.LinesPerPage, 0) << "a good file leaves the lines per page to the printer set-up";
 }
 
 TEST_F(SettingsFile, AnEmptySymbolIsWrittenEmptyAndReadAsDollar) {
     AppState written;
-    written.PrinterFontChoice = 1;
+    written.PrinterFontChoice = FontChoice::Courier10;
     written.UserName = "";
     ASSERT_TRUE(WriteSettings(path_, written));
     EXPECT_EQ(ReadBytes(), "\"\",1,\"\"\r\n");
@@ -77,14 +77,14 @@ TEST_F(SettingsFile, AnEmptySymbolIsWrittenEmptyAndReadAsDollar) {
     AppState read;
     EXPECT_FALSE(ReadSettings(path_, read)) << "an empty name hides the label";
     EXPECT_EQ(read.CurrencySymbol, "$");
-    EXPECT_EQ(read.PrinterFontChoice, 1);
+    EXPECT_EQ(read.PrinterFontChoice, FontChoice::Courier10);
     EXPECT_EQ(read.LinesPerPage, 0);
 }
 
 struct ReadCase {
     const char* bytes; // nullptr: no file at all
     const char* symbol;
-    int font;
+    int font; // the file holds the font choice as its number (FontChoice)
     const char* name;
     bool showName;
     int linesPerPage;
@@ -154,7 +154,7 @@ TEST_F(SettingsFile, BinaryJunkReadsAsTheDefaults) {
     AppState state;
     EXPECT_FALSE(ReadSettings(path_, state));
     EXPECT_EQ(state.CurrencySymbol, "$");
-    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.PrinterFontChoice, FontChoice::Standard);
     EXPECT_EQ(state.UserName, "");
     EXPECT_EQ(state.LinesPerPage, 53);
 }
@@ -214,7 +214,7 @@ TEST_F(SettingsFile, AnEarlierUtf8FileReadsAsItWasAndIsSavedInWindows1252) {
     AppState state;
     ASSERT_TRUE(ReadSettings(path_, state));
     EXPECT_EQ(state.CurrencySymbol, "€");
-    EXPECT_EQ(state.PrinterFontChoice, 2);
+    EXPECT_EQ(state.PrinterFontChoice, FontChoice::Courier11);
     EXPECT_EQ(state.UserName, "Müller");
     ASSERT_TRUE(WriteSettings(path_, state));
     EXPECT_EQ(ReadBytes(), "\"\x80\",2,\"M\xFCller\"\r\n");

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(ChangeFntTest, OpensWithTheCurrentSettings) {
-    state.PrinterFontChoice = 2;
+    state.PrinterFontChoice = FontChoice::Courier11;
     state.CurrencySymbol = "kr";
     state.UserName = "Home";
     RunDialog([&](ChangeFnt& dialog) {
@@ -80,7 +80,7 @@ TEST_F(ChangeFntTest, OpensWithTheCurrentSettings) {
 TEST_F(ChangeFntTest, LeavingWritesTheSettingsLine) {
     RunDialog([&](ChangeFnt& dialog) {
         QTest::mouseClick(dialog.PtrFt[2], Qt::LeftButton);
-        EXPECT_EQ(state.PrinterFontChoice, 2) << "at once";
+        EXPECT_EQ(state.PrinterFontChoice, FontChoice::Courier11) << "at once";
         QTest::mouseClick(dialog.InCurrency, Qt::LeftButton);
         EXPECT_EQ(dialog.InCurrency->text().toStdString(), "") << "a click empties the symbol";
         QTest::keyClicks(dialog.InCurrency, QStringLiteral("DM"));
@@ -105,10 +105,10 @@ TEST_F(ChangeFntTest, ASingleCharacterSymbolShowsRightJustifiedAndIsStoredWithou
         // The first key empties the field.
         QTest::keyClicks(dialog.InCurrency, QStringLiteral("E"));
         EXPECT_EQ(dialog.InCurrency->text().toStdString(), "E");
-        EXPECT_EQ(state.FieldDirty, 1);
+        EXPECT_EQ(state.FieldDirty, Flag::On);
         QTest::keyClick(dialog.InCurrency, Qt::Key_Tab);
         EXPECT_EQ(dialog.InCurrency->text().toStdString(), " E");
-        EXPECT_EQ(state.FieldDirty, 0);
+        EXPECT_EQ(state.FieldDirty, Flag::Off);
         Leave(dialog);
     });
     EXPECT_EQ(state.CurrencySymbol, "E");
@@ -123,7 +123,7 @@ TEST_F(ChangeFntTest, DeleteAsTheFirstKeyEmptiesTheSymbol) {
         dialog.InCurrency->setCursorPosition(0);
         QTest::keyClick(dialog.InCurrency, Qt::Key_Delete);
         EXPECT_EQ(dialog.InCurrency->text().toStdString(), "");
-        EXPECT_EQ(state.FieldDirty, 1);
+        EXPECT_EQ(state.FieldDirty, Flag::On);
         QTest::keyClicks(dialog.InCurrency, QStringLiteral("E"));
         Leave(dialog);
     });
@@ -215,7 +215,7 @@ TEST_F(ChangeFntTest, AFailedWriteIsSilentAndTheSettingsStillHold) {
         QTest::mouseClick(dialog.PtrFt[3], Qt::LeftButton);
         Leave(dialog);
     });
-    EXPECT_EQ(state.PrinterFontChoice, 3);
+    EXPECT_EQ(state.PrinterFontChoice, FontChoice::Courier12);
     EXPECT_TRUE(seams.messages.empty());
 }
 

@@ -34,7 +34,7 @@ public:
         const auto reset = [this] {
             ++resets;
             log += "reset ";
-            state.FieldDirty = 1;
+            state.FieldDirty = Flag::On;
             MGrid->ClearDataArea();
             state.RowCount = 0;
         };
@@ -99,7 +99,7 @@ protected:
         page = static_cast<InputPage*>(frame->Show(QStringLiteral("InputPage")));
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        state.FieldDirty = 0;
+        state.FieldDirty = Flag::Off;
     }
 
     // The widget that holds the focus for a control and gets its keys.
@@ -133,7 +133,7 @@ TEST_F(EntryFieldTest, FirstKeyReplacesTheShownRateAndLeavingShowsItsForm) {
     EXPECT_EQ(page->InRate->Text(), "         7.500%");
     // The value was stored before the button acted.
     EXPECT_EQ(page->slotsAtCalculate, (std::vector<double>{0, 7.5, 0}));
-    EXPECT_EQ(state.FieldDirty, 0);
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
     EXPECT_EQ(page->resets, 1);
     EXPECT_EQ(seams.beeps, 0);
 }
@@ -457,7 +457,7 @@ TEST_F(EntryFieldTest, FirstKeyReplacesTheTextAlsoAfterAnotherControlRanTheReset
     // A pick in a fixed choice leaves FieldDirty at 1; the rate's first key must still replace its text.
     Focus(page->Comperiod);
     Key(page->Comperiod, Qt::Key_Down);
-    ASSERT_EQ(state.FieldDirty, 1);
+    ASSERT_EQ(state.FieldDirty, Flag::On);
     Focus(page->InRate);
     Type(page->InRate, "8");
     EXPECT_EQ(page->InRate->Text(), "8");

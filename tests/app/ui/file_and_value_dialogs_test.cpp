@@ -1,8 +1,9 @@
+#include "app/core/file_dialogs.h"
 #include "app/core/window_names.h"
 #include "app/ui/desktop_seams.h"
 #include "app/ui/file_dir.h"
-#include "app/ui/fund_cur_val_input.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/value_input_dialog.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
@@ -28,24 +29,24 @@ TEST_F(FileDialogTest, RunFileDialogAsksWithTheModesFilterAndAnswersThroughTheSt
     file.close();
 
     // An open leaves the name of the file in memory: the caller names the new one once it has read it.
-    state.Mode = ModeCode::FundOpen;
+    state.Mode = FundMode::Open;
     state.CurrentFileName = "Earlier.FND";
     seams.AnswerOpenFile(existing);
     RunFileDialog(*context);
     EXPECT_EQ(state.CurrentFilePath, S(existing));
     EXPECT_EQ(state.CurrentFileName, "Earlier.FND");
-    EXPECT_EQ(state.Mode, ModeCode::FundOpen);
+    EXPECT_EQ(state.Mode, FundMode::Open);
 
-    state.Mode = ModeCode::NetWorthSave;
+    state.Mode = NetWorthMode::Save;
     seams.AnswerSaveFile(dir.filePath(QStringLiteral("New.nwt")));
     RunFileDialog(*context);
     EXPECT_EQ(state.CurrentFileName, "");
 
-    state.Mode = ModeCode::NetWorthOpen;
+    state.Mode = NetWorthMode::Open;
     state.CurrentFileName = "Home.nwt";
     seams.AnswerOpenFile(QString());
     RunFileDialog(*context);
-    EXPECT_EQ(state.Mode, ModeCode::FileDialogCancelled);
+    EXPECT_EQ(state.Mode, FileDialogMode::Cancelled);
     EXPECT_EQ(state.CurrentFilePath, "");
 
     EXPECT_EQ(seams.fileFilters.join('|').toStdString(),
@@ -99,58 +100,75 @@ TEST(DesktopFileDialog, SavesWithTheSuffixAndOpensInTheSamplesFolder) {
     EXPECT_EQ(DefaultSuffixOf(QStringLiteral("Investment Manager Database (*.fnd *.FND)")).toStdString(), "fnd");
 }
 
+// The value dialog's controls, by the form's names.
+struct ValueDialog {
+    QLabel* prompt;
+    QLineEdit* value;
+    QPushButton* cancel;
+    QPushButton* ok;
+};
+
+ValueDialog Controls(QDialog& dialog) {
+    EXPECT_NE(qobject_cast<ValueInputDialog*>(&dialog), nullptr);
+    ValueDialog d{dialog.findChild<QLabel*>("Label1"), dialog.findChild<QLineEdit*>("CurVal"),
+                  dialog.findChild<QPushButton*>("NoAccept"), dialog.findChild<QPushButton*>("Accept")};
+    EXPECT_TRUE(d.prompt && d.value && d.cancel && d.ok);
+    return d;
+}
+
 using ValueDialogTest = UiTest;
 
 TEST_F(ValueDialogTest, PricePromptTakesDecimalsOnlyAndAnswersOkOrCancel) {
-    state.Mode = ModeCode::Neutral;
-    state.InputDialogNumber = 4;
     seams.ExpectDialog(QStringLiteral("FundCurValInput"), [](QDialog& dialog) {
-        auto* d = qobject_cast<FundCurValInput*>(&dialog);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->Label1->text().toStdString(), "   Current Price per         Share");
-        EXPECT_EQ(d->NoAccept->text().toStdString(), "&Cancel");
-        EXPECT_EQ(d->Accept->text().toStdString(), "&OK");
-        QTest::keyClicks(d->CurVal, QStringLiteral("1a2.5-"));
-        EXPECT_EQ(d->CurVal->text().toStdString(), "12.5");
-        QTest::keyClick(d->CurVal, Qt::Key_Backspace);
+        const ValueDialog d = Controls(dialog);
+        ASSERT_NE(d.ok, nullptr);
+        EXPECT_EQ(d.prompt->text().toStdString(), "   Current Price per         Share");
+        EXPECT_EQ(d.cancel->text().toStdString(), "&Cancel");
+        EXPECT_EQ(d.ok->text().toStdString(), "&OK");
+        QTest::keyClicks(d.value, QStringLiteral("1a2.5-"));
+        EXPECT_EQ(d.value->text().toStdString(), "12.5");
+        QTest::keyClick(d.value, Qt::Key_Backspace);
         // A pasted text with a letter is refused as a whole.
-        d->CurVal->insert(QStringLiteral("7x"));
-        EXPECT_EQ(d->CurVal->text().toStdString(), "12.");
-        QTest::mouseClick(d->Accept, Qt::LeftButton);
+        d.value->insert(QStringLiteral("7x"));
+        EXPECT_EQ(d.value->text().toStdString(), "12.");
+        QTest::mouseClick(d.ok, Qt::LeftButton);
     });
-    RunValueDialog(*context);
-    EXPECT_EQ(state.InputDialogText, "12.");
-    EXPECT_EQ(state.InputDialogNumber, 0);
+    EXPECT_EQ(AskValue(*context, Q(PricePrompt)), QStringLiteral("12."));
     EXPECT_EQ(seams.beeps, 2);
 
     seams.ExpectDialog(QStringLiteral("FundCurValInput"), [](QDialog& dialog) {
-        auto* d = qobject_cast<FundCurValInput*>(&dialog);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->CurVal->text().toStdString(), "");
-        QTest::keyClicks(d->CurVal, QStringLiteral("3"));
-        QTest::keyClick(d->CurVal, Qt::Key_Escape);
+        const ValueDialog d = Controls(dialog);
+        ASSERT_NE(d.value, nullptr);
+        EXPECT_EQ(d.value->text().toStdString(), "");
+        QTest::keyClicks(d.value, QStringLiteral("3"));
+        QTest::keyClick(d.value, Qt::Key_Escape);
     });
-    RunValueDialog(*context);
-    EXPECT_EQ(state.InputDialogText, "");
+    EXPECT_EQ(AskValue(*context, Q(PricePrompt)), std::nullopt);
+
+    // OK with nothing typed is the same as a cancel.
+    seams.ExpectDialog(QStringLiteral("FundCurValInput"), [](QDialog& dialog) {
+        const ValueDialog d = Controls(dialog);
+        ASSERT_NE(d.ok, nullptr);
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(AskValue(*context, Q(PricePrompt)), std::nullopt);
 }
 
 // In a comma locale the price is typed or pasted with the user's decimal comma and answered with a point.
 TEST_F(ValueDialogTest, APriceTakesTheDecimalCommaOfACommaLocale) {
     seams.decimalSeparator = ',';
-    state.Mode = ModeCode::Neutral;
     for (const char* pasted : {"", "1.234,5"}) {
         seams.ExpectDialog(QStringLiteral("FundCurValInput"), [pasted](QDialog& dialog) {
-            auto* d = qobject_cast<FundCurValInput*>(&dialog);
-            ASSERT_NE(d, nullptr);
+            const ValueDialog d = Controls(dialog);
+            ASSERT_NE(d.value, nullptr);
             if (*pasted == 0) {
-                QTest::keyClicks(d->CurVal, QStringLiteral("20,5"));
+                QTest::keyClicks(d.value, QStringLiteral("20,5"));
             } else {
-                d->CurVal->insert(QString::fromLatin1(pasted));
+                d.value->insert(QString::fromLatin1(pasted));
             }
-            QTest::mouseClick(d->Accept, Qt::LeftButton);
+            QTest::mouseClick(d.ok, Qt::LeftButton);
         });
-        RunValueDialog(*context);
-        EXPECT_EQ(state.InputDialogText, *pasted == 0 ? "20.5" : "1234.5");
+        EXPECT_EQ(AskValue(*context, Q(PricePrompt)), QString::fromLatin1(*pasted == 0 ? "20.5" : "1234.5"));
     }
     EXPECT_EQ(seams.beeps, 0);
 }

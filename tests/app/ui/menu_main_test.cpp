@@ -86,9 +86,13 @@ struct OpenCase {
 
 TEST_F(MenuMainTest, SetsTheVariablesThenHidesAndOpensTheWindow) {
     const OpenCase cases[] = {
-        {"Savings", "SavingsCalc", 1, 0},       {"SavingComp", "SavingsCalc", 2, 0}, {"LoanPmt", "MortgageCalc", 0, 2},
-        {"Canadian", "MortgageCalc", 0, 1},     {"Plan401K", "Plan401KCalc", 0, 0},  {"Manager", "FundMenu", 0, 0},
-        {"Compound", "FindCompoundCalc", 0, 0},
+        {"Savings", "SavingsCalc", SavingsMode::Single, 0},
+        {"SavingComp", "SavingsCalc", SavingsMode::Comparison, 0},
+        {"LoanPmt", "MortgageCalc", NeutralMode, LoanKindCode::Loan},
+        {"Canadian", "MortgageCalc", NeutralMode, LoanKindCode::Mortgage},
+        {"Plan401K", "Plan401KCalc", NeutralMode, 0},
+        {"Manager", "FundMenu", NeutralMode, 0},
+        {"Compound", "FindCompoundCalc", NeutralMode, 0},
     };
     for (const auto& c : cases) {
         frame->Register(QString::fromLatin1(c.window),
@@ -96,8 +100,8 @@ TEST_F(MenuMainTest, SetsTheVariablesThenHidesAndOpensTheWindow) {
     }
     const QPointer<MenuMain> menu = ShowMenu();
     for (const auto& c : cases) {
-        state.Mode = 0;
-        state.LoanKind = 0;
+        state.Mode = NeutralMode;
+        state.LoanKind = 0; // no variant chosen yet
         QPushButton* button = Button(menu, c.button);
         ASSERT_TRUE(button->isEnabled()) << c.button;
         Press(button);

@@ -62,7 +62,7 @@ TEST_F(StartUpTest, ANameInTheFileShowsOnTheMenu) {
     EXPECT_TRUE(menu->MyName->isVisibleTo(menu));
     EXPECT_EQ(menu->MyName->text().toStdString(), "Home Office");
     EXPECT_EQ(state.CurrencySymbol, "DM");
-    EXPECT_EQ(state.PrinterFontChoice, 2);
+    EXPECT_EQ(state.PrinterFontChoice, FontChoice::Courier11);
 }
 
 TEST_F(StartUpTest, ADamagedFileKeepsTheSymbolAndHidesTheName) {
@@ -70,7 +70,7 @@ TEST_F(StartUpTest, ADamagedFileKeepsTheSymbolAndHidesTheName) {
     const QPointer<MenuMain> menu = StartUp(*context, *frame, SettingsPath());
     EXPECT_FALSE(menu->MyName->isVisibleTo(menu));
     EXPECT_EQ(state.CurrencySymbol, "DM");
-    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.PrinterFontChoice, FontChoice::Standard);
     EXPECT_EQ(state.UserName, "");
     EXPECT_EQ(state.LinesPerPage, 53);
 }

@@ -17,7 +17,7 @@ using testing::Page;
 using testing::PagesOf;
 using testing::Place;
 
-AppState Calculated(double capital, double rate, double years, int font = 0) {
+AppState Calculated(double capital, double rate, double years, int font = FontChoice::Standard) {
     AppState s;
     s.CurrencySymbol = "$";
     s.PrinterFontChoice = static_cast<Integer>(font);
@@ -97,7 +97,7 @@ TEST(CapitalReport, FiftyYearsBreakAfterTheThirtyFifthYear) {
 
 // The page length follows the printer font: 63 lines with Courier New 10 point break after the 45th year.
 TEST(CapitalReport, PageLengthFollowsTheFont) {
-    const AppState s = Calculated(100000, 20, 50, 1);
+    const AppState s = Calculated(100000, 20, 50, FontChoice::Courier10);
     const std::vector<Page> pages = PagesOf(PrintCapitalReport(s));
     ASSERT_EQ(pages.size(), 2U);
     ASSERT_GE(pages[0].size(), 4U);

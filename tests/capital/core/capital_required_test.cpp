@@ -183,26 +183,26 @@ TEST(CapitalRequired, RefusalsLeaveNoResults) {
 TEST(CapitalRequired, ResetClearsResultsUnlessHelpIsShown) {
     AppState s = Loaded(100000, 20, 25);
     ASSERT_TRUE(CalculateCapital(s).completed);
-    s.HelpShown = 1;
+    s.HelpShown = Flag::On;
     EXPECT_EQ(ResetCapital(s, true), CapitalResetView::Keep);
     EXPECT_EQ(s.RowCount, 25);
-    EXPECT_EQ(s.FieldDirty, 1);
-    s.HelpShown = 0;
+    EXPECT_EQ(s.FieldDirty, Flag::On);
+    s.HelpShown = Flag::Off;
     EXPECT_EQ(ResetCapital(s, false), CapitalResetView::ClearGrid);
     EXPECT_EQ(s.RowCount, 0);
-    EXPECT_EQ(s.FieldDirty, 1);
+    EXPECT_EQ(s.FieldDirty, Flag::On);
     EXPECT_EQ(ResetCapital(s, true), CapitalResetView::ClearGridAndCloseHelp);
-    EXPECT_EQ(s.FieldDirty, 0);
+    EXPECT_EQ(s.FieldDirty, Flag::Off);
 }
 
 TEST(CapitalRequired, GraphAndPrinterNeedResults) {
     AppState s = Loaded(100000, 20, 25);
     EXPECT_EQ(CapitalShowGraph(s), (CapitalMessage{"Advisory", "No Data to work with. Calculate."}));
-    EXPECT_EQ(s.GraphSource, 0);
+    EXPECT_EQ(s.GraphSource, GraphSourceCode::None);
     EXPECT_EQ(CapitalPrintRefusal(s), (CapitalMessage{"Help", "No data to print. Calculate."}));
     ASSERT_TRUE(CalculateCapital(s).completed);
     EXPECT_EQ(CapitalShowGraph(s), std::nullopt);
-    EXPECT_EQ(s.GraphSource, 5);
+    EXPECT_EQ(s.GraphSource, GraphSourceCode::CapitalRequired);
     EXPECT_EQ(CapitalPrintRefusal(s), std::nullopt);
 }
 
@@ -227,15 +227,15 @@ TEST(CapitalRequired, LeavingReleasesTheTables) {
     AppState s = Loaded(100000, 20, 25);
     ASSERT_TRUE(CalculateCapital(s).completed);
     s.ReportPages.Allocate(3);
-    s.Mode = 3;
-    s.GraphSource = 5;
+    s.Mode = SavingsMode::Comparison; // left by another window
+    s.GraphSource = GraphSourceCode::CapitalRequired;
     LeaveCapitalState(s);
     EXPECT_FALSE(s.WorkTable.IsAllocated());
     EXPECT_FALSE(s.InputValues.IsAllocated());
     EXPECT_FALSE(s.ReportPages.IsAllocated());
-    EXPECT_EQ(s.Mode, 0);
+    EXPECT_EQ(s.Mode, NeutralMode);
     EXPECT_EQ(s.RowCount, 0);
-    EXPECT_EQ(s.GraphSource, 0);
+    EXPECT_EQ(s.GraphSource, GraphSourceCode::None);
 }
 
 TEST(CapitalRequired, QuickHelpLineByLine) {

@@ -236,7 +236,7 @@ TEST_F(CapitalTest, PrintoutAndGraphNeedResults) {
     AccessKey(Qt::Key_S);
     QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_TRUE(graphs);
-    EXPECT_EQ(state.GraphSource, 5);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::CapitalRequired);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
     Press(graphs->GExit);
     EXPECT_EQ(frame->Current(), w.data());
@@ -253,7 +253,7 @@ TEST_F(CapitalTest, ExitReleasesTheTablesAndOpensAfresh) {
     EXPECT_FALSE(w);
     EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
     EXPECT_FALSE(state.WorkTable.IsAllocated());
     EXPECT_FALSE(state.InputValues.IsAllocated());
 

@@ -61,7 +61,7 @@ const std::string RuleLine = " " + std::string(78, '_') + " ";
 TEST(CompoundGrowth, LoadShowsTheExample) {
     AppState s;
     s.CurrencySymbol = "$";
-    s.Mode = 2;
+    s.Mode = SavingsMode::Comparison; // left by another window
     LoadCompoundState(s);
     const FieldRule& cost = FieldRuleFor("FindCompoundCalc", "InCost");
     const FieldRule& value = FieldRuleFor("FindCompoundCalc", "InValNow");
@@ -74,7 +74,7 @@ TEST(CompoundGrowth, LoadShowsTheExample) {
     EXPECT_EQ(LimitReplacement(term, "51", "$"), "50");
     EXPECT_EQ(CompoundLoadName, "XYZ mutual fund.");
     EXPECT_EQ(s.CurrentIndex, 24);
-    EXPECT_EQ(s.Mode, 0);
+    EXPECT_EQ(s.Mode, NeutralMode);
     EXPECT_EQ(s.SummaryTable.Upper(2), 28);
     EXPECT_EQ(s.ReportPages.Upper(), 3);
 }
@@ -215,15 +215,15 @@ TEST(CompoundGrowth, AFailedLineChangesNothing) {
 TEST(CompoundGrowth, ResetClearsTheGridOnlyBeforeTheFirstLine) {
     Window w;
     EXPECT_TRUE(ResetCompound(w.s, w.entryCount, false).clearGrid);
-    w.s.HelpShown = 1;
+    w.s.HelpShown = Flag::On;
     const CompoundResetView keep = ResetCompound(w.s, w.entryCount, true);
     EXPECT_TRUE(keep.keep);
-    EXPECT_EQ(w.s.FieldDirty, 1);
-    w.s.HelpShown = 0;
+    EXPECT_EQ(w.s.FieldDirty, Flag::On);
+    w.s.HelpShown = Flag::Off;
     const CompoundResetView close = ResetCompound(w.s, w.entryCount, true);
     EXPECT_TRUE(close.closeHelp);
     EXPECT_TRUE(close.clearGrid);
-    EXPECT_EQ(w.s.FieldDirty, 0);
+    EXPECT_EQ(w.s.FieldDirty, Flag::Off);
     ASSERT_TRUE(w.Calculate(1000, 2000, 5, "A").completed);
     EXPECT_FALSE(ResetCompound(w.s, w.entryCount, false).clearGrid);
     EXPECT_EQ(w.s.RowCount, 1);
@@ -248,14 +248,14 @@ TEST(CompoundGrowth, NameKeepsToTheFieldsRules) {
 
 TEST(CompoundGrowth, GraphAndPrinterNeedLines) {
     Window w;
-    w.s.Mode = 2; // left by another window; the graph still reads rates
+    w.s.Mode = SavingsMode::Comparison; // left by another window; the graph still reads rates
     EXPECT_EQ(CompoundShowGraph(w.s), (CompoundMessage{"Advisory", "No Data to work with. Calculate."}));
     EXPECT_EQ(CompoundPrintRefusal(w.s), (CompoundMessage{"Help", "No data to print."}));
     LoadCompoundState(w.s);
     ASSERT_TRUE(w.Calculate(10000, 20000, 5, "XYZ mutual fund.").completed);
     ASSERT_TRUE(w.Calculate(25000, 200000, 20, "House").completed);
     EXPECT_EQ(CompoundShowGraph(w.s), std::nullopt);
-    EXPECT_EQ(w.s.GraphSource, 6);
+    EXPECT_EQ(w.s.GraphSource, GraphSourceCode::CompoundGrowth);
     const GraphDrawing d = LoadGraph(w.s, 0);
     EXPECT_EQ(d.kind, 6);
     EXPECT_EQ(d.title, "Annual compound growth comparisons");
@@ -270,14 +270,14 @@ TEST(CompoundGrowth, GraphAndPrinterNeedLines) {
 TEST(CompoundGrowth, LeavingReleasesTheTables) {
     Window w;
     ASSERT_TRUE(w.Calculate(1000, 2000, 5, "A").completed);
-    w.s.GraphSource = 6;
+    w.s.GraphSource = GraphSourceCode::CompoundGrowth;
     LeaveCompoundState(w.s);
     EXPECT_FALSE(w.s.InputValues.IsAllocated());
     EXPECT_FALSE(w.s.ReportPages.IsAllocated());
     EXPECT_FALSE(w.s.WorkTable.IsAllocated());
     EXPECT_EQ(w.s.RowCount, 0);
-    EXPECT_EQ(w.s.GraphSource, 0);
-    EXPECT_EQ(w.s.Mode, 0);
+    EXPECT_EQ(w.s.GraphSource, GraphSourceCode::None);
+    EXPECT_EQ(w.s.Mode, NeutralMode);
 }
 
 TEST(CompoundGrowth, QuickHelpLineByLine) {

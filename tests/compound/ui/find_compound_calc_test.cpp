@@ -189,7 +189,7 @@ TEST_F(CompoundTest, TheListGrowsToTwentyTwoLinesAndOutlivesEdits) {
     AccessKey(Qt::Key_S);
     QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_TRUE(graphs);
-    EXPECT_EQ(state.GraphSource, 6);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::CompoundGrowth);
     EXPECT_EQ(state.GraphTitle, "Annual compound growth comparisons");
     Press(graphs->GExit);
     EXPECT_EQ(frame->Current(), w.data());

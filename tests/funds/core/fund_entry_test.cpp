@@ -38,7 +38,7 @@ TEST(FundEntry, EachTypeIsStoredWithItsSignAndBookValue) {
         state.CurrentIndex = 1;
         LookUpTransactionName(state);
         EXPECT_EQ(state.TransactionName, c.name);
-        EXPECT_EQ(state.FileChanged, 1);
+        EXPECT_EQ(state.FileChanged, Flag::On);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(FundEntry, RefusedRecordsChangeNothing) {
     };
     for (const RefusalCase& c : cases) {
         AppState state = SmallPortfolio();
-        state.FileChanged = 0;
+        state.FileChanged = Flag::Off;
         const FundFile before = FundFileOf(state);
         state.InputValues(1) = Money(c.price);
         state.InputValues(2) = Money(c.number);
@@ -96,21 +96,21 @@ TEST(FundEntry, RefusedRecordsChangeNothing) {
         EXPECT_EQ(outcome.message->title, c.title) << c.what;
         EXPECT_EQ(outcome.message->text, c.text) << c.what;
         EXPECT_EQ(FundFileOf(state), before) << c.what;
-        EXPECT_EQ(state.FileChanged, 0) << c.what;
+        EXPECT_EQ(state.FileChanged, Flag::Off) << c.what;
     }
 }
 
 TEST(FundEntry, CorrectionReplacesTheRecordOnDisplay) {
     AppState state = SmallPortfolio();
     ShowRecord(state, 4, UsDates);
-    state.Mode = 1;
+    state.Mode = RecordEntryMode::Correcting;
     state.InputValues(1) = Money("13");
     const StoreOutcome refused = StoreRecord(state, "S", "9/1/98", Today(), UsDates);
     ASSERT_TRUE(refused.stored);
     EXPECT_EQ(state.RecordCount, 4);
     EXPECT_EQ(CurrencyFileText(state.WorkTable(BookColumn, 4)), "-495");
-    EXPECT_EQ(state.Mode, 0);
-    state.Mode = 1;
+    EXPECT_EQ(state.Mode, RecordEntryMode::Adding);
+    state.Mode = RecordEntryMode::Correcting;
     state.InputValues(4) = Money("1");
     EXPECT_EQ(StoreRecord(state, "S", "9/1/98", Today(), UsDates).message->text.substr(0, 21), "Record not Corrected.");
 }
@@ -128,7 +128,7 @@ TEST(FundEntry, AtAThousandRecordsACorrectionIsStoredAndAnAdditionRefused) {
     EXPECT_FALSE(added.stored);
     EXPECT_EQ(added.message, RecordLimitMessage());
     EXPECT_EQ(added.message->text, "Files are limited to 1000 records\r\nYou will have to start a new\r\nFile.");
-    state.Mode = 1;
+    state.Mode = RecordEntryMode::Correcting;
     state.RecordCursor = 500;
     EXPECT_TRUE(StoreRecord(state, "B", "1/2/2000", Today(), UsDates).stored);
     EXPECT_EQ(state.RecordCount, 1000);
@@ -210,7 +210,7 @@ TEST(FundEntry, AddingFunds) {
     EXPECT_FALSE(full.added);
     EXPECT_EQ(full.message->text, "Funds are limited to 30. \r\nYou will have to start a new\r\n File.");
     EXPECT_EQ(state.RowCount, 30);
-    EXPECT_EQ(state.FileChanged, 0); // a fund name alone does not change the file
+    EXPECT_EQ(state.FileChanged, Flag::Off); // a fund name alone does not change the file
 }
 
 TEST(FundEntry, EntryHelpText) {
@@ -239,7 +239,7 @@ TEST(FundMenuRules, InformationAndLeaving) {
     EXPECT_FALSE(ChangedFileQuestion(emptied));
     EmptyFundTables(emptied);
     EXPECT_EQ(emptied.RowCount, 0);
-    EXPECT_EQ(emptied.FileChanged, 0);
+    EXPECT_EQ(emptied.FileChanged, Flag::Off);
     EXPECT_FALSE(emptied.WorkTable.IsAllocated());
     CreateFundTables(emptied);
     EXPECT_EQ(ShowFundInfo(emptied), " Funds = 0    Records = 0 ");

@@ -22,7 +22,7 @@ TEST(FundFile, SmallPortfolioReadsBackToTheSameTables) {
     const AppState written = SmallPortfolio();
     AppState read = FreshState();
     read.CurrentFilePath = "/home/user/SAVINGS.FND";
-    read.FileChanged = 0;
+    read.FileChanged = Flag::Off;
     EXPECT_FALSE(OpenFundFile(read, SmallPortfolioFile));
     EXPECT_EQ(FundFileOf(read), FundFileOf(written));
     EXPECT_EQ(read.RowCount, 2);
@@ -127,7 +127,7 @@ TEST(FundFile, DamagedFilesAreRefusedAndMemoryIsKept) {
         EXPECT_EQ(message->text, "File not found or wrong format. Check Filename and/or Directory");
         EXPECT_EQ(FundFileOf(state), before) << what;
         EXPECT_EQ(state.CurrentFileName, "KEEP.FND") << what;
-        EXPECT_EQ(state.FileChanged, 1) << what;
+        EXPECT_EQ(state.FileChanged, Flag::On) << what;
         EXPECT_EQ(state.SummaryTable(2, 1), Money("20")) << what;
         EXPECT_EQ(state.CurrentFilePath, "");
     }
@@ -186,7 +186,7 @@ TEST(FundFile, OpeningOverUnsavedWorkAsksFirst) {
     EXPECT_EQ(question->title, "Changed File in Memory");
     EXPECT_EQ(question->text,
               "SAVINGS.FND file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
-    state.FileChanged = 0;
+    state.FileChanged = Flag::Off;
     EXPECT_FALSE(ChangedFileQuestion(state));
 }
 
@@ -216,7 +216,7 @@ TEST(FundFile, OnlyACompleteWriteClearsTheChangedFlag) {
     };
     for (const SaveCase& c : cases) {
         AppState state = c.records ? SmallPortfolio() : FreshState();
-        state.FileChanged = 1;
+        state.FileChanged = Flag::On;
         state.CurrentFileName = "OLD.FND";
         std::string writtenPath, writtenBytes;
         const auto writer = [&](const std::string& path, const std::string& bytes) {
@@ -230,13 +230,13 @@ TEST(FundFile, OnlyACompleteWriteClearsTheChangedFlag) {
                 CancelSaveFundFile(state);
             } else {
                 state.CurrentFilePath = "/home/user/NEW.FND";
-                state.Mode = 2;
+                state.Mode = FundMode::Save;
                 message = SaveFundFile(state, writer);
             }
         }
         EXPECT_EQ(state.FileChanged, c.fileChangedAfter) << c.what;
         EXPECT_EQ(message ? message->text : "", c.message) << c.what;
-        EXPECT_EQ(state.Mode, 0) << c.what;
+        EXPECT_EQ(state.Mode, NeutralMode) << c.what;
         EXPECT_EQ(state.CurrentFilePath, "") << c.what;
         if (std::string(c.what) == "written") {
             EXPECT_EQ(writtenPath, "/home/user/NEW.FND");

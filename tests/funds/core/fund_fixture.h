@@ -41,7 +41,7 @@ inline void AddFundNamed(AppState& state, const std::string& name) {
 inline void AddRecord(AppState& state, int fund, const std::string& code, const std::string& date, const char* price,
                       const char* number, const char* commission, const char* cashDividend) {
     state.SelectedFund = static_cast<Integer>(fund);
-    state.Mode = 0;
+    state.Mode = RecordEntryMode::Adding;
     ResetEntrySlots(state);
     state.InputValues(1) = Money(price);
     state.InputValues(2) = Money(number);

@@ -29,7 +29,7 @@ TEST(FundSort, FundsByCharacterCodeAndEveryRecordKeepsItsFund) {
                                                             "beta B 1998-03-01 5 50", "beta C 1998-04-01 0 -3"}));
     EXPECT_EQ(state.WorkTable(FundColumn, 3), Money("3"));
     EXPECT_EQ(state.SummaryTable(2, 1), Currency()); // prices dropped
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
 }
 
 TEST(FundSort, EqualDatesEndWhereTheShellSortPutsThem) {
@@ -87,7 +87,7 @@ TEST(FundSort, DeletingRemovesTheChosenRecordAndNothingElse) {
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, expected) << "row " << row;
         EXPECT_EQ(state.RecordCodeDates(6), AppState::RecordCodeDate{});
-        EXPECT_EQ(state.FileChanged, 1);
+        EXPECT_EQ(state.FileChanged, Flag::On);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(FundSort, DeletingAnEmptyFundKeepsTheOthersAndTheirRecords) {
     AppState state = Awkward();
     AddFundNamed(state, "Empty");
     std::vector<std::string> before = RecordLines(state);
-    state.FileChanged = 0;
+    state.FileChanged = Flag::Off;
     state.SelectedFund = 4;
     EXPECT_EQ(DeleteSelected(state), Deleted::Fund);
     EXPECT_EQ(state.RowCount, 3);
@@ -105,7 +105,7 @@ TEST(FundSort, DeletingAnEmptyFundKeepsTheOthersAndTheirRecords) {
     EXPECT_EQ(state.SummaryNames(0, 3), "Ökofonds");
     EXPECT_EQ(state.SummaryNames(0, 4), "");
     EXPECT_EQ(RecordLines(state), before);
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
     // The deleted fund was the last one but not last by name: a fund in the middle goes the same way.
     AppState other = Awkward();
     AddFundNamed(other, "B middle");

@@ -62,9 +62,9 @@ TEST(FundValue, FundA) {
     EXPECT_EQ(grid.cells[4],
               (std::vector<std::string>{"Total:", "60.0000", "$539.75", "", "$1,200.00", "$660.25", "122.33%"}));
     EXPECT_EQ(grid.Cell(0, 5), "Gain or  Loss $");
-    EXPECT_EQ(state.ValueTableShown, 1);
-    // Graph source 0 draws the gain in percent of each fund.
-    state.GraphSource = 0;
+    EXPECT_EQ(state.ValueTableShown, Flag::On);
+    // The fund table's graph draws the gain in percent of each fund.
+    state.GraphSource = GraphSourceCode::FundTable;
     const GraphDrawing drawing = LoadGraph(state, 0);
     // A single fund is one bar with one legend entry.
     EXPECT_EQ(drawing.texts, (std::vector<std::string>{"Fund A"}));
@@ -170,7 +170,7 @@ TEST(FundValue, MissingPriceAndOverflowChangeNothing) {
             EXPECT_EQ(state.SummaryTable(col, row), priced(col, row));
         }
     }
-    EXPECT_EQ(state.ValueTableShown, 0);
+    EXPECT_EQ(state.ValueTableShown, Flag::Off);
     (void)before;
 }
 
@@ -205,7 +205,7 @@ TEST(FundValue, EmptyFundsAndNoRecords) {
     ASSERT_TRUE(message);
     EXPECT_EQ(message->text, "You have Added a Fund Name but have not entered a record in it. Either delete the Fund "
                              "name or add a record. I cannot work with an empty Fund.");
-    EXPECT_EQ(state.Mode, 10);
+    EXPECT_EQ(state.Mode, FundMode::NothingToValue);
     EXPECT_EQ(NoRecordsInMemory(FreshState())->text, "No Records in Memory");
     EXPECT_FALSE(NoRecordsInMemory(state));
 }
@@ -253,7 +253,7 @@ TEST(FundReport, RecordsReportOfFundA) {
         " Average Cost per Share   =     $8.9958",
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
 }
 
 TEST(FundReport, AverageCostIsResetInTheTableButNotInThePrintout) {
@@ -287,7 +287,8 @@ TEST(FundReport, TheFirstFooterFollowsThe43rdRecord) {
     }
     EXPECT_EQ(recordLines, 43);
     EXPECT_EQ(first.back(), std::string(39, ' ') + "Page 1");
-    EXPECT_EQ(state.LinesPerPage, 53);
+    EXPECT_EQ(Printout::LinesPerPage(job.pages[0].fontChoice), 53);
+    EXPECT_EQ(state.LinesPerPage, 0) << "the page length is the printout's own";
 }
 
 // A value wider than its field, or one that fills it right after the value before, keeps a blank before it
@@ -329,7 +330,7 @@ TEST(FundReport, WideValuesKeepABlankBeforeThemAndTheirLine) {
 // fits the paper, so it is never shrunk. The closing lines and the current value block of the fund follow the
 // last record on its page only where they fit.
 TEST(FundReport, NoPageIsLongerThanItsLinesAndTheFooter) {
-    for (int font = 0; font <= 3; ++font) {
+    for (int font = FontChoice::Standard; font <= FontChoice::Courier12; ++font) {
         for (int records = 30; records <= 130; ++records) {
             AppState state = FreshState();
             state.PrinterFontChoice = static_cast<Integer>(font);

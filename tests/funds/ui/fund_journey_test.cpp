@@ -23,7 +23,7 @@ void ClickCell(Grid* grid, int row, int col) {
 TEST_F(FundsTest, FromTheMainMenuThroughTheRecordsAndTodaysValueAndBack) {
     const QPointer<FundMenu> menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    OpenFile(menu, SamplePath);
+    OpenFile(SamplePath);
     ASSERT_EQ(state.RecordCount, 22);
 
     // Display Data, All Records: the records of every fund in one table.
@@ -32,7 +32,7 @@ TEST_F(FundsTest, FromTheMainMenuThroughTheRecordsAndTodaysValueAndBack) {
         ASSERT_NE(choose, nullptr);
         QTest::mouseClick(choose->AllRec, Qt::LeftButton);
     });
-    PressAccessKey(menu, 'D');
+    AccessKey('D');
     QPointer<FundTable> table = qobject_cast<FundTable*>(frame->Current());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(state.SelectedFund, 31);
@@ -40,10 +40,9 @@ TEST_F(FundsTest, FromTheMainMenuThroughTheRecordsAndTodaysValueAndBack) {
     EXPECT_FALSE(table->TGrid->CellText(1, 0).isEmpty());
     Press(table->TExit);
     ASSERT_EQ(frame->Current(), menu.data());
-    Reactivate();
 
     // Compute Current Value: a price for each fund, then the value table.
-    PressAccessKey(menu, 'C');
+    AccessKey('C');
     const QPointer<FundCurrValue> prices = qobject_cast<FundCurrValue*>(frame->Current());
     ASSERT_NE(prices, nullptr);
     ClickCell(prices->CPGrid, 1, 1);
@@ -51,7 +50,7 @@ TEST_F(FundsTest, FromTheMainMenuThroughTheRecordsAndTodaysValueAndBack) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    Press(prices->CurValOK);
+    Press(Child<QPushButton>(prices, "CurValOK"));
     table = qobject_cast<FundTable*>(frame->Current());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Current Value of all Funds");
@@ -59,7 +58,6 @@ TEST_F(FundsTest, FromTheMainMenuThroughTheRecordsAndTodaysValueAndBack) {
     EXPECT_EQ(table->TGrid->CellText(7, 4).toStdString(), "$24,315.00");
     Press(table->TExit);
     ASSERT_EQ(frame->Current(), menu.data());
-    Reactivate();
 
     // Nothing was changed, so leaving asks nothing and empties the tables.
     Press(menu->FExit);

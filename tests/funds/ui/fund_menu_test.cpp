@@ -1,5 +1,6 @@
 #include "fund_test_support.h"
 
+#include "app/core/window_names.h"
 #include "app/ui/ui_style.h"
 #include "funds/core/fund_file.h"
 #include "funds/ui/fund_choose.h"
@@ -27,7 +28,7 @@ TEST_F(FundsTest, MainMenuOpensTheMenuWithItsInformationAndQuickHelp) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Fund Management Menu");
     EXPECT_EQ(Text(menu->InfoBox), " Funds = 0    Records = 0 ");
-    EXPECT_EQ(Text(menu->Label1), "   Information");
+    EXPECT_EQ(Text(Child<QLabel>(menu, "Label1")), "   Information");
     EXPECT_EQ(state.SummaryNames(0, 31), "All Records");
     EXPECT_EQ(state.SummaryNames(1, 31), "31");
     // The records table and the current value are part of the program: their buttons are offered.
@@ -39,11 +40,11 @@ TEST_F(FundsTest, MainMenuOpensTheMenuWithItsInformationAndQuickHelp) {
                                        "Edit Records' to start new file or 'Open a File from Disk'.\r\n\r\nOpen the "
                                        "Dtasampl .Fnd file to use and learn all the features.\r\n\r\nBe sure to read "
                                        "'How to Use the Program' for full details."));
-    PressAccessKey(menu, 'H');
+    AccessKey('H');
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No Records to Save"));
-    PressAccessKey(menu, 'S');
+    AccessKey('S');
 
-    PressAccessKey(menu, 'X');
+    AccessKey('X');
     EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(frame->Current()->objectName().toStdString(), "MenuMain");
     EXPECT_FALSE(state.WorkTable.IsAllocated());
@@ -52,23 +53,23 @@ TEST_F(FundsTest, MainMenuOpensTheMenuWithItsInformationAndQuickHelp) {
 TEST_F(FundsTest, SampleOpensSortsAndSavesBackIdentical) {
     const QPointer<FundMenu> menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    OpenFile(menu, SamplePath);
+    OpenFile(SamplePath);
     EXPECT_EQ(seams.fileFilters.value(0).toStdString(), "Investment Manager Database (*.fnd *.FND)");
     EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
     EXPECT_EQ(frame->Current(), menu.data());
 
-    PressAccessKey(menu, 'R');
-    EXPECT_EQ(state.FileChanged, 1);
+    AccessKey('R');
+    EXPECT_EQ(state.FileChanged, Flag::On);
     EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
 
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("COPY.FND"));
     seams.AnswerSaveFile(copy);
-    PressAccessKey(menu, 'S');
+    AccessKey('S');
     EXPECT_EQ(seams.proposedNames.value(1).toStdString(), "DtaSampl.FND");
     EXPECT_EQ(Bytes(copy), Bytes(SamplePath));
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
     EXPECT_EQ(Text(menu->InfoBox), " COPY.FND    Funds = 4    Records = 22 ");
 
     // Saving over a file keeps its previous version, named by the time of the save; saving the same bytes
@@ -82,9 +83,9 @@ TEST_F(FundsTest, SampleOpensSortsAndSavesBackIdentical) {
         file.write("1,1,\"All Records\",\"31\"\r\n");
     }
     seams.AnswerSaveFile(older);
-    PressAccessKey(menu, 'S');
+    AccessKey('S');
     seams.AnswerSaveFile(copy);
-    PressAccessKey(menu, 'S');
+    AccessKey('S');
     EXPECT_EQ(Bytes(older), Bytes(SamplePath));
     EXPECT_EQ(Bytes(copy), Bytes(SamplePath));
     const QDir versions(data.filePath(QStringLiteral("Purselane/backups")));
@@ -93,7 +94,7 @@ TEST_F(FundsTest, SampleOpensSortsAndSavesBackIdentical) {
               QByteArray("1,1,\"All Records\",\"31\"\r\n"));
 
     // Saved: leaving asks nothing and empties everything, so the next visit starts clean.
-    PressAccessKey(menu, 'X');
+    AccessKey('X');
     EXPECT_EQ(state.RecordCount, 0);
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.CurrentFileName, "");
@@ -119,10 +120,10 @@ TEST_F(FundsTest, AFailedSaveKeepsTheFlagAndTheOldFile) {
     };
     const QPointer<FundMenu> menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    OpenFile(menu, target);
+    OpenFile(target);
     ASSERT_TRUE(
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    PressAccessKey(menu, 'R');
+    AccessKey('R');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seams.AnswerSaveFile(c.path);
@@ -130,30 +131,30 @@ TEST_F(FundsTest, AFailedSaveKeepsTheFlagAndTheOldFile) {
                             QString::fromLatin1(c.name) +
                                 QStringLiteral(" Bad filename, must be in the form MYFILE.FND\r\n") +
                                 QString::fromLatin1(c.reason));
-        PressAccessKey(menu, 'S');
-        EXPECT_EQ(state.FileChanged, 1);
+        AccessKey('S');
+        EXPECT_EQ(state.FileChanged, Flag::On);
         EXPECT_EQ(state.CurrentFileName, "KEEP.FND");
-        EXPECT_EQ(state.Mode, 0);
+        EXPECT_EQ(state.Mode, NeutralMode);
         EXPECT_EQ(state.CurrentFilePath, "");
     }
     // A cancelled save keeps it too.
     seams.AnswerSaveFile(QString());
-    PressAccessKey(menu, 'S');
-    EXPECT_EQ(state.FileChanged, 1);
+    AccessKey('S');
+    EXPECT_EQ(state.FileChanged, Flag::On);
     EXPECT_EQ(Bytes(target), Bytes(SamplePath));
 
     // So leaving still asks; Yes goes back to save.
     seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("KEEP.FND") + ChangedQuestion,
                         MessageAnswer::Yes);
-    PressAccessKey(menu, 'X');
+    AccessKey('X');
     ASSERT_FALSE(menu.isNull());
     EXPECT_EQ(state.RecordCount, 22);
     seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("KEEP.FND") + ChangedQuestion,
                         MessageAnswer::No);
-    PressAccessKey(menu, 'X');
+    AccessKey('X');
     EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(state.RecordCount, 0);
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
 }
 
 TEST_F(FundsTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsMemory) {
@@ -166,30 +167,30 @@ TEST_F(FundsTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsMemory) {
     }
     const QPointer<FundMenu> menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    OpenFile(menu, SamplePath);
-    PressAccessKey(menu, 'R');
+    OpenFile(SamplePath);
+    AccessKey('R');
 
     // Yes keeps the work: no file dialog comes up.
     seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("DtaSampl.FND") + ChangedQuestion,
                         MessageAnswer::Yes);
-    PressAccessKey(menu, 'O');
+    AccessKey('O');
     EXPECT_EQ(seams.fileFilters.size(), 1);
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
 
     // No goes on; a damaged file is refused and what was in memory stays.
     seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("DtaSampl.FND") + ChangedQuestion,
                         MessageAnswer::No);
     seams.ExpectMessage(QStringLiteral("Load File"),
                         QStringLiteral("File not found or wrong format. Check Filename and/or Directory"));
-    OpenFile(menu, damaged);
+    OpenFile(damaged);
     EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
     EXPECT_EQ(state.SummaryNames(0, 1), "Blue Chip Equity Fund");
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
 
     seams.ExpectMessage(QStringLiteral("Changed File in Memory"), QStringLiteral("DtaSampl.FND") + ChangedQuestion,
                         MessageAnswer::No);
-    OpenFile(menu, SamplePath);
-    EXPECT_EQ(state.FileChanged, 0);
+    OpenFile(SamplePath);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
     EXPECT_EQ(state.RecordCount, 22);
 }
 
@@ -199,7 +200,7 @@ TEST_F(FundsTest, OpeningWhatIsNoFileKeepsTheFileInMemory) {
     ScratchFolder scratch;
     const QPointer<FundMenu> menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    OpenFile(menu, SamplePath);
+    OpenFile(SamplePath);
     const std::string refused[] = {
         scratch.Fifo("FIFO.FND"),
         scratch.Folder("FOLDER.FND"),
@@ -209,7 +210,7 @@ TEST_F(FundsTest, OpeningWhatIsNoFileKeepsTheFileInMemory) {
         SCOPED_TRACE(path);
         seams.ExpectMessage(QStringLiteral("Load File"),
                             QStringLiteral("File not found or wrong format. Check Filename and/or Directory"));
-        OpenFile(menu, QString::fromStdString(path));
+        OpenFile(QString::fromStdString(path));
         EXPECT_EQ(frame->Current(), menu.data());
         EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
         EXPECT_EQ(state.SummaryNames(0, 1), "Blue Chip Equity Fund");
@@ -231,8 +232,8 @@ TEST_F(FundsTest, DisplayDataChoosesAFundFirst) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->Display->isEnabled());
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No Records in Memory"));
-    PressAccessKey(menu, 'D');
-    OpenFile(menu, SamplePath);
+    AccessKey('D');
+    OpenFile(SamplePath);
 
     // Cancel: the menu stays.
     seams.ExpectDialog(QStringLiteral("FundChoose"), [](QDialog& dialog) {
@@ -244,22 +245,21 @@ TEST_F(FundsTest, DisplayDataChoosesAFundFirst) {
         EXPECT_EQ(choose->Fund->currentRow(), 0);
         PressAccessKey(choose->Fund, 'C');
     });
-    PressAccessKey(menu, 'D');
+    AccessKey('D');
     EXPECT_EQ(state.SelectedFund, 0);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(frame->Current(), menu.data());
-    Reactivate();
 
-    // A fund chosen with Down and Enter opens the table with Mode 2.
+    // A fund chosen with Down and Enter opens the table, which then fills itself.
     seams.ExpectDialog(QStringLiteral("FundChoose"), [](QDialog& dialog) {
         auto* choose = qobject_cast<FundChoose*>(&dialog);
         ASSERT_NE(choose, nullptr);
         QTest::keyClick(choose->Fund, Qt::Key_Down);
         QTest::keyClick(choose->Fund, Qt::Key_Return);
     });
-    PressAccessKey(menu, 'D');
+    AccessKey('D');
     EXPECT_EQ(state.SelectedFund, 2);
-    EXPECT_EQ(state.Mode, 2);
+    EXPECT_EQ(state.Mode, FundMode::TableFromDisplay);
     EXPECT_NE(dynamic_cast<TablePage*>(frame->Current()), nullptr);
 }
 

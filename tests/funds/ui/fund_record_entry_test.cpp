@@ -20,29 +20,31 @@ protected:
             return nullptr;
         }
         if (sample) {
-            OpenFile(menu, SamplePath);
+            OpenFile(SamplePath);
         }
-        return OpenEntry(menu);
+        return OpenEntry();
     }
     // Add New Fund with a name typed in the name dialog.
-    void AddFund(FundRecordEntry* e, const QString& typed, const char* expectedName) {
+    void AddFund(const QString& typed, const char* expectedName) {
         seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [typed, expectedName](QDialog& dialog) {
-            auto* input = qobject_cast<PrinterHeaderInput*>(&dialog);
-            ASSERT_NE(input, nullptr);
-            EXPECT_EQ(input->FName->text().toStdString(), " Type in the name of the fund or company.");
-            EXPECT_EQ(input->Acept->text().toStdString(), "&Add Fund Name");
-            QTest::keyClicks(input->InFName, typed);
-            EXPECT_EQ(input->InFName->text().toStdString(), expectedName);
-            Press(input->Acept);
+            ASSERT_NE(qobject_cast<PrinterHeaderInput*>(&dialog), nullptr);
+            auto* prompt = Child<QLabel>(&dialog, "FName");
+            auto* name = Child<QLineEdit>(&dialog, "InFName");
+            auto* accept = Child<QPushButton>(&dialog, "Acept");
+            ASSERT_TRUE(prompt && name && accept);
+            EXPECT_EQ(prompt->text().toStdString(), " Type in the name of the fund or company.");
+            EXPECT_EQ(accept->text().toStdString(), "&Add Fund Name");
+            QTest::keyClicks(name, typed);
+            EXPECT_EQ(name->text().toStdString(), expectedName);
+            testing::Press(accept);
         });
-        PressAccessKey(e, 'F');
-        Reactivate();
+        AccessKey('F');
     }
     // Types a record into the boxes with Enter between them (adding state, focus in the code box), then saves.
-    void TypeRecord(FundRecordEntry* e, std::initializer_list<const char*> texts) {
+    void TypeRecord(std::initializer_list<const char*> texts) {
         EXPECT_EQ(Focused(), "InTrans");
         TypeEach(texts);
-        PressAccessKey(e, 'S');
+        AccessKey('S');
     }
 
     QPointer<FundMenu> menu;
@@ -55,21 +57,23 @@ TEST_F(EntryTest, OpensEmptyWithTheEntryHelp) {
     EXPECT_EQ(Text(e->NumFunds), " 4");
     EXPECT_EQ(Text(e->NumRec), " 22");
     EXPECT_EQ(Text(e->Done), "      DtaSampl.FND");
-    EXPECT_EQ(Text(e->Label2), " Transaction Date.");
+    EXPECT_EQ(Text(DateCaption(e)), " Transaction Date.");
     EXPECT_EQ(e->Funds->count(), 4);
     EXPECT_EQ(e->Funds->currentText().toStdString(), "");
     EXPECT_EQ(e->Funds->placeholderText().toStdString(), "Click Dn/Arrow for Funds List");
     EXPECT_EQ(Shown(e), "|||||||");
     EXPECT_FALSE(e->InTrans->isEnabled());
     EXPECT_FALSE(e->InDate->isEnabled());
-    const QString help = e->TxtBox->toPlainText();
+    auto* entryHelp = Child<QPlainTextEdit>(e, "TxtBox");
+    ASSERT_NE(entryHelp, nullptr);
+    const QString help = entryHelp->toPlainText();
     EXPECT_TRUE(help.startsWith(QStringLiteral("On startup the edit/display form on left will be blank")));
     EXPECT_TRUE(help.endsWith(QStringLiteral("Load the file DtaSampl.FND and try out all the features.")));
     // The help only scrolls.
-    e->TxtBox->setFocus(Qt::TabFocusReason);
-    Type(QStringLiteral("x"));
+    entryHelp->setFocus(Qt::TabFocusReason);
+    Keys(QStringLiteral("x"));
     EXPECT_EQ(seams.beeps, 1);
-    EXPECT_EQ(e->TxtBox->toPlainText(), help);
+    EXPECT_EQ(entryHelp->toPlainText(), help);
 }
 
 TEST_F(EntryTest, BrowsesAFundRecordByRecord) {
@@ -79,7 +83,7 @@ TEST_F(EntryTest, BrowsesAFundRecordByRecord) {
     EXPECT_EQ(e->Funds->currentText().toStdString(), "Blue Chip Equity Fund");
     EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$48.2500|60.0000|$29.9500||$2,924.9500|1");
     // Keys in the list only pick.
-    Type(QStringLiteral("G"));
+    Keys(QStringLiteral("G"));
     EXPECT_EQ(seams.beeps, 1);
     Key(Qt::Key_Return);
     EXPECT_EQ(Focused(), "NextRec");
@@ -91,21 +95,21 @@ TEST_F(EntryTest, BrowsesAFundRecordByRecord) {
         "Sold    |9/16/2024|$55.7500|30.0000|$29.9500||$-1,642.5500|5",
     };
     for (const char* record : expected) {
-        PressAccessKey(e, '>');
+        AccessKey('>');
         EXPECT_EQ(Shown(e), record);
     }
     // Past the last record: a beep, ">>" disabled, the record stays.
-    PressAccessKey(e, '>');
+    AccessKey('>');
     EXPECT_EQ(seams.beeps, 2);
     EXPECT_FALSE(e->NextRec->isEnabled());
     EXPECT_EQ(Shown(e), expected[3]);
 
     for (int k = 0; k < 4; ++k) {
-        PressAccessKey(e, '<');
+        AccessKey('<');
     }
     EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$48.2500|60.0000|$29.9500||$2,924.9500|1");
     EXPECT_TRUE(e->NextRec->isEnabled());
-    PressAccessKey(e, '<');
+    AccessKey('<');
     EXPECT_EQ(seams.beeps, 3);
     EXPECT_FALSE(e->PrevRec->isEnabled());
     EXPECT_EQ(Focused(), "NextRec");
@@ -113,8 +117,8 @@ TEST_F(EntryTest, BrowsesAFundRecordByRecord) {
     // Another fund: its records, numbered within it.
     ChooseFund(e, 2);
     EXPECT_EQ(Shown(e), "Bought  |2/15/2023|$21.4000|150.0000|$35.0000||$3,245.0000|1");
-    PressAccessKey(e, '>');
-    PressAccessKey(e, '>');
+    AccessKey('>');
+    AccessKey('>');
     EXPECT_EQ(Shown(e), "Unit Fee|9/29/2023|$22.6000|1.5000|||$0.0000|3");
 }
 
@@ -122,31 +126,31 @@ TEST_F(EntryTest, AddsAFundAndRecordsOfEachKindOfEntry) {
     const QPointer<FundRecordEntry> e = Open(false);
     ASSERT_NE(e, nullptr);
     // The double quote key is refused in the name.
-    AddFund(e, QStringLiteral("Growth \"A\", Income"), "Growth A, Income");
+    AddFund(QStringLiteral("Growth \"A\", Income"), "Growth A, Income");
     EXPECT_EQ(e->Funds->currentText().toStdString(), "Growth A, Income");
     EXPECT_EQ(Text(e->NumFunds), " 1");
     EXPECT_EQ(e->AddaRec->text().toStdString(), "&Save Record");
-    EXPECT_FALSE(e->ExBut->isVisible());
+    EXPECT_FALSE(ExitButton(e)->isVisible());
     EXPECT_FALSE(e->NextRec->isVisible());
     EXPECT_EQ(Focused(), "InTrans");
-    EXPECT_TRUE(e->Label9->isVisible());
-    EXPECT_EQ(Text(e->Label11), " Transaction Type Code.");
+    EXPECT_TRUE(CodeLegend(e)->isVisible());
+    EXPECT_EQ(Text(TransCaption(e)), " Transaction Type Code.");
 
     // A bought record: the code in lower case, Enter from box to box as the code uses them.
-    Type(QStringLiteral("b"));
+    Keys(QStringLiteral("b"));
     EXPECT_EQ(Text(e->InTrans), "B");
     EXPECT_FALSE(e->InCashDiv->isVisible());
     Key(Qt::Key_Return);
     EXPECT_EQ(Focused(), "InDate");
-    EXPECT_FALSE(e->Label9->isVisible());
+    EXPECT_FALSE(CodeLegend(e)->isVisible());
     TypeEach({"1/15/1998", "10", "100", "50"});
     EXPECT_EQ(Focused(), "AddaRec");
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(Shown(e), "Bought  |1/15/1998|$10.0000|100.0000|$50.0000||$1,050.0000|1");
     EXPECT_EQ(Text(e->NumRec), " 1");
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
     EXPECT_EQ(e->AddaRec->text().toStdString(), "&Add Record");
-    EXPECT_TRUE(e->ExBut->isVisible());
+    EXPECT_TRUE(ExitButton(e)->isVisible());
     EXPECT_FALSE(e->InPrice->isEnabled());
     EXPECT_TRUE(e->Flashing());
     EXPECT_EQ(Text(e->Done), " Instruction completed");
@@ -154,45 +158,45 @@ TEST_F(EntryTest, AddsAFundAndRecordsOfEachKindOfEntry) {
     EXPECT_EQ(Text(e->Done), "      ");
 
     // A sale: stored with negative shares, shown as a positive number.
-    PressAccessKey(e, 'A');
-    TypeRecord(e, {"s", "9/1/1998", "12.5", "40", "25"});
+    AccessKey('A');
+    TypeRecord({"s", "9/1/1998", "12.5", "40", "25"});
     EXPECT_EQ(Shown(e), "Sold    |9/1/1998|$12.5000|40.0000|$25.0000||$-475.0000|2");
     EXPECT_EQ(state.WorkTable(2, 2), Currency::FromWhole(-40));
 
     // A cash dividend: Enter in the date box goes straight to the cash dividend box.
-    PressAccessKey(e, 'A');
-    Type(QStringLiteral("c"));
+    AccessKey('A');
+    Keys(QStringLiteral("c"));
     EXPECT_FALSE(e->InPrice->isVisible());
     Key(Qt::Key_Return);
     TypeEach({"6/30/1998"});
     EXPECT_EQ(Focused(), "InCashDiv");
     TypeEach({"35.25"});
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(Shown(e), "Cash Div.|6/30/1998||||$35.2500|$-35.2500|3");
 
     // A record whose amounts do not fit its code is refused; the last record shows again.
-    PressAccessKey(e, 'A');
+    AccessKey('A');
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not Saved.") + WrongEntries);
-    TypeRecord(e, {"b", "7/1/1998", "10"});
+    TypeRecord({"b", "7/1/1998", "10"});
     EXPECT_EQ(Shown(e), "Cash Div.|6/30/1998||||$35.2500|$-35.2500|3");
     EXPECT_EQ(state.RecordCount, 3);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, RecordEntryMode::Adding);
     EXPECT_FALSE(e->InTrans->isEnabled());
 
     // A wrong code letter is refused with its message.
-    PressAccessKey(e, 'A');
+    AccessKey('A');
     seams.ExpectMessage(QStringLiteral("Help"),
                         QStringLiteral("Transaction Code, one letter, must be:\r\nB=Bought, S=Sold, C=Cash Div, D=Div. "
                                        "Shares, \r\nF=Fee Cash or U=Unit Fee"));
-    Type(QStringLiteral("x"));
+    Keys(QStringLiteral("x"));
     EXPECT_EQ(Text(e->InTrans), "");
     // Typing a new code empties the slots typed for the old one.
     TypeEach({"d", "7/2/1998", "10"});
-    Type(QStringLiteral("5"));
+    Keys(QStringLiteral("5"));
     e->InTrans->setFocus(Qt::TabFocusReason);
-    Type(QStringLiteral("u"));
+    Keys(QStringLiteral("u"));
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not Saved.") + WrongEntries);
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(state.RecordCount, 3);
 }
 
@@ -201,11 +205,11 @@ TEST_F(EntryTest, AmountBoxesTakeTheDecimalCommaOfACommaLocale) {
     seams.decimalSeparator = ',';
     const QPointer<FundRecordEntry> e = Open(false);
     ASSERT_NE(e, nullptr);
-    AddFund(e, QStringLiteral("Bonds"), "Bonds");
-    TypeRecord(e, {"b", "1/15/1998", "12,5", "100,25", "9,95"});
+    AddFund(QStringLiteral("Bonds"), "Bonds");
+    TypeRecord({"b", "1/15/1998", "12,5", "100,25", "9,95"});
     EXPECT_EQ(Shown(e), "Bought  |1/15/1998|$12.5000|100.2500|$9.9500||$1,263.0750|1");
 
-    PressAccessKey(e, 'A');
+    AccessKey('A');
     TypeEach({"b", "2/1/1998"});
     EXPECT_EQ(Focused(), "InPrice");
     QApplication::clipboard()->setText(QStringLiteral("1.234,5"));
@@ -213,7 +217,7 @@ TEST_F(EntryTest, AmountBoxesTakeTheDecimalCommaOfACommaLocale) {
     EXPECT_EQ(Text(e->InPrice), "1234.5");
     Key(Qt::Key_Return);
     TypeEach({"2", "0"});
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(Shown(e), "Bought  |2/1/1998|$1,234.5000|2.0000|||$2,469.0000|2");
     EXPECT_EQ(seams.beeps, 0);
 }
@@ -222,10 +226,10 @@ TEST_F(EntryTest, RefusesDatesThatAreNoDates) {
     const QPointer<FundRecordEntry> e = Open(true);
     ASSERT_NE(e, nullptr);
     ChooseFund(e, 1);
-    PressAccessKey(e, 'A');
+    AccessKey('A');
     TypeEach({"b"});
     // Letters are refused by key.
-    Type(QStringLiteral("a"));
+    Keys(QStringLiteral("a"));
     EXPECT_EQ(seams.beeps, 1);
     EXPECT_EQ(Text(e->InDate), "");
 
@@ -236,25 +240,25 @@ TEST_F(EntryTest, RefusesDatesThatAreNoDates) {
 
     // Saving from the date box reports it once, and nothing is stored.
     seams.ExpectMessage(QStringLiteral("Invalid Date"), QStringLiteral("Correct date format is 1/15/2027"));
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(state.RecordCount, 22);
     EXPECT_EQ(e->AddaRec->text().toStdString(), "&Add Record");
 
     // An empty date.
-    PressAccessKey(e, 'A');
-    Type(QStringLiteral("f"));
+    AccessKey('A');
+    Keys(QStringLiteral("f"));
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(state.RecordCount, 22);
 
     // A two-digit year reads within 1930 to 2029 and shows with four digits.
-    PressAccessKey(e, 'A');
-    TypeRecord(e, {"f", "3/4/29", "12"});
+    AccessKey('A');
+    TypeRecord({"f", "3/4/29", "12"});
     EXPECT_EQ(Shown(e), "Fee Cash|3/4/2029|||$12.0000||$12.0000|7");
 
     // A date typed year first, as the files write it, is taken and shown in the short date form.
-    PressAccessKey(e, 'A');
-    TypeRecord(e, {"f", "2001-02-03", "15"});
+    AccessKey('A');
+    TypeRecord({"f", "2001-02-03", "15"});
     EXPECT_EQ(Shown(e), "Fee Cash|2/3/2001|||$15.0000||$15.0000|8");
 }
 
@@ -262,10 +266,10 @@ TEST_F(EntryTest, CorrectsARecordAndRefusesAWrongCorrection) {
     const QPointer<FundRecordEntry> e = Open(true);
     ASSERT_NE(e, nullptr);
     seams.ExpectMessage(QStringLiteral("Correct Record"), QStringLiteral("No Record selected. See Entry Help."));
-    PressAccessKey(e, 'C');
+    AccessKey('C');
     ChooseFund(e, 0);
 
-    PressAccessKey(e, 'C');
+    AccessKey('C');
     EXPECT_EQ(Text(e->InTrans), "B");
     EXPECT_FALSE(e->InTrans->isEnabled());
     EXPECT_TRUE(e->InComm->isEnabled());
@@ -273,41 +277,41 @@ TEST_F(EntryTest, CorrectsARecordAndRefusesAWrongCorrection) {
     EXPECT_EQ(Focused(), "InDate");
     Key(Qt::Key_Return);
     TypeEach({"50"});
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$50.0000|60.0000|$29.9500||$3,029.9500|1");
     EXPECT_EQ(state.RecordCount, 22);
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
 
     // A price of 0 does not fit a purchase: the stored record shows again unchanged.
-    PressAccessKey(e, 'C');
+    AccessKey('C');
     e->InPrice->setFocus(Qt::TabFocusReason);
-    Type(QStringLiteral("0"));
+    Keys(QStringLiteral("0"));
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not Corrected.") + WrongEntries);
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$50.0000|60.0000|$29.9500||$3,029.9500|1");
 
     // Choosing another fund while editing is refused.
-    PressAccessKey(e, 'C');
+    AccessKey('C');
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Save Record before changing Fund."));
     QTest::keyClick(e->Funds, Qt::Key_Down);
     EXPECT_EQ(e->Funds->currentText().toStdString(), "Blue Chip Equity Fund");
     e->InDate->setFocus(Qt::TabFocusReason);
-    PressAccessKey(e, 'S');
+    AccessKey('S');
 }
 
 TEST_F(EntryTest, DeletesTheRecordShownThenAnEmptyFund) {
     const QPointer<FundRecordEntry> e = Open(true);
     ASSERT_NE(e, nullptr);
     seams.ExpectMessage(QStringLiteral("Delete Record"), QStringLiteral("No Record Selected. See Entry Help."));
-    PressAccessKey(e, 'D');
+    AccessKey('D');
     ChooseFund(e, 0);
     const QString question = QStringLiteral("Are you sure you wish to delete the current record.");
     seams.ExpectMessage(QStringLiteral("Help"), question, MessageAnswer::No);
-    PressAccessKey(e, 'D');
+    AccessKey('D');
     EXPECT_EQ(state.RecordCount, 22);
 
     seams.ExpectMessage(QStringLiteral("Help"), question, MessageAnswer::Yes);
-    PressAccessKey(e, 'D');
+    AccessKey('D');
     EXPECT_EQ(state.RecordCount, 21);
     EXPECT_EQ(Text(e->NumRec), " 21");
     EXPECT_EQ(Shown(e), "Fee Cash|10/2/2023|||$25.0000||$25.0000|1");
@@ -319,9 +323,9 @@ TEST_F(EntryTest, DeletesTheRecordShownThenAnEmptyFund) {
     EXPECT_EQ(state.RecordCodeDates(21).code, "D");
 
     // A fund without records: the first delete removes the fund and closes the window.
-    AddFund(e, QStringLiteral("~Cash"), "~Cash");
+    AddFund(QStringLiteral("~Cash"), "~Cash");
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     EXPECT_EQ(Text(e->NumFunds), " 5");
     // Choosing a fund without records goes straight into adding.
     ChooseFund(e, 0);
@@ -329,9 +333,9 @@ TEST_F(EntryTest, DeletesTheRecordShownThenAnEmptyFund) {
     EXPECT_EQ(e->AddaRec->text().toStdString(), "&Save Record");
     EXPECT_EQ(Focused(), "InTrans");
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
-    PressAccessKey(e, 'S');
+    AccessKey('S');
     seams.ExpectMessage(QStringLiteral("Help"), question, MessageAnswer::Yes);
-    PressAccessKey(e, 'D');
+    AccessKey('D');
     EXPECT_TRUE(e.isNull());
     ASSERT_EQ(frame->Current(), menu.data());
     EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 21 ");
@@ -341,10 +345,10 @@ TEST_F(EntryTest, DeletesTheRecordShownThenAnEmptyFund) {
 TEST_F(EntryTest, LeavingAfterAnEditAsksAndAfterDeletingAllRecordsEmpties) {
     QPointer<FundRecordEntry> e = Open(false);
     ASSERT_NE(e, nullptr);
-    AddFund(e, QStringLiteral("Income Fund B"), "Income Fund B");
-    TypeRecord(e, {"b", "2/2/1998", "25.5", "40", ""});
+    AddFund(QStringLiteral("Income Fund B"), "Income Fund B");
+    TypeRecord({"b", "2/2/1998", "25.5", "40", ""});
     EXPECT_EQ(Shown(e), "Bought  |2/2/1998|$25.5000|40.0000|||$1,020.0000|1");
-    PressAccessKey(e, 'X');
+    AccessKey('X');
     EXPECT_TRUE(e.isNull());
     ASSERT_EQ(frame->Current(), menu.data());
     EXPECT_EQ(Text(menu->InfoBox), " Funds = 1    Records = 1 ");
@@ -354,37 +358,37 @@ TEST_F(EntryTest, LeavingAfterAnEditAsksAndAfterDeletingAllRecordsEmpties) {
                         QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File "
                                        "to Disk?."),
                         MessageAnswer::Yes);
-    PressAccessKey(menu, 'X');
+    AccessKey('X');
     ASSERT_FALSE(menu.isNull());
 
     // All records deleted: leaving asks nothing and still empties the tables.
-    e = OpenEntry(menu);
+    e = OpenEntry();
     ASSERT_NE(e, nullptr);
     ChooseFund(e, 0);
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Are you sure you wish to delete the current record."),
                         MessageAnswer::Yes);
-    PressAccessKey(e, 'D');
+    AccessKey('D');
     EXPECT_EQ(state.RecordCount, 0);
     EXPECT_EQ(Shown(e), "|||||||");
-    PressAccessKey(e, 'X');
-    PressAccessKey(menu, 'X');
+    AccessKey('X');
+    AccessKey('X');
     EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
 }
 
 TEST_F(EntryTest, SortingFromTheMenuOrdersFundsByNameAndRecordsByDate) {
     QPointer<FundRecordEntry> e = Open(false);
     ASSERT_NE(e, nullptr);
-    AddFund(e, QStringLiteral("beta"), "beta");
-    TypeRecord(e, {"c", "3/1/1998", "5"});
-    AddFund(e, QStringLiteral("Alpha"), "Alpha");
-    TypeRecord(e, {"f", "1/15/1998", "7"});
-    PressAccessKey(e, 'X');
-    PressAccessKey(menu, 'R');
+    AddFund(QStringLiteral("beta"), "beta");
+    TypeRecord({"c", "3/1/1998", "5"});
+    AddFund(QStringLiteral("Alpha"), "Alpha");
+    TypeRecord({"f", "1/15/1998", "7"});
+    AccessKey('X');
+    AccessKey('R');
     EXPECT_EQ(Text(menu->InfoBox), " Funds = 2    Records = 2 ");
 
-    e = OpenEntry(menu);
+    e = OpenEntry();
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->Funds->count(), 2);
     EXPECT_EQ(e->Funds->itemText(0).toStdString(), "Alpha");

@@ -64,7 +64,7 @@ TEST_F(FundTableTest, RecordsOfOneFundWithTotalsAverageAndCurrentValue) {
     EXPECT_EQ(Row(grid, 12), (std::vector<std::string>{"", "", "$5.00", "$300.00", "$-239.75", "-44.42%", "", ""}));
     seams.ExpectDialog(QStringLiteral("FundCurValInput"), [](QDialog& dialog) {
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CurVal")), QStringLiteral("7"));
-        Press(dialog.findChild<QPushButton*>(QStringLiteral("NoAccept")));
+        testing::Press(dialog.findChild<QPushButton*>(QStringLiteral("NoAccept")));
     });
     Press(w->DrwGraph);
     EXPECT_EQ(grid->CellText(12, 2).toStdString(), "$5.00");
@@ -115,7 +115,7 @@ TEST_F(FundTableTest, RecordsPrintoutWithTheCurrentValueBlock) {
     AnswerPrice(seams, QStringLiteral("20"));
     Press(w->DrwGraph);
     AnswerHeader(QStringLiteral("Fund A at 20"));
-    AccessKey(w->TGrid, 'p');
+    AccessKey('p');
     ASSERT_EQ(seams.printed.size(), 1u);
     const std::vector<std::string> lines = Lines(seams.printed[0]);
     ASSERT_EQ(lines.size(), 26u);
@@ -144,8 +144,8 @@ TEST_F(FundTableTest, RecordsPrintoutWithTheCurrentValueBlock) {
                              std::string(12, ' ') + Right("$660.25", 10) + std::string(11, ' ') + "122.33%");
     // A cancelled header prints nothing.
     seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"),
-                       [](QDialog& dialog) { Press(static_cast<PrinterHeaderInput&>(dialog).NAcept); });
-    Press(w->Printr);
+                       [](QDialog& dialog) { testing::Press(Child<QPushButton>(&dialog, "NAcept")); });
+    Press(Child<QPushButton>(w, "Printr"));
     EXPECT_EQ(seams.printed.size(), 1u);
 }
 
@@ -160,7 +160,7 @@ protected:
             return nullptr;
         }
         TypePrices(prices, std::vector<QString>(4, QStringLiteral("20.00")));
-        return Calculate(prices);
+        return Calculate();
     }
 };
 
@@ -168,7 +168,7 @@ TEST_F(FundValueLayoutTest, ValuePrintout) {
     const QPointer<FundTable> w = ValueTable();
     ASSERT_NE(w, nullptr);
     AnswerHeader(QStringLiteral("Sample at 20"));
-    AccessKey(w->TGrid, 'p');
+    AccessKey('p');
     ASSERT_EQ(seams.printed.size(), 1u);
     const std::vector<std::string> lines = Lines(seams.printed[0]);
     ASSERT_EQ(lines.size(), 28u);
@@ -202,13 +202,13 @@ TEST_F(FundValueLayoutTest, ValuePrintout) {
                              {47, Right("$24,315.00", 12)},
                              {60, Right("$9,052.65", 11)},
                              {72, Right("59.31", 7) + "%"}}));
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
 }
 
 TEST_F(FundValueLayoutTest, GraphOfGainsAndValuesReturnsToTheTable) {
     const QPointer<FundTable> w = ValueTable();
     ASSERT_NE(w, nullptr);
-    AccessKey(w->TGrid, 's');
+    AccessKey('s');
     const QPointer<GraphsAll> graph = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(w->isHidden());
@@ -231,16 +231,16 @@ TEST_F(FundValueLayoutTest, GraphOfGainsAndValuesReturnsToTheTable) {
     ASSERT_EQ(frame->Current(), w.data());
     EXPECT_EQ(frame->windowTitle().toStdString(), "Current Value of all Funds");
     EXPECT_EQ(w->TGrid->CellText(2, 4).toStdString(), "15,000.00");
-    EXPECT_EQ(state.ValueTableShown, 1);
+    EXPECT_EQ(state.ValueTableShown, Flag::On);
 }
 
 TEST_F(FundValueLayoutTest, ExitGoesBackToTheMenu) {
     const QPointer<FundTable> w = ValueTable();
     ASSERT_NE(w, nullptr);
-    AccessKey(w->TGrid, 'x');
+    AccessKey('x');
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(frame->Current()->objectName().toStdString(), "FundMenu");
-    EXPECT_EQ(state.ValueTableShown, 0);
+    EXPECT_EQ(state.ValueTableShown, Flag::Off);
     EXPECT_EQ(state.SelectedFund, 0);
     EXPECT_FALSE(state.ReportPages.IsAllocated());
     // The prices stay for the next visit to the current prices.

@@ -3,13 +3,12 @@
 #include "app/core/printout.h"
 #include "app/core/text.h"
 #include "app/ui/grid.h"
-#include "app/ui/printer_header_input.h"
 #include "funds/core/fund_file.h"
 #include "funds/core/fund_records.h"
 #include "funds/ui/fund_curr_value.h"
 #include "funds/ui/fund_table.h"
 #include "support/press.h"
-#include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -42,7 +41,7 @@ public:
 
 // The current prices and the fund table in the real frame, with a file read into memory as the menu's open
 // command reads it.
-class FundWindowsTest : public UiTest {
+class FundWindowsTest : public WindowTest {
 protected:
     FundWindowsTest() {
         frame->Register(QStringLiteral("FundMenu"),
@@ -71,9 +70,9 @@ protected:
         return window;
     }
     QPointer<FundCurrValue> OpenPrices() { return Open<FundCurrValue>("FundCurrValue"); }
-    // "&Display Data" after the fund was chosen: Mode 2 and SelectedFund (31 for all records).
+    // "&Display Data" after the fund was chosen: the table fills itself for SelectedFund (31 for all records).
     QPointer<FundTable> OpenRecords(int fund) {
-        state.Mode = 2;
+        state.Mode = FundMode::TableFromDisplay;
         state.SelectedFund = static_cast<Integer>(fund);
         return Open<FundTable>("FundTable");
     }
@@ -85,8 +84,6 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
         Settle();
     }
-    static void Keys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
-    static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
     // Types a price for each fund from the first price cell down, Enter after each.
     void TypePrices(FundCurrValue* window, const std::vector<QString>& prices) {
@@ -96,35 +93,10 @@ protected:
             Key(Qt::Key_Return);
         }
     }
-    // Alt + an access key, with the program's window active again as it is on the desktop after a dialog.
-    void AccessKey(QWidget* widget, char key) {
-        if (QApplication::activeWindow() != frame.get()) {
-            QApplication::setActiveWindow(frame.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        }
-        PressAccessKey(widget, key);
-    }
     // Prices typed and "&Calculate" pressed: the fund table in its value layout.
-    QPointer<FundTable> Calculate(FundCurrValue* window) {
-        AccessKey(window->CPGrid, 'c');
+    QPointer<FundTable> Calculate() {
+        AccessKey('c');
         return qobject_cast<FundTable*>(frame->Current());
-    }
-
-    // The header line typed into the header-line dialog and accepted.
-    void AnswerHeader(const QString& header) {
-        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [header](QDialog& dialog) {
-            auto& d = static_cast<PrinterHeaderInput&>(dialog);
-            QTest::keyClicks(d.InFName, header);
-            QTest::mouseClick(d.Acept, Qt::LeftButton);
-        });
-    }
-
-    static std::vector<std::string> Row(const Grid* grid, int row) {
-        std::vector<std::string> texts;
-        for (int col = 0; col < grid->Cols(); ++col) {
-            texts.push_back(grid->CellText(row, col).toStdString());
-        }
-        return texts;
     }
     static std::vector<std::string> Lines(const PrintJob& job) {
         std::vector<std::string> lines;

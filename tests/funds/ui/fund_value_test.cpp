@@ -14,7 +14,7 @@ TEST_F(FundCurrValueTest, OpensWithTheFundNamesAndKeepsPricesOnlyWithTheFirstFun
     QPointer<FundCurrValue> w = OpenPrices();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Current Prices");
-    EXPECT_EQ(w->Label2->text().toStdString(), "Enter the current price per share for each Fund");
+    EXPECT_EQ(Child<QLabel>(w, "Label2")->text().toStdString(), "Enter the current price per share for each Fund");
     const Grid* grid = w->CPGrid;
     EXPECT_EQ(grid->Rows(), 35);
     EXPECT_EQ(Row(grid, 0), (std::vector<std::string>{"            Name of Fund/Company", "  Current Price"}));
@@ -29,7 +29,7 @@ TEST_F(FundCurrValueTest, OpensWithTheFundNamesAndKeepsPricesOnlyWithTheFirstFun
     // Prices for the first two funds stay when the window is left and opened again. A click on the cell
     // being typed into starts a new price there.
     TypePrices(w, {"1234.5", "7"});
-    Press(w->CancelBut);
+    Press(Child<QPushButton>(w, "CancelBut"));
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(frame->Current()->objectName().toStdString(), "FundMenu");
     w = OpenPrices();
@@ -40,7 +40,7 @@ TEST_F(FundCurrValueTest, OpensWithTheFundNamesAndKeepsPricesOnlyWithTheFirstFun
     // Without a price for the first fund every price is dropped on the next opening.
     ClickCell(w->CPGrid, 1, 1);
     Key(Qt::Key_Backspace);
-    AccessKey(w->CPGrid, 'x');
+    AccessKey('x');
     w = OpenPrices();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->CPGrid->CellText(2, 1).toStdString(), "");
@@ -117,17 +117,17 @@ TEST_F(FundCurrValueTest, CalculateShowsTheValueOfEveryFund) {
     // The last fund still holds shares: its price is missing.
     TypePrices(w, {"20", "20", "20"});
     seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Check missing entry"));
-    AccessKey(w->CPGrid, 'c');
+    AccessKey('c');
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(state.SummaryTable(0, 1), Currency());
 
     ClickCell(w->CPGrid, 4, 1);
     Keys(QStringLiteral("20.00"));
-    const QPointer<FundTable> table = Calculate(w);
+    const QPointer<FundTable> table = Calculate();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(frame->windowTitle().toStdString(), "Current Value of all Funds");
-    EXPECT_EQ(state.ValueTableShown, 1);
+    EXPECT_EQ(state.ValueTableShown, Flag::On);
     const Grid* grid = table->TGrid;
     EXPECT_EQ(grid->Rows(), 35);
     EXPECT_EQ(grid->Cols(), 7);
@@ -160,7 +160,7 @@ TEST_F(FundCurrValueTest, FundAAtTwenty) {
     const QPointer<FundCurrValue> w = OpenPrices();
     ASSERT_NE(w, nullptr);
     TypePrices(w, {"20.00"});
-    const QPointer<FundTable> table = Calculate(w);
+    const QPointer<FundTable> table = Calculate();
     ASSERT_NE(table, nullptr);
     // 60 shares, book cost 539.75, value 1,200.00, gain 660.25 = 122.3252 % of the book cost.
     EXPECT_EQ(Row(table->TGrid, 1),
@@ -177,9 +177,9 @@ TEST_F(FundCurrValueTest, AValueOutOfRangeFillsNothing) {
     // 60 shares at a price near the money range's end.
     TypePrices(w, {"900000000000000"});
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
-    AccessKey(w->CPGrid, 'c');
+    AccessKey('c');
     ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(state.ValueTableShown, 0);
+    EXPECT_EQ(state.ValueTableShown, Flag::Off);
     EXPECT_EQ(state.SummaryTable(3, 1), Currency());
 }
 
@@ -193,7 +193,7 @@ TEST_F(FundCurrValueTest, QuickHelp) {
                        "around. Selected cell will have dotted lines around it.\r\n\r\nCell will only "
                        "accept input from number and period or decimal keys. Delete entries with "
                        "Backspace key.\r\n\r\nFor DtaSampl enter 20.00 for all Current Price inputs. "));
-    AccessKey(w->CPGrid, 'h');
+    AccessKey('h');
     EXPECT_FALSE(w.isNull());
 }
 

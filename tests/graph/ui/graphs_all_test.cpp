@@ -43,7 +43,7 @@ public:
 class GraphsAllTest : public UiTest {
 protected:
     GraphsAllTest() {
-        state.Mode = 0;
+        state.Mode = NeutralMode;
         frame->Register("GraphsAll", [](AppContext& c, QWidget* parent) { return new GraphsAll(c, parent); });
         // Stand-ins for the windows that open the graph: a page that only has its name.
         for (const char* name : Openers) {
@@ -53,8 +53,8 @@ protected:
 
     // A 25-year mortgage in the Annual display, as the mortgage window leaves it.
     void Mortgage() {
-        state.GraphSource = 4;
-        state.Mode = 1;
+        state.GraphSource = GraphSourceCode::Mortgage;
+        state.Mode = MortgageDisplay::Annual;
         state.GraphTitle = "Mortgage balance at start of each Year";
         state.PaymentsPerYear = 12;
         state.YearsToPayoff = 25.0;
@@ -70,7 +70,7 @@ protected:
     }
 
     void Funds() {
-        state.GraphSource = 0;
+        state.GraphSource = GraphSourceCode::FundTable;
         state.SummaryTable.Allocate2(6, 31);
         state.SummaryNames.Allocate2(1, 31);
         const char* names[] = {"Growth", "Bonds", "Global", "Money Market", "Dividend", "Small Cap"};
@@ -172,8 +172,8 @@ TEST_F(GraphsAllTest, ADisabledSwitchButtonLooksDisabled) {
 }
 
 TEST_F(GraphsAllTest, ComparisonGraphSwitchesToItsOwn3DKind) {
-    state.GraphSource = 1;
-    state.Mode = 2;
+    state.GraphSource = GraphSourceCode::Savings;
+    state.Mode = SavingsMode::Comparison;
     state.GraphTitle = "Savings Comparisons";
     state.SummaryTable.Allocate2(5, 24);
     state.SummaryNames.Allocate2(1, 24);
@@ -221,8 +221,11 @@ TEST_F(GraphsAllTest, FundsGraphShowsGainsThePieAnd3DBarsOfWhatIsOnScreen) {
 }
 
 TEST_F(GraphsAllTest, ExitShowsTheWindowThatOpenedTheGraph) {
-    const std::pair<Integer, const char*> cases[] = {
-        {0, "FundTable"}, {2, "RetireCalc"}, {3, "RetireCalc"}, {4, "MortgageCalc"}, {7, "Plan401KCalc"}};
+    const std::pair<Integer, const char*> cases[] = {{GraphSourceCode::FundTable, "FundTable"},
+                                                     {GraphSourceCode::RetirePercentage, "RetireCalc"},
+                                                     {GraphSourceCode::RetireFixed, "RetireCalc"},
+                                                     {GraphSourceCode::Mortgage, "MortgageCalc"},
+                                                     {GraphSourceCode::Plan401K, "Plan401KCalc"}};
     for (const auto& [source, opener] : cases) {
         state.GraphSource = source;
         state.RowCount = 0;

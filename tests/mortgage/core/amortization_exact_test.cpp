@@ -60,7 +60,7 @@ struct Loan {
     std::int64_t principalCents;
     std::int64_t percentUnits; // the typed percentage in ten-thousandths (10.125 % = 101250)
     int months;                // the term: whole years of a mortgage, or the months of a loan
-    int loanKind = 1;
+    int loanKind = LoanKindCode::Mortgage;
     int g = 12;                                // compoundings a year
     int perYear = 12;                          // payments a year
     long double periods = 12;                  // periods a year for the rate
@@ -190,17 +190,17 @@ class AmortizationExact : public ::testing::Test {
 protected:
     void SetUp() override {
         state.CurrencySymbol = "$";
-        state.LoanKind = 1;
+        state.LoanKind = LoanKindCode::Mortgage;
         LoadMortgageState(state);
-        state.Mode = 2;
+        state.Mode = MortgageDisplay::All;
     }
 
     MortgageResult Calc(const Loan& loan, std::string_view frequency, std::string_view compounding) {
         state.LoanKind = static_cast<Integer>(loan.loanKind);
         state.InputValues(1) = Currency::FromUnits(loan.principalCents * 100);
         state.InputValues(2) = Currency::FromUnits(loan.percentUnits);
-        state.InputValues(3) =
-            loan.loanKind == 2 ? LoanYearsFromMonths(loan.months) : Currency::FromWhole(loan.months / 12);
+        state.InputValues(3) = loan.loanKind == LoanKindCode::Loan ? LoanYearsFromMonths(loan.months)
+                                                                   : Currency::FromWhole(loan.months / 12);
         ApplyDaysChoice(state, loan.daysChoice);
         for (int year = 1; year <= 40; ++year) {
             state.ExtraPayments(1, year) = Currency();
@@ -299,8 +299,11 @@ TEST_F(AmortizationExact, WorkedExamples) {
     semiannual.g = 2;
     // One month at 0.001 %: the annuity is 2,000,000.00 x (1 + 0.00001 / 12); the row charges the factor shown,
     // 0.00000083, so 1.66 of interest.
-    const Loan oneMonth{
-        .principalCents = 200000000, .percentUnits = 10, .months = 1, .loanKind = 2, .extrasInUnits = {}};
+    const Loan oneMonth{.principalCents = 200000000,
+                        .percentUnits = 10,
+                        .months = 1,
+                        .loanKind = LoanKindCode::Loan,
+                        .extrasInUnits = {}};
     const std::vector<Case> cases = {
         // The interest of each row is rounded to currency: the cumulative interest comes to 175,258.2041 (with
         // the discount factor rounded to 0.08040885 it came to 175,258.2052).
@@ -322,7 +325,8 @@ TEST_F(AmortizationExact, WorkedExamples) {
         const ExactTable model = Model(c.loan);
         const auto k = model.rows.size();
         const ExactRow& last = model.rows.back();
-        const double toFinal = static_cast<double>(k) / c.loan.perYear * (c.loan.loanKind == 2 ? 12 : 1);
+        const double toFinal =
+            static_cast<double>(k) / c.loan.perYear * (c.loan.loanKind == LoanKindCode::Loan ? 12 : 1);
         const std::string modelYears = FormatPattern(toFinal, "###.00");
         long double savings = model.baseTotal - static_cast<long double>(model.totalPaid) / 1e4L;
         const std::string modelSavings = savings < 10 ? ".00" : Cents(savings);
@@ -368,7 +372,7 @@ TEST_F(AmortizationExact, ShortLoansPayTheAnnuity) {
         const Loan loan{.principalCents = 100000 + pick(199900001), // 1,000.00 to 2,000,000.00
                         .percentUnits = 10 * (1 + pick(30000)),     // 0.001 % to 30.000 %
                         .months = 1 + static_cast<int>(pick(24)),
-                        .loanKind = 2,
+                        .loanKind = LoanKindCode::Loan,
                         .g = g,
                         .extrasInUnits = {}};
         const std::string name = Cents(loan.principalCents * 100) + " at " +

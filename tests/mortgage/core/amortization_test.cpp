@@ -15,7 +15,7 @@ using Row = std::array<std::string, 6>;
 
 class Amortization : public ::testing::Test {
 protected:
-    void SetUp() override { Load(1); }
+    void SetUp() override { Load(LoanKindCode::Mortgage); }
 
     void Load(int loanKind) {
         state = AppState{};
@@ -23,7 +23,7 @@ protected:
         state.LoanKind = static_cast<Integer>(loanKind);
         state.FirstPaymentDate = MakeDate(2027, 1, 15);
         LoadMortgageState(state);
-        state.Mode = 2;
+        state.Mode = MortgageDisplay::All;
     }
 
     MortgageResult Calc(std::string_view frequency = MonthlyText, std::string_view compounding = MonthlyText) {
@@ -80,7 +80,7 @@ TEST_F(Amortization, SummaryLabelsOfTheWorkedExamples) {
          595,
          {"365", "", "          24", "       24.79", "     $458.76", "", ""}},
         {"days 365.25",
-         [](AppState& s) { ApplyDaysChoice(s, 0); },
+         [](AppState& s) { ApplyDaysChoice(s, DaysChoiceCode::Days365Quarter); },
          "      2 Weeks",
          MonthlyText,
          0,
@@ -108,7 +108,7 @@ TEST_F(Amortization, SummaryLabelsOfTheWorkedExamples) {
     };
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Load(1);
+        Load(LoanKindCode::Mortgage);
         c.setup(state);
         const MortgageResult r = Calc(c.frequency, c.compounding);
         ASSERT_TRUE(r.completed);
@@ -235,7 +235,7 @@ TEST_F(Amortization, AnnualDisplayAddsUpTheYearsPayments) {
         {"unsettled loan of 50 months", 2,
          [](AppState& s) {
              s.InputValues(3) = LoanYearsFromMonths(50);
-             ApplyDaysChoice(s, 6);
+             ApplyDaysChoice(s, DaysChoiceCode::Days360);
          },
          "      2 Weeks", 5},
     };
@@ -254,7 +254,7 @@ TEST_F(Amortization, AnnualDisplayAddsUpTheYearsPayments) {
             }
         }
 
-        state.Mode = 1;
+        state.Mode = MortgageDisplay::Annual;
         const MortgageResult annual = Calc(c.frequency);
         ASSERT_TRUE(annual.completed);
         EXPECT_EQ(annual.dataRows, c.years);
@@ -295,40 +295,40 @@ TEST_F(Amortization, PaymentDates) {
     const std::vector<Case> cases = {
         {"monthly across month ends",
          MonthlyText,
-         2,
+         MortgageDisplay::All,
          MakeDate(2027, 1, 31),
          " Payment  Date",
          {"1/31/2027", "2/28/2027", "3/31/2027", "4/30/2027"}},
         {"two weeks",
          "      2 Weeks",
-         2,
+         MortgageDisplay::All,
          MakeDate(2027, 1, 15),
          " Payment  Date",
          {"1/15/2027", "1/29/2027", "2/12/2027"}},
         {"weekly accelerated",
          "   Weekly(Acc)",
-         2,
+         MortgageDisplay::All,
          MakeDate(2027, 12, 28),
          " Payment  Date",
          {"12/28/2027", "1/4/2028", "1/11/2028"}},
         // Odd payments fall on the monthly dates, each even one two weeks after the one before.
         {"semimonthly",
          SemimonthlyText,
-         2,
+         MortgageDisplay::All,
          MakeDate(2027, 1, 31),
          " Payment  Date",
          {"1/31/2027", "2/14/2027", "2/28/2027", "3/14/2027", "3/31/2027", "4/14/2027"}},
         {"annual rows",
          " Biweekly(Acc)",
-         1,
+         MortgageDisplay::Annual,
          MakeDate(2028, 2, 29),
          " Payment  Year",
          {"2/29/2028", "2/28/2029", "2/28/2030", "2/28/2031", "2/29/2032"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Load(1);
-        state.ShowDates = 1;
+        Load(LoanKindCode::Mortgage);
+        state.ShowDates = Flag::On;
         state.Mode = static_cast<Integer>(c.mode);
         state.FirstPaymentDate = c.first;
         const MortgageResult r = Calc(c.frequency);
@@ -341,11 +341,11 @@ TEST_F(Amortization, PaymentDates) {
 }
 
 TEST_F(Amortization, DaysInYearOptions) {
-    ApplyDaysChoice(state, 2);
+    ApplyDaysChoice(state, DaysChoiceCode::Days364);
     EXPECT_EQ(state.DaysInYear, 364.0);
     EXPECT_EQ(state.BiweeklyPerYear, 26.0);
     EXPECT_EQ(state.WeeklyPerYear, 52.0);
-    EXPECT_EQ(state.DaysChoice, 2);
+    EXPECT_EQ(state.DaysChoice, DaysChoiceCode::Days364);
     // With exactly 26 periods a year, a 2-week payment at the 2-week rate is 12 / 26 of the monthly one at
     // the rate of 12 / 26 of a month.
     const MortgageResult r = Calc("      2 Weeks");
@@ -354,13 +354,13 @@ TEST_F(Amortization, DaysInYearOptions) {
     EXPECT_EQ(r.labels.InMonthPI, "     $423.47");
 
     LoadMortgageState(state);
-    EXPECT_EQ(state.DaysChoice, 1);
+    EXPECT_EQ(state.DaysChoice, DaysChoiceCode::Days365);
     EXPECT_EQ(state.BiweeklyPerYear, 26.07142857);
     EXPECT_EQ(state.WeeklyPerYear, 52.14285714);
 }
 
 TEST_F(Amortization, PersonalLoanTermInMonths) {
-    Load(2);
+    Load(LoanKindCode::Loan);
     EXPECT_EQ(state.InputValues(1), Currency::FromWhole(20000));
     EXPECT_EQ(state.InputValues(3), Currency::FromWhole(4));
     MortgageResult r = Calc();
@@ -380,7 +380,7 @@ TEST_F(Amortization, PersonalLoanTermInMonths) {
 }
 
 TEST_F(Amortization, OnePaymentLoanIsSettledAgainstThePrincipal) {
-    Load(2);
+    Load(LoanKindCode::Loan);
     state.InputValues(3) = LoanYearsFromMonths(1);
     MortgageResult r = Calc();
     ASSERT_TRUE(r.completed);
@@ -390,7 +390,7 @@ TEST_F(Amortization, OnePaymentLoanIsSettledAgainstThePrincipal) {
     EXPECT_EQ(r.cells[1][5], "20,000.00");
     EXPECT_EQ(r.cells[3], (Row{"Total:", "", "", "$.00", "$168.75", "$20,000.00"}));
     // A table of less than half a year still has a yearly row to print and graph.
-    state.Mode = 1;
+    state.Mode = MortgageDisplay::Annual;
     r = Calc();
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.dataRows, 1);
@@ -403,7 +403,7 @@ TEST_F(Amortization, ZeroRateTableEndsWithThePaymentThatClearsTheBalance) {
     for (std::string_view frequency : {SemimonthlyText, std::string_view(" Biweekly(Acc)")}) {
         for (int months = 1; months <= 120; ++months) {
             SCOPED_TRACE(std::string(frequency) + " " + std::to_string(months) + " months");
-            Load(2);
+            Load(LoanKindCode::Loan);
             state.InputValues(1) = Currency::FromWhole(1000);
             state.InputValues(2) = Currency();
             state.InputValues(3) = LoanYearsFromMonths(months);
@@ -421,7 +421,7 @@ TEST_F(Amortization, ZeroRateTableEndsWithThePaymentThatClearsTheBalance) {
         }
     }
     // The mortgage of five years: 120 rows, five years to the final payment, five yearly rows.
-    Load(1);
+    Load(LoanKindCode::Mortgage);
     state.InputValues(1) = Currency::FromWhole(1000);
     state.InputValues(2) = Currency();
     state.InputValues(3) = Currency::FromWhole(5);
@@ -430,7 +430,7 @@ TEST_F(Amortization, ZeroRateTableEndsWithThePaymentThatClearsTheBalance) {
     EXPECT_EQ(r.dataRows, 120);
     EXPECT_EQ(r.labels.EndMortYear, "        5.00");
     EXPECT_EQ(r.cells[122], (Row{"Total:", "", "", "$.00", "$.00", "$1,000.00"}));
-    state.Mode = 1;
+    state.Mode = MortgageDisplay::Annual;
     r = Calc(SemimonthlyText);
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.dataRows, 5);
@@ -453,7 +453,7 @@ TEST_F(Amortization, LoanPaymentIsTheOneItsRowsMake) {
                                      {1, 101250, "  $20,168.75", "  $20,168.75"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.months);
-        Load(2);
+        Load(LoanKindCode::Loan);
         state.InputValues(2) = Currency::FromUnits(c.percentUnits);
         state.InputValues(3) = LoanYearsFromMonths(c.months);
         const MortgageResult r = Calc();
@@ -475,7 +475,7 @@ TEST_F(Amortization, AdditionalPaymentPastTheTermIsNotListed) {
     state.InputValues(3) = Currency::FromWhole(10);
     state.ExtraPaymentYears = static_cast<Integer>(ExtraPaymentYearsOf(state));
     CountExtraPayments(state);
-    for (int mode : {1, 2}) {
+    for (int mode : {MortgageDisplay::Annual, MortgageDisplay::All}) {
         SCOPED_TRACE(mode);
         state.Mode = static_cast<Integer>(mode);
         const MortgageResult r = Calc();
@@ -492,7 +492,7 @@ TEST_F(Amortization, AdditionalPaymentPastTheTermIsNotListed) {
 
 TEST_F(Amortization, FortyYearsOfWeeklyPaymentsFitTheTable) {
     state.InputValues(3) = Currency::FromWhole(40);
-    ApplyDaysChoice(state, 6);
+    ApplyDaysChoice(state, DaysChoiceCode::Days360);
     const MortgageResult r = Calc("      1 Week");
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.dataRows, 2080);
@@ -511,7 +511,7 @@ TEST_F(Amortization, TermOverFortyYears) {
     EXPECT_EQ(state.RowCount, 0);
 
     // The loan's limit is its term field's, in months.
-    Load(2);
+    Load(LoanKindCode::Loan);
     state.InputValues(3) = Currency::FromWhole(40);
     EXPECT_TRUE(Calc().completed);
 }
@@ -534,7 +534,7 @@ TEST_F(Amortization, FailuresEndWithWrongEntryAndAnEmptyGrid) {
          MonthlyText},
         {"dates past the calendar",
          [](AppState& s) {
-             s.ShowDates = 1;
+             s.ShowDates = Flag::On;
              s.FirstPaymentDate = MakeDate(9990, 1, 1);
          },
          MonthlyText},
@@ -543,7 +543,7 @@ TEST_F(Amortization, FailuresEndWithWrongEntryAndAnEmptyGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Load(1);
+        Load(LoanKindCode::Mortgage);
         SetExtra(2, 5000);
         ASSERT_TRUE(Calc().completed);
         c.setup(state);
@@ -559,26 +559,26 @@ TEST_F(Amortization, FailuresEndWithWrongEntryAndAnEmptyGrid) {
 
 TEST(MortgageOptions, LoadValuesOfTheTwoVariants) {
     AppState state;
-    state.LoanKind = 2;
-    state.Mode = 2;
-    state.ShowDates = 1;
+    state.LoanKind = LoanKindCode::Loan;
+    state.Mode = MortgageDisplay::All;
+    state.ShowDates = Flag::On;
     state.FirstPaymentDate = MakeDate(2027, 3, 1);
     LoadMortgageState(state);
-    EXPECT_EQ(state.Mode, 1);
-    EXPECT_EQ(state.ShowDates, 0);
+    EXPECT_EQ(state.Mode, MortgageDisplay::Annual);
+    EXPECT_EQ(state.ShowDates, Flag::Off);
     EXPECT_EQ(state.CurrentIndex, 26);
     EXPECT_EQ(state.FirstPaymentDate, MakeDate(2027, 3, 1));
     EXPECT_EQ(state.InputValues(2), Currency::FromUnits(101250));
     EXPECT_EQ(state.WorkTable.Upper(2), 2100);
-    EXPECT_EQ(PrincipalLoadText(VariantOf(2), "$"), "   $20,000.00");
-    EXPECT_EQ(PrincipalLoadText(VariantOf(1), "$"), "   $100,000.00");
-    EXPECT_EQ(VariantOf(2).caption, "Personal Loan Tables");
+    EXPECT_EQ(PrincipalLoadText(VariantOf(LoanKindCode::Loan), "$"), "   $20,000.00");
+    EXPECT_EQ(PrincipalLoadText(VariantOf(LoanKindCode::Mortgage), "$"), "   $100,000.00");
+    EXPECT_EQ(VariantOf(LoanKindCode::Loan).caption, "Personal Loan Tables");
     EXPECT_EQ(TermFieldText(1, Currency::FromWhole(30)), "              30");
 
     LeaveMortgageState(state);
     EXPECT_FALSE(state.WorkTable.IsAllocated());
     EXPECT_FALSE(state.ExtraPayments.IsAllocated());
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.CurrentIndex, 0);
 }
 

@@ -60,7 +60,7 @@ TEST(EnterMortgage, LeavesTheEntriesWhereTheEngineReadsThem) {
     EXPECT_EQ(state.InputValues(1), Currency::FromWhole(20000));
     EXPECT_EQ(state.InputValues(3), LoanYearsFromMonths(50));
     EXPECT_EQ(state.DaysInYear, 365.25);
-    EXPECT_EQ(state.Mode, ModeCode::AllDisplay);
+    EXPECT_EQ(state.Mode, MortgageDisplay::All);
     EXPECT_EQ(state.ShowDates, Flag::On);
     EXPECT_EQ(state.FirstPaymentDate, MakeDate(2027, 2, 1));
     EXPECT_EQ(state.ExtraPaymentYears, 4);

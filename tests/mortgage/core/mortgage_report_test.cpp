@@ -101,7 +101,7 @@ const std::string DefaultTotalLine =
     Place({{2, "Total:"}, {36, Rj("$.00", 12)}, {50, Rj("$175,258.20", 12)}, {65, Rj("$100,000.00", 12)}});
 
 TEST_F(MortgageReportTest, AnnualDefaultMortgageLineByLine) {
-    Load(1, 1);
+    Load(LoanKindCode::Mortgage, MortgageDisplay::Annual);
     const std::vector<Page> pages = CalculateAndPrint();
     ASSERT_EQ(pages.size(), 1U);
     const Page& page = pages[0];
@@ -117,8 +117,9 @@ TEST_F(MortgageReportTest, AnnualDefaultMortgageLineByLine) {
     EXPECT_EQ(page[49], Rule);
     EXPECT_EQ(page[50], "");
     EXPECT_EQ(page[51], DefaultTotalLine);
-    EXPECT_EQ(job.pages[0].fontChoice, 0);
-    EXPECT_EQ(state.LinesPerPage, 53);
+    EXPECT_EQ(job.pages[0].fontChoice, FontChoice::Standard);
+    EXPECT_EQ(Printout::LinesPerPage(job.pages[0].fontChoice), 53);
+    EXPECT_EQ(state.LinesPerPage, 0) << "the page length is the printout's own";
 }
 
 TEST_F(MortgageReportTest, AllDisplayBreaksPagesByTheLineCounter) {
@@ -129,9 +130,9 @@ TEST_F(MortgageReportTest, AllDisplayBreaksPagesByTheLineCounter) {
         std::size_t pages;
     };
     // 24 heading lines, then rows up to the page length; later pages start with 6 lines (c restarts at 7).
-    for (const Case& c : {Case{0, 29, 46, 7}, Case{1, 39, 56, 6}}) {
+    for (const Case& c : {Case{FontChoice::Standard, 29, 46, 7}, Case{FontChoice::Courier10, 39, 56, 6}}) {
         SCOPED_TRACE(c.font);
-        Load(1, 2);
+        Load(LoanKindCode::Mortgage, MortgageDisplay::All);
         state.PrinterFontChoice = static_cast<Integer>(c.font);
         ASSERT_TRUE(CalculateMortgage(state, {}, dateForm).completed);
         // What the graph window leaves in RowCount does not shorten the printout.
@@ -188,16 +189,31 @@ TEST_F(MortgageReportTest, AdditionalPaymentsFollowTheTotals) {
         bool newPage;
     };
     const std::vector<Case> cases = {
-        {"room left on the page", 2, 0, {{2, 5000}}, 251, false},
+        {"room left on the page", MortgageDisplay::All, FontChoice::Standard, {{2, 5000}}, 251, false},
         // 24 + 25 yearly rows: c is 49, and 49 + 4 is not above 53.
-        {"exactly to line 53", 1, 0, {{2, 10}, {3, 10}, {4, 10}, {5, 10}}, 25, false},
-        {"past line 53", 1, 0, {{2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}}, 25, true},
+        {"exactly to line 53",
+         MortgageDisplay::Annual,
+         FontChoice::Standard,
+         {{2, 10}, {3, 10}, {4, 10}, {5, 10}},
+         25,
+         false},
+        {"past line 53",
+         MortgageDisplay::Annual,
+         FontChoice::Standard,
+         {{2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}},
+         25,
+         true},
         // The block's page length stays 53 with a font that holds 63 lines.
-        {"past line 53 with a longer page", 1, 1, {{2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}}, 25, true},
+        {"past line 53 with a longer page",
+         MortgageDisplay::Annual,
+         FontChoice::Courier10,
+         {{2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}},
+         25,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Load(1, c.mode);
+        Load(LoanKindCode::Mortgage, c.mode);
         state.PrinterFontChoice = static_cast<Integer>(c.font);
         Page block = {"", " Additional  Payments     Applied", ""};
         for (const auto& [year, amount] : c.extras) {
@@ -227,7 +243,7 @@ TEST_F(MortgageReportTest, AdditionalPaymentsFollowTheTotals) {
 }
 
 TEST_F(MortgageReportTest, PersonalLoanPrintsItsTermInMonths) {
-    Load(2, 1);
+    Load(LoanKindCode::Loan, MortgageDisplay::Annual);
     const std::vector<Page> pages = CalculateAndPrint();
     ASSERT_EQ(pages.size(), 1U);
     const std::string inputLine = Place({{2, Rj("$20,000.00", 11)},
@@ -252,14 +268,15 @@ TEST_F(MortgageReportTest, DatesInTheFirstColumn) {
         std::string tableHeading;
     };
     // The Annual display keeps its heading while its rows show dates.
-    for (const Case& c : {Case{"all", 2, DatesHeading}, Case{"annual", 1, AnnualHeading}}) {
+    for (const Case& c :
+         {Case{"all", MortgageDisplay::All, DatesHeading}, Case{"annual", MortgageDisplay::Annual, AnnualHeading}}) {
         SCOPED_TRACE(c.name);
-        Load(1, c.mode);
-        state.ShowDates = 1;
+        Load(LoanKindCode::Mortgage, c.mode);
+        state.ShowDates = Flag::On;
         const std::vector<Page> pages = CalculateAndPrint();
         EXPECT_EQ(pages[0][21], " " + c.tableHeading);
         EXPECT_EQ(pages[0][24].substr(0, 11), " 1/15/2027 ");
-        EXPECT_EQ(pages[0][25].substr(0, 11), c.mode == 2 ? " 2/15/2027 " : " 1/15/2028 ");
+        EXPECT_EQ(pages[0][25].substr(0, 11), c.mode == MortgageDisplay::All ? " 2/15/2027 " : " 1/15/2028 ");
     }
 }
 
@@ -279,7 +296,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 TEST_F(MortgageReportTest, WideValuesShowWholeOnTheirLine) {
     // A total paid of 13 characters reaches column 65: the savings keep their place after it.
-    Load(1, 1);
+    Load(LoanKindCode::Mortgage, MortgageDisplay::Annual);
     state.InputValues(1) = Currency::FromWhole(400000);
     std::vector<Page> pages = CalculateAndPrint();
     EXPECT_EQ(pages[0][17].substr(39),
@@ -305,7 +322,7 @@ TEST_F(MortgageReportTest, WideValuesShowWholeOnTheirLine) {
 // Without interest and with a loan of whole months the printout shows the payment its rows make and ends with
 // the row that clears the balance; an amount kept for a year past the term prints no list.
 TEST_F(MortgageReportTest, ZeroRateAndShortLoansPrintThePaymentsMade) {
-    Load(2, 1);
+    Load(LoanKindCode::Loan, MortgageDisplay::Annual);
     state.InputValues(2) = Currency();
     state.InputValues(3) = LoanYearsFromMonths(7);
     std::vector<Page> pages = CalculateAndPrint();
@@ -314,7 +331,7 @@ TEST_F(MortgageReportTest, ZeroRateAndShortLoansPrintThePaymentsMade) {
         pages[0][17].substr(0, 49),
         Place({{2, "Normal"}, {9, Rj("0", 10)}, {19, Rj("12.00", 7)}, {31, Rj("7.00", 6)}, {40, Rj("$2,857.14", 10)}}));
 
-    Load(1, 1);
+    Load(LoanKindCode::Mortgage, MortgageDisplay::Annual);
     state.InputValues(1) = Currency::FromWhole(1000);
     state.InputValues(2) = Currency();
     state.InputValues(3) = Currency::FromWhole(5);
@@ -326,7 +343,7 @@ TEST_F(MortgageReportTest, ZeroRateAndShortLoansPrintThePaymentsMade) {
     EXPECT_EQ(pages[0][31],
               Place({{2, "Total:"}, {36, Rj("$.00", 12)}, {50, Rj("$.00", 12)}, {65, Rj("$1,000.00", 12)}}));
 
-    Load(1, 1);
+    Load(LoanKindCode::Mortgage, MortgageDisplay::Annual);
     SetExtra(25, 1000);
     state.InputValues(3) = Currency::FromWhole(10);
     CountExtraPayments(state);

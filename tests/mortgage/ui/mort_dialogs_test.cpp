@@ -262,7 +262,7 @@ TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
         QTest::mouseClick(d.ExitMort, Qt::LeftButton);
     });
     Press(w->MShowIRF);
-    EXPECT_EQ(state.DaysChoice, 2);
+    EXPECT_EQ(state.DaysChoice, DaysChoiceCode::Days364);
     EXPECT_EQ(state.DaysInYear, 364.0);
     EXPECT_EQ(state.BiweeklyPerYear, 26.0);
     EXPECT_EQ(state.WeeklyPerYear, 52.0);
@@ -324,7 +324,7 @@ TEST_F(MortDialogsTest, TheFirstPaymentDateIsReadInTheShortDateForm) {
     });
     Press(w->MDateNumber);
     EXPECT_EQ(state.FirstPaymentDate, MakeDate(2028, 6, 30));
-    EXPECT_EQ(state.ShowDates, 1);
+    EXPECT_EQ(state.ShowDates, Flag::On);
 }
 
 } // namespace

@@ -23,10 +23,10 @@ QString SpokenName(QWidget* widget) {
 
 // A screen reader says what a field is for, not the value in it: each control is named by its label.
 TEST_F(MortgageTest, ScreenReadersHearTheLabelOfEachControl) {
-    for (const int loanKind : {1, 2}) {
+    for (const int loanKind : {LoanKindCode::Mortgage, LoanKindCode::Loan}) {
         const QPointer<MortgageCalc> w = Open(loanKind);
         ASSERT_NE(w, nullptr);
-        const bool loan = loanKind == 2;
+        const bool loan = loanKind == LoanKindCode::Loan;
         const struct {
             QWidget* control;
             const char* name;

@@ -47,10 +47,10 @@ struct VariantCase {
 };
 
 const VariantCase Variants[] = {
-    {1, "Mortgage Tables", "   $100,000.00", "        10.125%", "            25", " Principal amount of    mortgage.",
-     " Annual interest          rate %", " Amortization period    in years.", " Total paid over   life of mortgage",
-     " No. of years to  final payment.", "25|30|40", "  Payment   No.  Year"},
-    {2, "Personal Loan Tables", "   $20,000.00", "         10.125%", "            48",
+    {LoanKindCode::Mortgage, "Mortgage Tables", "   $100,000.00", "        10.125%", "            25",
+     " Principal amount of    mortgage.", " Annual interest          rate %", " Amortization period    in years.",
+     " Total paid over   life of mortgage", " No. of years to  final payment.", "25|30|40", "  Payment   No.  Year"},
+    {LoanKindCode::Loan, "Personal Loan Tables", "   $20,000.00", "         10.125%", "            48",
      " Principal amount of    the loan.", " Annual interest          rate %.",
      " Payback period of     the loan in months.", " Total paid over   life of the loan.",
      " No. months to   final payment.", "24|36|48|60", " Year Number"},
@@ -86,7 +86,7 @@ TEST_F(MortgageTest, EachVariantLoadsItsCaptionTextsAndLists) {
         EXPECT_EQ(Cell(w->MGrid, 0, 0), v.column0);
         EXPECT_EQ(Cell(w->MGrid, 0, 5), "Cumulative Principal");
         EXPECT_EQ(Text(w->InMonthPI), "");
-        EXPECT_EQ(state.Mode, 1);
+        EXPECT_EQ(state.Mode, MortgageDisplay::Annual);
         EXPECT_EQ(state.DaysInYear, 365.0);
         Press(w->MExit);
     }
@@ -102,7 +102,7 @@ TEST_F(MortgageTest, TypedPrincipalIsCalculatedWhenAltCPressesCalculate) {
 }
 
 TEST_F(MortgageTest, LoanTermIsTypedInMonthsAndHeldInYears) {
-    const QPointer<MortgageCalc> w = Open(2);
+    const QPointer<MortgageCalc> w = Open(LoanKindCode::Loan);
     Type(w->InTerm, QStringLiteral("50"));
     Key(Qt::Key_Return);
     EXPECT_TRUE(w->Comperiod->hasFocus());
@@ -119,7 +119,7 @@ TEST_F(MortgageTest, LoanTermIsTypedInMonthsAndHeldInYears) {
 }
 
 TEST_F(MortgageTest, DefaultLoanPaysFortyEightMonthlyPayments) {
-    const QPointer<MortgageCalc> w = Open(2);
+    const QPointer<MortgageCalc> w = Open(LoanKindCode::Loan);
     Press(w->Option1);
     Press(w->MCalc);
     EXPECT_EQ(Text(w->InMonthPI), "     $508.45");
@@ -134,7 +134,7 @@ TEST_F(MortgageTest, DefaultLoanPaysFortyEightMonthlyPayments) {
 TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
     const QPointer<MortgageCalc> w = Open();
     Press(w->Option1);
-    EXPECT_EQ(state.Mode, 2);
+    EXPECT_EQ(state.Mode, MortgageDisplay::All);
     Press(w->MCalc);
 
     EXPECT_EQ(Text(w->InDays), "Normal");
@@ -309,7 +309,7 @@ TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
 // A loan's payment is worked out for its whole months, and without interest the table ends with the payment that
 // clears the balance: two a month when paid semimonthly.
 TEST_F(MortgageTest, ShortAndInterestFreeLoansShowThePaymentsMade) {
-    MortgageCalc* w = Open(2);
+    MortgageCalc* w = Open(LoanKindCode::Loan);
     Press(w->Option1);
     Type(w->InRate, QStringLiteral("0"));
     Type(w->InTerm, QStringLiteral("7"));
@@ -367,7 +367,7 @@ TEST_F(MortgageTest, TabEntersShowPaymentsAtTheChosenOption) {
     Key(Qt::Key_Left);
     EXPECT_EQ(focused(), "Option1");
     EXPECT_TRUE(w->Option1->isChecked());
-    EXPECT_EQ(state.Mode, ModeCode::AllDisplay);
+    EXPECT_EQ(state.Mode, MortgageDisplay::All);
     Key(Qt::Key_Backtab);
     EXPECT_EQ(focused(), "MShowIRF");
     Key(Qt::Key_Tab);
@@ -403,7 +403,7 @@ TEST_F(MortgageTest, WideResultsAreShownWhole) {
 
 TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
     const std::vector<std::pair<int, std::vector<std::pair<int, const char*>>>> lines = {
-        {1,
+        {LoanKindCode::Mortgage,
          {{0, "To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. Results "
               "shown in white cells.  Read 'How to Use Programs' for details."},
           {2, "100,000.00"},
@@ -412,7 +412,7 @@ TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
           {13, "American = Monthly.  Canadian = Semi-Annual."},
           {24, "Show payments. Click option to show All payments or just the Annual totals."},
           {25, ""}}},
-        {2,
+        {LoanKindCode::Loan,
          {{0, "                          How to use for Car, Consumer or Personal loans."},
           {6, "      6.125"},
           {10, "          60"},
@@ -434,12 +434,13 @@ TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
         EXPECT_FALSE(w->MGraphs->isEnabled());
         const QStringList shown = w->MTextBox->Text().split(QLatin1Char('\n'));
         // Every line ends with a line end, so the last one is followed by an empty remainder.
-        EXPECT_EQ(shown.size(), loanKind == 1 ? 27 : 30);
+        EXPECT_EQ(shown.size(), loanKind == LoanKindCode::Mortgage ? 27 : 30);
         for (const auto& [index, text] : expected) {
             ASSERT_LT(index, shown.size());
             EXPECT_EQ(shown[index].toStdString(), text) << "line " << index + 1;
         }
-        EXPECT_EQ(MortgageCalc::HelpText(loanKind).count(QStringLiteral("\r\n")), loanKind == 1 ? 26 : 29);
+        EXPECT_EQ(MortgageCalc::HelpText(loanKind).count(QStringLiteral("\r\n")),
+                  loanKind == LoanKindCode::Mortgage ? 26 : 29);
 
         Press(w->MHelp);
         EXPECT_EQ(w->MHelp->text().toStdString(), "Quick &Help");
@@ -550,7 +551,7 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     Press(w->MGraphs);
     const QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_NE(graphs, nullptr);
-    EXPECT_EQ(state.GraphSource, 4);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::Mortgage);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
 
     Press(graphs->GExit);
@@ -612,10 +613,10 @@ TEST_F(MortgageTest, ExitReleasesTheTablesAndTheLoanOpensAfresh) {
     EXPECT_FALSE(state.ExtraPayments.IsAllocated());
     EXPECT_FALSE(state.AnnualTable.IsAllocated());
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.CurrentIndex, 0);
 
-    const QPointer<MortgageCalc> loan = Open(2);
+    const QPointer<MortgageCalc> loan = Open(LoanKindCode::Loan);
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Personal Loan Tables");
     EXPECT_TRUE(loan->Option2->isChecked());

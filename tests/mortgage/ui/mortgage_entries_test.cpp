@@ -52,9 +52,9 @@ TEST_F(MortgageEntriesTest, TheWindowAndEnterMortgageLeaveTheSameState) {
         int extraYear; // 0: none
     };
     const Case cases[] = {
-        {1, "250000", "6.5", "30", " Biweekly(Acc)", true, 3},
-        {1, "80000", "7.25", "15", "  Semimonthly", false, 0},
-        {2, "12000", "9", "36", "      Monthly", true, 2},
+        {LoanKindCode::Mortgage, "250000", "6.5", "30", " Biweekly(Acc)", true, 3},
+        {LoanKindCode::Mortgage, "80000", "7.25", "15", "  Semimonthly", false, 0},
+        {LoanKindCode::Loan, "12000", "9", "36", "      Monthly", true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frequency);

@@ -27,17 +27,10 @@ namespace purselane::testing {
 // The mortgage window as the user reaches it: the main menu's button opens it in the real frame.
 class MortgageTest : public WindowTest {
 protected:
-    // loanKind 1 presses "&Mortgages", 2 "&Payment on a Loan". The page is guarded: its exit unloads it.
-    QPointer<MortgageCalc> Open(int loanKind = 1) {
-        const QPointer<MenuMain> menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
-        if (menu.isNull()) {
-            ADD_FAILURE() << "No main menu";
-            return nullptr;
-        }
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        testing::Press(loanKind == 2 ? menu->LoanPmt : menu->Canadian);
-        return qobject_cast<MortgageCalc*>(frame->Current());
+    // The mortgage variant Alt+M ("&Mortgages") opens, the loan variant Alt+P ("&Payment on a Loan"). The page is
+    // guarded: its exit unloads it.
+    QPointer<MortgageCalc> Open(int loanKind = LoanKindCode::Mortgage) {
+        return OpenFromMenu<MortgageCalc>(loanKind == LoanKindCode::Loan ? Qt::Key_P : Qt::Key_M);
     }
 
     // Clicks into a field or list and types, as the user does (a list as well as a field).

@@ -43,7 +43,7 @@ TEST(NetStatement, SubTotalsTotalsAndNetWorth) {
         Statement({{"House", 200000.0}, {"Car", 15000.0}, {"Sub Total", {}}, {"Savings", 5000.5}, {"Sub Total", 999.0}},
                   {{"Mortgage", 120000.0}});
     ASSERT_FALSE(NetCalculate(state));
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     const NetStatementView view = ShowStatement(state);
     ASSERT_EQ(view.assets.rows.size(), 35u);
     EXPECT_EQ(Description(view.assets, 0), " Assets");
@@ -149,7 +149,7 @@ TEST(NetStatement, KeysEachColumnTakes) {
         EXPECT_EQ(keyBuffer, c.keyBuffer) << name;
         EXPECT_EQ(cell, c.cellText) << name;
         EXPECT_EQ(state.LiabilityLines(c.col, 4), c.stored) << name;
-        EXPECT_EQ(state.NetWorthChanged, 1) << name;
+        EXPECT_EQ(state.NetWorthChanged, Flag::On) << name;
     }
     // Backspace in a description shortens what the cell shows, even when nothing was typed yet.
     AppState state;
@@ -176,9 +176,9 @@ TEST(NetStatement, DeleteEmptiesALineCellOnlyWithinTheTable) {
     EXPECT_FALSE(NetDeleteCell(state, NetSide::Assets, 31, 0));
     EXPECT_FALSE(NetDeleteCell(state, NetSide::Assets, 33, 1));
     EXPECT_EQ(state.AssetLines(0, 31), CellValue{std::string("kept")});
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_TRUE(NetDeleteCell(state, NetSide::Assets, 2, 0));
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     ASSERT_FALSE(CalculateStatement(state));
     const NetStatementView view = ShowStatement(state);
     EXPECT_EQ(Description(view.assets, 2), "Boat");
@@ -189,13 +189,10 @@ TEST(NetStatement, InsertingABlankLineByItsNumber) {
     AppState state =
         Statement({{"A1", 1.0}, {"A2", 2.0}, {"A3", 3.0}, {"A4", 4.0}, {"A5", 5.0}}, {{"L1", 1.0}, {"L2", 2.0}});
     ASSERT_FALSE(CalculateStatement(state));
-    PrepareInsertDialog(state, NetSide::Assets, 3);
-    EXPECT_EQ(state.Mode, 1);
-    EXPECT_EQ(state.InputDialogNumber, 3);
-    state.InputDialogText = "3";
-    ASSERT_FALSE(InsertBlankLine(state, NetSide::Assets));
-    EXPECT_EQ(state.Mode, 0);
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    // The dialog suggests the line being edited.
+    EXPECT_EQ(InsertDialogPrompt(3), "   Insert a blank line       at line number  3 ?");
+    ASSERT_FALSE(InsertBlankLine(state, NetSide::Assets, "3"));
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     const NetStatementView view = ShowStatement(state);
     const std::vector<std::string> expected{"A1", "A2", "BlankLine", "A3", "A4", "A5"};
     for (int r = 1; r <= 6; ++r) {
@@ -203,23 +200,20 @@ TEST(NetStatement, InsertingABlankLineByItsNumber) {
     }
     EXPECT_TRUE(IsEmptyCell(state.AssetLines(1, 3)));
     // A liability line gets the amount 0; a number beyond the last line puts it after the last line.
-    PrepareInsertDialog(state, NetSide::Liabilities, 1);
-    EXPECT_EQ(state.Mode, 2);
-    state.InputDialogText = "9.5";
-    ASSERT_FALSE(InsertBlankLine(state, NetSide::Liabilities));
+    EXPECT_EQ(InsertDialogPrompt(1), "   Insert a blank line       at line number  1 ?");
+    ASSERT_FALSE(InsertBlankLine(state, NetSide::Liabilities, "9.5"));
     EXPECT_EQ(state.LiabilityLineCount, 3);
     EXPECT_EQ(state.LiabilityLines(0, 3), CellValue{std::string("BlankLine")});
     EXPECT_EQ(state.LiabilityLines(1, 3), CellValue{0.0});
     // No line number, 0, a negative one, 29 or more: nothing happens.
     for (const char* answer : {"", "0", "0.5", "-2", "29", "29.5", "1000", "abc"}) {
         AppState s = state;
-        s.NetWorthChanged = 0;
-        s.InputDialogText = answer;
+        s.NetWorthChanged = Flag::Off;
         bool calculated = true;
-        ASSERT_FALSE(InsertBlankLine(s, NetSide::Assets, &calculated)) << answer;
+        ASSERT_FALSE(InsertBlankLine(s, NetSide::Assets, answer, &calculated)) << answer;
         EXPECT_FALSE(calculated) << answer;
         EXPECT_EQ(s.AssetLineCount, 6) << answer;
-        EXPECT_EQ(s.NetWorthChanged, 0) << answer;
+        EXPECT_EQ(s.NetWorthChanged, Flag::Off) << answer;
     }
     // A full side takes no more.
     AppState full;
@@ -228,9 +222,8 @@ TEST(NetStatement, InsertingABlankLineByItsNumber) {
         full.AssetLines(0, r) = "Line " + std::to_string(r);
     }
     ASSERT_FALSE(CalculateStatement(full));
-    full.InputDialogText = "2";
     bool calculated = false;
-    ASSERT_FALSE(InsertBlankLine(full, NetSide::Assets, &calculated));
+    ASSERT_FALSE(InsertBlankLine(full, NetSide::Assets, "2", &calculated));
     EXPECT_TRUE(calculated); // tidied again, as the window then redraws it
     EXPECT_EQ(full.AssetLineCount, 30);
     EXPECT_EQ(full.AssetLines(0, 2), CellValue{std::string("Line 2")});
@@ -246,9 +239,8 @@ TEST(NetStatement, InsertingKeepsTheLinesTypedSinceCalculate) {
     state.AssetLines(1, 3) = 300.0;
     state.LiabilityLines(0, 3) = std::string("Loan"); // below an empty row
     state.LiabilityLines(1, 3) = 50.0;
-    state.InputDialogText = "1";
     bool calculated = false;
-    ASSERT_FALSE(InsertBlankLine(state, NetSide::Assets, &calculated));
+    ASSERT_FALSE(InsertBlankLine(state, NetSide::Assets, "1", &calculated));
     EXPECT_TRUE(calculated);
     const NetStatementView view = ShowStatement(state);
     const std::vector<std::string> assets{"BlankLine", "House", "Car", "Boat"};
@@ -282,7 +274,7 @@ TEST(NetStatement, LeavingTheWindow) {
     ASSERT_FALSE(NetCalculate(nothing));
     EXPECT_EQ(NetExitDecision(nothing), NetExitStep::LeaveAtOnce);
     ClearNetWorth(state);
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_EQ(state.CurrentFileName, "");
     EXPECT_FALSE(state.AssetLines.IsAllocated());
     EXPECT_EQ(state.AssetLineCount, 0);

@@ -75,7 +75,7 @@ TEST(NetWorthReport, TheSamplePrints) {
     AppState state;
     state.CurrencySymbol = "$";
     LoadNetWorth(state);
-    state.Mode = 3;
+    state.Mode = NetWorthMode::Open;
     state.CurrentFilePath = PURSELANE_BINARY_DIR "/samples/NetSampl.NWT";
     ASSERT_FALSE(OpenStatement(state));
     const std::string text = PrintNetWorthReport(state).ToText();

@@ -58,12 +58,12 @@ protected:
 
     // Opens a file as the window does after the open dialog.
     static std::optional<NetMessage> Open(AppState& state, const std::string& path) {
-        state.Mode = 3;
+        state.Mode = NetWorthMode::Open;
         state.CurrentFilePath = path;
         return OpenStatement(state);
     }
     std::optional<NetMessage> Save(AppState& state, const std::string& name) const {
-        state.Mode = 4;
+        state.Mode = NetWorthMode::Save;
         state.CurrentFilePath = (folder_ / name).string();
         return SaveStatement(state);
     }
@@ -98,18 +98,18 @@ TEST_F(NwtFile, TheExampleFileByteForByte) {
     ASSERT_FALSE(Save(state, "Example.nwt"));
     EXPECT_EQ(ReadBytes((folder_ / "Example.nwt").string()), expected);
     EXPECT_EQ(state.CurrentFileName, "Example.nwt");
-    EXPECT_EQ(state.NetWorthChanged, 0);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.CurrentFilePath, "");
 
     AppState read = Fresh();
-    read.NetWorthChanged = 1;
+    read.NetWorthChanged = Flag::On;
     ASSERT_FALSE(Open(read, Data + "example.nwt"));
     EXPECT_TRUE(SameTables(read, state));
     EXPECT_EQ(read.NetWorthValue, Currency::FromWhole(95000));
     EXPECT_EQ(read.CurrentFileName, "example.nwt");
-    EXPECT_EQ(read.NetWorthChanged, 1) << "opening leaves the flag as it was";
-    EXPECT_EQ(read.Mode, 0);
+    EXPECT_EQ(read.NetWorthChanged, Flag::On) << "opening leaves the flag as it was";
+    EXPECT_EQ(read.Mode, NeutralMode);
     EXPECT_EQ(read.CurrentFilePath, "");
 }
 
@@ -126,10 +126,8 @@ TEST_F(NwtFile, RoundTripOfSubTotalsBlankAndInsertedLinesAndOtherLetters) {
     state.LiabilityLines(0, 1) = std::string("Crédit «auto»");
     state.LiabilityLines(1, 1) = 8000.0;
     ASSERT_FALSE(NetCalculate(state));
-    state.InputDialogText = "2";
-    ASSERT_FALSE(InsertBlankLine(state, NetSide::Assets));
-    state.InputDialogText = "1";
-    ASSERT_FALSE(InsertBlankLine(state, NetSide::Liabilities));
+    ASSERT_FALSE(InsertBlankLine(state, NetSide::Assets, "2"));
+    ASSERT_FALSE(InsertBlankLine(state, NetSide::Liabilities, "1"));
     // Typed after the last Calculate: saved where it stands.
     state.AssetLines(0, 12) = std::string("Typed later");
     state.AssetLines(1, 12) = 5.0;
@@ -241,8 +239,8 @@ TEST_F(NwtFile, ADamagedFileIsRefusedAndNothingChanges) {
             << c.what;
         EXPECT_TRUE(SameTables(state, before)) << c.what;
         EXPECT_EQ(state.CurrentFileName, "Mine.nwt") << c.what;
-        EXPECT_EQ(state.NetWorthChanged, 1) << c.what;
-        EXPECT_EQ(state.Mode, 0) << c.what;
+        EXPECT_EQ(state.NetWorthChanged, Flag::On) << c.what;
+        EXPECT_EQ(state.Mode, NeutralMode) << c.what;
     }
     AppState state = Example();
     EXPECT_TRUE(Open(state, (folder_ / "missing.nwt").string()));
@@ -268,7 +266,7 @@ TEST_F(NwtFile, OnlyARegularFileWithinTheLimitIsRead) {
         state.CurrentFileName = "Mine.nwt";
         const AppState before = state;
         std::string why;
-        state.Mode = 3;
+        state.Mode = NetWorthMode::Open;
         state.CurrentFilePath = path;
         const std::optional<NetMessage> message = OpenStatement(state, &why);
         ASSERT_TRUE(message) << path;
@@ -307,11 +305,11 @@ TEST_F(NwtFile, SavingKeepsTheFlagUnlessTheFileIsComplete) {
     AppState state = Example();
     state.CurrentFileName = "Home.nwt";
     EXPECT_FALSE(NoRecordsToSave(state));
-    state.Mode = 6;
+    state.Mode = FileDialogMode::Cancelled;
     state.CurrentFilePath = "";
     EXPECT_FALSE(SaveStatement(state));
-    EXPECT_EQ(state.NetWorthChanged, 1) << "a cancelled save writes nothing and keeps the flag";
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On) << "a cancelled save writes nothing and keeps the flag";
+    EXPECT_EQ(state.Mode, NeutralMode);
 
     std::ofstream((folder_ / "Home.nwt").string(), std::ios::binary) << "old";
     std::ofstream((folder_ / "Locked.nwt").string(), std::ios::binary) << "locked";
@@ -328,12 +326,12 @@ TEST_F(NwtFile, SavingKeepsTheFlagUnlessTheFileIsComplete) {
         {"", " Bad Filename. Must be in the form MYFILE.NWT\r\nThe folder does not exist."},
     };
     for (const auto& [name, text] : failures) {
-        state.Mode = 4;
+        state.Mode = NetWorthMode::Save;
         state.CurrentFilePath = name.empty() ? "" : (folder_ / name).string();
         const std::optional<NetMessage> message = SaveStatement(state);
         ASSERT_TRUE(message) << name;
         EXPECT_EQ(*message, (NetMessage{"Saving Error", text}));
-        EXPECT_EQ(state.NetWorthChanged, 1) << name;
+        EXPECT_EQ(state.NetWorthChanged, Flag::On) << name;
         EXPECT_EQ(state.CurrentFileName, "Home.nwt") << name;
         EXPECT_EQ(state.CurrentFilePath, "") << name;
     }
@@ -351,12 +349,12 @@ TEST_F(NwtFile, ACancelledOpenTidiesTheStatementInMemory) {
     state.AssetLines(0, 4) = std::string("Typed");
     state.AssetLines(1, 4) = 3.0;
     state.CurrentFileName = "Mine.nwt";
-    state.Mode = 6;
+    state.Mode = FileDialogMode::Cancelled;
     ASSERT_FALSE(OpenStatement(state));
     EXPECT_EQ(state.AssetLineCount, 1);
     EXPECT_EQ(state.AssetLines(0, 1), CellValue{std::string("Typed")});
     EXPECT_EQ(state.CurrentFileName, "Mine.nwt");
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
 }
 
 TEST_F(NwtFile, TheSampleStatementOpens) {

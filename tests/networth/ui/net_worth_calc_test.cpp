@@ -40,17 +40,17 @@ TEST_F(NetWorthTest, OpensEmptyFromTheMenu) {
     QPointer<NetWorthCalc> w = Open();
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(frame->windowTitle().toStdString(), "Net Worth Statement");
-    EXPECT_EQ(w->NGrid1->Rows(), 35);
-    EXPECT_EQ(Cell(w->NGrid1, 0, 0), " Assets");
-    EXPECT_EQ(Cell(w->NGrid2, 0, 0), " Liabilities");
-    EXPECT_EQ(Cell(w->NGrid1, 3, 0), "Total Assets");
-    EXPECT_EQ(Cell(w->NGrid1, 3, 1), "$0.00");
-    EXPECT_EQ(Cell(w->NGrid2, 3, 0), "Total Liabilities");
+    EXPECT_EQ(AssetsGrid(w)->Rows(), 35);
+    EXPECT_EQ(Cell(AssetsGrid(w), 0, 0), " Assets");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 0, 0), " Liabilities");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 0), "Total Assets");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 1), "$0.00");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 3, 0), "Total Liabilities");
     EXPECT_EQ(Text(w->Net), "$.00");
     EXPECT_TRUE(w->NetInfo->isHidden());
     EXPECT_EQ(w->InsertAss->text().toStdString(), "&Insert blank line");
     EXPECT_EQ(w->InsertLiab->text().toStdString(), "Insert &blank line");
-    EXPECT_EQ(Text(w->Label3), " Net Worth  =");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label3")), " Net Worth  =");
     // Nothing typed: leaving asks nothing.
     Press(w->NExit);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
@@ -61,31 +61,31 @@ TEST_F(NetWorthTest, TypedStatementWithSubTotalsCalculates) {
     QPointer<NetWorthCalc> w = Open();
     TypeExample(w);
     // Before Calculate the grids show what was typed, amounts formatted, and NetInfo says so.
-    EXPECT_EQ(Cell(w->NGrid1, 3, 0), "Sub Total");
-    EXPECT_EQ(Cell(w->NGrid1, 1, 1), "200,000.00");
-    EXPECT_EQ(Cell(w->NGrid1, 4, 1), "5,000.50");
-    EXPECT_EQ(Cell(w->NGrid2, 1, 1), "120,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 0), "Sub Total");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 1), "200,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 4, 1), "5,000.50");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 1, 1), "120,000.00");
     EXPECT_FALSE(w->NetInfo->isHidden());
     EXPECT_EQ(Text(w->NetInfo), "Changes made, Calculate");
     EXPECT_EQ(Text(w->Net), "$.00");
 
-    Key(w->NGrid2, Qt::Key_C, Qt::AltModifier);
+    Key(LiabilitiesGrid(w), Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->NetInfo->isHidden(); }));
     // 200,000 + 15,000 above the first sub total, 5,000.50 above the second; the total counts each line once.
-    EXPECT_EQ(Cell(w->NGrid1, 3, 1), "215,000.00");
-    EXPECT_EQ(Cell(w->NGrid1, 5, 1), "5,000.50");
-    EXPECT_EQ(Cell(w->NGrid1, 6, 0), "");
-    EXPECT_EQ(Cell(w->NGrid1, 8, 0), "Total Assets");
-    EXPECT_EQ(Cell(w->NGrid1, 8, 1), "$220,000.50");
-    EXPECT_EQ(Cell(w->NGrid2, 4, 0), "Total Liabilities");
-    EXPECT_EQ(Cell(w->NGrid2, 4, 1), "$120,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 3, 1), "215,000.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 5, 1), "5,000.50");
+    EXPECT_EQ(Cell(AssetsGrid(w), 6, 0), "");
+    EXPECT_EQ(Cell(AssetsGrid(w), 8, 0), "Total Assets");
+    EXPECT_EQ(Cell(AssetsGrid(w), 8, 1), "$220,000.50");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 4, 0), "Total Liabilities");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 4, 1), "$120,000.00");
     EXPECT_EQ(Text(w->Net), "$100,000.50");
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
 }
 
 TEST_F(NetWorthTest, KeysOfEachColumn) {
     QPointer<NetWorthCalc> w = Open();
-    Grid* g = w->NGrid1;
+    Grid* g = AssetsGrid(w);
     // Amounts: digits and one point, two decimals at most; a letter beeps; Backspace clears the amount.
     TypeInto(g, 1, 1, QStringLiteral("12.345"));
     EXPECT_EQ(Cell(g, 1, 1), "12.34");
@@ -162,14 +162,14 @@ TEST_F(NetWorthTest, KeysOfEachColumn) {
     TypeInto(g, 32, 0, QStringLiteral("A"));
     EXPECT_EQ(Cell(g, 32, 0), "");
     const Table<CellValue> before = state.AssetLines;
-    state.NetWorthChanged = 0;
+    state.NetWorthChanged = Flag::Off;
     for (int col : {0, 1}) {
         ClickCell(g, 31, col);
         Key(g, Qt::Key_Delete);
         ClickCell(g, 34, col);
         Key(g, Qt::Key_Delete);
     }
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_TRUE(w->NetInfo->isHidden());
     for (int r = 0; r <= 31; ++r) {
         EXPECT_EQ(state.AssetLines(0, r), before(0, r)) << r;
@@ -182,7 +182,7 @@ TEST_F(NetWorthTest, KeysOfEachColumn) {
 TEST_F(NetWorthTest, AmountsTakeTheDecimalCommaOfACommaLocale) {
     seams.decimalSeparator = ',';
     QPointer<NetWorthCalc> w = Open();
-    Grid* g = w->NGrid1;
+    Grid* g = AssetsGrid(w);
     TypeInto(g, 1, 0, QStringLiteral("Car, used"));
     TypeInto(g, 1, 1, QStringLiteral("12500,5"));
     EXPECT_EQ(Cell(g, 1, 0), "Car, used");
@@ -206,65 +206,64 @@ TEST_F(NetWorthTest, AmountsTakeTheDecimalCommaOfACommaLocale) {
 
 TEST_F(NetWorthTest, InsertsABlankLineAtTheNumberTyped) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("A1\rA2\rA3\rA4\rA5"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("A1\rA2\rA3\rA4\rA5"));
     Press(w->NCalc);
-    ClickCell(w->NGrid1, 3, 0);
-    OnValueDialog([](FundCurValInput& d) {
-        EXPECT_EQ(d.windowTitle().toStdString(), "Input ");
-        EXPECT_EQ(d.Label1->text().toStdString(), "   Insert a blank line       at line number  3 ?");
-        EXPECT_EQ(d.CurVal->text().toStdString(), "");
-        QTest::keyClicks(d.CurVal, QStringLiteral("x3"));
-        EXPECT_EQ(d.CurVal->text().toStdString(), "3");
-        QTest::keyClick(d.CurVal, Qt::Key_Return);
-        EXPECT_TRUE(d.Accept->hasFocus());
-        QTest::keyClick(d.Accept, Qt::Key_Return);
+    ClickCell(AssetsGrid(w), 3, 0);
+    OnValueDialog([](ValueDialog& d) {
+        EXPECT_EQ(d.dialog.windowTitle().toStdString(), "Input ");
+        EXPECT_EQ(d.prompt->text().toStdString(), "   Insert a blank line       at line number  3 ?");
+        EXPECT_EQ(d.value->text().toStdString(), "");
+        QTest::keyClicks(d.value, QStringLiteral("x3"));
+        EXPECT_EQ(d.value->text().toStdString(), "3");
+        QTest::keyClick(d.value, Qt::Key_Return);
+        EXPECT_TRUE(d.ok->hasFocus());
+        QTest::keyClick(d.ok, Qt::Key_Return);
     });
     Press(w->InsertAss);
     EXPECT_EQ(seams.beeps, 1);
     const char* expected[] = {"A1", "A2", "BlankLine", "A3", "A4", "A5"};
     for (int r = 1; r <= 6; ++r) {
-        EXPECT_EQ(Cell(w->NGrid1, r, 0), expected[r - 1]) << r;
+        EXPECT_EQ(Cell(AssetsGrid(w), r, 0), expected[r - 1]) << r;
     }
-    EXPECT_EQ(Cell(w->NGrid1, 9, 0), "Total Assets");
-    EXPECT_EQ(state.InputDialogNumber, 0);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(Cell(AssetsGrid(w), 9, 0), "Total Assets");
+    EXPECT_EQ(state.Mode, NeutralMode);
 
     // Cancel, and a number of 29 or more, insert nothing.
-    OnValueDialog([](FundCurValInput& d) {
-        QTest::keyClicks(d.CurVal, QStringLiteral("2"));
-        QTest::mouseClick(d.NoAccept, Qt::LeftButton);
+    OnValueDialog([](ValueDialog& d) {
+        QTest::keyClicks(d.value, QStringLiteral("2"));
+        QTest::mouseClick(d.cancel, Qt::LeftButton);
     });
     Press(w->InsertLiab);
     EXPECT_EQ(state.LiabilityLineCount, 0);
-    OnValueDialog([](FundCurValInput& d) {
-        QTest::keyClicks(d.CurVal, QStringLiteral("29"));
-        QTest::mouseClick(d.Accept, Qt::LeftButton);
+    OnValueDialog([](ValueDialog& d) {
+        QTest::keyClicks(d.value, QStringLiteral("29"));
+        QTest::mouseClick(d.ok, Qt::LeftButton);
     });
     Press(w->InsertAss);
     EXPECT_EQ(state.AssetLineCount, 6);
-    EXPECT_EQ(Cell(w->NGrid1, 7, 0), "");
+    EXPECT_EQ(Cell(AssetsGrid(w), 7, 0), "");
 }
 
 // Insert commits what was typed since Calculate first: the boat typed below the two counted lines is kept.
 TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar"));
-    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House\rCar"));
+    TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000\r15000"));
     Press(w->NCalc);
-    TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
-    TypeInto(w->NGrid1, 3, 1, QStringLiteral("300"));
+    TypeInto(AssetsGrid(w), 3, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 3, 1, QStringLiteral("300"));
     EXPECT_FALSE(w->NetInfo->isHidden());
-    OnValueDialog([](FundCurValInput& d) {
-        EXPECT_EQ(d.Label1->text().toStdString(), "   Insert a blank line       at line number  3 ?");
-        QTest::keyClicks(d.CurVal, QStringLiteral("1"));
-        QTest::mouseClick(d.Accept, Qt::LeftButton);
+    OnValueDialog([](ValueDialog& d) {
+        EXPECT_EQ(d.prompt->text().toStdString(), "   Insert a blank line       at line number  3 ?");
+        QTest::keyClicks(d.value, QStringLiteral("1"));
+        QTest::mouseClick(d.ok, Qt::LeftButton);
     });
     Press(w->InsertAss);
-    EXPECT_EQ(Row(w->NGrid1, 1), (std::vector<std::string>{"BlankLine", ""}));
-    EXPECT_EQ(Row(w->NGrid1, 2), (std::vector<std::string>{"House", "200,000.00"}));
-    EXPECT_EQ(Row(w->NGrid1, 3), (std::vector<std::string>{"Car", "15,000.00"}));
-    EXPECT_EQ(Row(w->NGrid1, 4), (std::vector<std::string>{"Boat", "300.00"}));
-    EXPECT_EQ(Row(w->NGrid1, 7), (std::vector<std::string>{"Total Assets", "$215,300.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 1), (std::vector<std::string>{"BlankLine", ""}));
+    EXPECT_EQ(Row(AssetsGrid(w), 2), (std::vector<std::string>{"House", "200,000.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 3), (std::vector<std::string>{"Car", "15,000.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 4), (std::vector<std::string>{"Boat", "300.00"}));
+    EXPECT_EQ(Row(AssetsGrid(w), 7), (std::vector<std::string>{"Total Assets", "$215,300.00"}));
     EXPECT_EQ(Text(w->Net), "$215,300.00");
     // The statement shown is calculated: no call to Calculate is left.
     EXPECT_TRUE(w->NetInfo->isHidden());
@@ -272,28 +271,28 @@ TEST_F(NetWorthTest, InsertKeepsTheLineTypedSinceCalculate) {
 
 TEST_F(NetWorthTest, ExitAfterAnEditWithoutCalculateAsks) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House"));
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::Yes);
     Press(w->NExit);
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(frame->Current(), w.data());
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "House");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "House");
 
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
     Press(w->NExit);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_FALSE(state.AssetLines.IsAllocated());
     EXPECT_EQ(frame->Current()->objectName().toStdString(), "MenuMain");
 }
 
 TEST_F(NetWorthTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsIt) {
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("Boat"));
     // "Yes, go back": no dialog, the work stays.
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::Yes);
     Press(w->Loadnet);
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Boat");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "Boat");
 
     // "No": the dialog; a file that is not there keeps the work in memory.
     Press(w->NCalc);
@@ -304,10 +303,10 @@ TEST_F(NetWorthTest, OpeningOverUnsavedWorkAsksAndAFailedOpenKeepsIt) {
     Press(w->Loadnet);
     EXPECT_EQ(seams.fileFilters.join('|').toStdString(), "Net Worth Database (*.nwt *.NWT)");
     EXPECT_EQ(frame->Current(), w.data());
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Boat");
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "Boat");
     EXPECT_EQ(state.AssetLineCount, 1);
-    EXPECT_EQ(state.NetWorthChanged, 1);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.CurrentFilePath, "");
 }
 
@@ -320,7 +319,7 @@ TEST_F(NetWorthTest, OpeningWhatIsNoFileChangesNothing) {
     seams.AnswerOpenFile(SamplePath());
     Press(w->Loadnet);
     ASSERT_EQ(state.CurrentFileName, "NetSampl.NWT");
-    TypeInto(w->NGrid1, 9, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 9, 0, QStringLiteral("Boat"));
     const QString sampleQuestion = QStringLiteral("NetSampl.NWT") + ChangedText;
     const std::string refused[] = {
         scratch.Fifo("fifo.nwt"),
@@ -336,8 +335,8 @@ TEST_F(NetWorthTest, OpeningWhatIsNoFileChangesNothing) {
         Press(w->Loadnet);
         EXPECT_EQ(frame->Current(), w.data());
         EXPECT_EQ(state.CurrentFileName, "NetSampl.NWT");
-        EXPECT_EQ(Cell(w->NGrid1, 9, 0), "Boat");
-        EXPECT_EQ(Cell(w->NGrid1, 11, 1), "$384,150.50");
+        EXPECT_EQ(Cell(AssetsGrid(w), 9, 0), "Boat");
+        EXPECT_EQ(Cell(AssetsGrid(w), 11, 1), "$384,150.50");
         EXPECT_EQ(Text(w->Net), "$204,834.65");
         EXPECT_FALSE(w->NetInfo->isHidden());
     }
@@ -354,9 +353,9 @@ TEST_F(NetWorthTest, AnOpenedStatementShowsFromItsFirstLine) {
     for (int i = 1; i <= 30; ++i) {
         lines << QStringLiteral("Line %1").arg(i);
     }
-    TypeInto(w->NGrid1, 1, 0, lines.join(QLatin1Char('\r')));
-    TypeInto(w->NGrid2, 1, 0, lines.join(QLatin1Char('\r')));
-    ASSERT_GT(w->NGrid1->rowAt(0), 0) << "the typing scrolled the grid down";
+    TypeInto(AssetsGrid(w), 1, 0, lines.join(QLatin1Char('\r')));
+    TypeInto(LiabilitiesGrid(w), 1, 0, lines.join(QLatin1Char('\r')));
+    ASSERT_GT(AssetsGrid(w)->rowAt(0), 0) << "the typing scrolled the grid down";
     ASSERT_FALSE(w->NetInfo->isHidden());
 
     seams.ExpectMessage(ChangedTitle, ChangedText, MessageAnswer::No);
@@ -364,16 +363,16 @@ TEST_F(NetWorthTest, AnOpenedStatementShowsFromItsFirstLine) {
     Press(w->Loadnet);
     EXPECT_EQ(state.CurrentFileName, "NetSampl.NWT");
     EXPECT_TRUE(w->NetInfo->isHidden());
-    for (Grid* grid : {w->NGrid1, w->NGrid2}) {
+    for (Grid* grid : {AssetsGrid(w), LiabilitiesGrid(w)}) {
         EXPECT_EQ(grid->rowAt(0), 0) << grid->objectName().toStdString();
-        EXPECT_EQ(Cell(grid, grid->rowAt(0) + 1, 0), grid == w->NGrid1 ? "House" : "Mortgage");
+        EXPECT_EQ(Cell(grid, grid->rowAt(0) + 1, 0), grid == AssetsGrid(w) ? "House" : "Mortgage");
     }
     // Back in a grid, the first description is the cell typed into, and the grid stays at the top.
-    w->NGrid1->setFocus();
-    QTest::keyClicks(w->NGrid1, QStringLiteral("Home"));
+    AssetsGrid(w)->setFocus();
+    QTest::keyClicks(AssetsGrid(w), QStringLiteral("Home"));
     Settle();
-    EXPECT_EQ(Cell(w->NGrid1, 1, 0), "Home");
-    EXPECT_EQ(w->NGrid1->rowAt(0), 0);
+    EXPECT_EQ(Cell(AssetsGrid(w), 1, 0), "Home");
+    EXPECT_EQ(AssetsGrid(w)->rowAt(0), 0);
 }
 
 TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
@@ -382,16 +381,16 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     Press(w->SaveNet);
     EXPECT_EQ(frame->Current(), w.data());
 
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar"));
-    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000"));
-    TypeInto(w->NGrid2, 1, 0, QStringLiteral("Mortgage"));
-    TypeInto(w->NGrid2, 1, 1, QStringLiteral("120000"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House\rCar"));
+    TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000\r15000"));
+    TypeInto(LiabilitiesGrid(w), 1, 0, QStringLiteral("Mortgage"));
+    TypeInto(LiabilitiesGrid(w), 1, 1, QStringLiteral("120000"));
     Press(w->NCalc);
 
     seams.AnswerSaveFile(QString());
     Press(w->SaveNet);
-    EXPECT_EQ(state.NetWorthChanged, 1);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
+    EXPECT_EQ(state.Mode, NeutralMode);
 
     QTemporaryDir dir;
     seams.AnswerSaveFile(dir.filePath(QStringLiteral("no such folder/Home.nwt")));
@@ -399,14 +398,14 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
                         QStringLiteral("Home.nwt Bad Filename. Must be in the form MYFILE.NWT\r\n"
                                        "The folder does not exist."));
     Press(w->SaveNet);
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     EXPECT_EQ(state.CurrentFileName, "");
     EXPECT_EQ(frame->Current(), w.data());
 
     const QString path = dir.filePath(QStringLiteral("Home.nwt"));
     seams.AnswerSaveFile(path);
     Press(w->SaveNet);
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
     std::string expected = "2,1\r\n\"House\",200000,\"Mortgage\",120000\r\n\"Car\",15000,,\r\n";
     for (int line = 4; line <= 32; ++line) {
@@ -415,7 +414,7 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     EXPECT_EQ(FileBytes(path), expected);
     // The next dialog offers the name saved. A target that is a folder cannot be written: the message, and the
     // work is still unsaved.
-    TypeInto(w->NGrid1, 3, 0, QStringLiteral("Boat"));
+    TypeInto(AssetsGrid(w), 3, 0, QStringLiteral("Boat"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder.nwt")));
     seams.AnswerSaveFile(dir.filePath(QStringLiteral("Folder.nwt")));
     seams.ExpectMessage(QStringLiteral("Saving Error"),
@@ -425,7 +424,7 @@ TEST_F(NetWorthTest, CancelledAndFailedSavesKeepTheChangedFlag) {
     EXPECT_EQ(seams.proposedNames.last().toStdString(), "Home.nwt");
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Folder.nwt"))).isDir());
     EXPECT_EQ(FileBytes(path), expected);
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     // The statement is still the one of Home.nwt: the exit question and the next dialog name it.
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
 }
@@ -447,8 +446,8 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
     QPointer<NetWorthCalc> w = Open();
-    TypeInto(w->NGrid1, 1, 0, QStringLiteral("House"));
-    TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000"));
+    TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House"));
+    TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000"));
     Press(w->NCalc);
     seams.AnswerSaveFile(home);
     Press(w->SaveNet);
@@ -460,9 +459,9 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
     EXPECT_EQ(FileBytes(data.filePath(QStringLiteral("Purselane/backups/Home-2027-01-15-103000.nwt"))),
               "Home.nwt as it was\r\n");
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
 
-    TypeInto(w->NGrid1, 2, 0, QStringLiteral("Car"));
+    TypeInto(AssetsGrid(w), 2, 0, QStringLiteral("Car"));
     Press(w->NCalc);
     seams.AnswerSaveFile(locked);
     seams.ExpectMessage(QStringLiteral("Saving Error"),
@@ -486,7 +485,7 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
 
     EXPECT_EQ(state.CurrentFileName, "Home.nwt");
-    EXPECT_EQ(state.NetWorthChanged, 1);
+    EXPECT_EQ(state.NetWorthChanged, Flag::On);
     EXPECT_EQ(FileBytes(home), house);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("Home.nwt"), QStringLiteral("Locked.nwt")}));
@@ -533,18 +532,18 @@ TEST_F(NetWorthTest, PrintsTheStatementSideBySide) {
 TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
     QPointer<NetWorthCalc> w = Open();
     seams.AnswerOpenFile(SamplePath());
-    Key(w->NGrid1, Qt::Key_O, Qt::AltModifier);
+    Key(AssetsGrid(w), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.CurrentFileName == "NetSampl.NWT"; }));
     EXPECT_EQ(seams.proposedNames.join('|').toStdString(), "");
     // Assets 285,000 + 18,500 + 22,000 = 325,500, a blank line, 12,400.50 + 46,250 = 58,650.50; liabilities
     // 168,750.25 + 9,320 + 1,245.60 = 179,315.85; net worth 384,150.50 - 179,315.85 = 204,834.65.
-    EXPECT_EQ(Cell(w->NGrid1, 4, 1), "325,500.00");
-    EXPECT_EQ(Cell(w->NGrid1, 5, 0), " ");
-    EXPECT_EQ(Cell(w->NGrid1, 8, 1), "58,650.50");
-    EXPECT_EQ(Cell(w->NGrid1, 11, 1), "$384,150.50");
-    EXPECT_EQ(Cell(w->NGrid2, 6, 1), "$179,315.85");
+    EXPECT_EQ(Cell(AssetsGrid(w), 4, 1), "325,500.00");
+    EXPECT_EQ(Cell(AssetsGrid(w), 5, 0), " ");
+    EXPECT_EQ(Cell(AssetsGrid(w), 8, 1), "58,650.50");
+    EXPECT_EQ(Cell(AssetsGrid(w), 11, 1), "$384,150.50");
+    EXPECT_EQ(Cell(LiabilitiesGrid(w), 6, 1), "$179,315.85");
     EXPECT_EQ(Text(w->Net), "$204,834.65");
-    EXPECT_EQ(state.NetWorthChanged, 0);
+    EXPECT_EQ(state.NetWorthChanged, Flag::Off);
 
     AnswerHeader(QStringLiteral("Sample"));
     Press(w->NPrinter);
@@ -577,14 +576,15 @@ TEST_F(NetWorthTest, QuickHelpOpensAndClosesOnLosingTheFocus) {
         std::string::npos);
     Key(w->NTextBox, Qt::Key_Return);
     EXPECT_EQ(seams.beeps, 1);
-    // Close Help: the text closes as it loses the focus; the click only clears the marker.
+    // Close Help: the text closes as it loses the focus; the click only clears the marker, which is the window's
+    // own: the entry fields' flag stays as it was.
     Press(w->NHelp);
     EXPECT_TRUE(w->NTextBox->isHidden());
     EXPECT_EQ(w->NHelp->text().toStdString(), "Quick &Help");
-    EXPECT_EQ(state.FieldDirty, 0);
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
     // Closed by a click elsewhere: the next Quick Help click only clears the marker, the one after opens.
     Press(w->NHelp);
-    ClickCell(w->NGrid1, 1, 0);
+    ClickCell(AssetsGrid(w), 1, 0);
     EXPECT_TRUE(w->NTextBox->isHidden());
     Press(w->NHelp);
     EXPECT_TRUE(w->NTextBox->isHidden());

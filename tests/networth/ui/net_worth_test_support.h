@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/printed_lines.h"
-#include "app/ui/fund_cur_val_input.h"
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
+#include "app/ui/value_input_dialog.h"
 #include "networth/ui/net_worth_calc.h"
 #include "support/window_test.h"
 
@@ -24,6 +24,9 @@ namespace purselane::testing {
 class NetWorthTest : public WindowTest {
 protected:
     QPointer<NetWorthCalc> Open() { return OpenFromMenu<NetWorthCalc>(Qt::Key_N); }
+    // The two grids the window keeps to itself, by the form's names.
+    static Grid* AssetsGrid(const NetWorthCalc* w) { return Child<Grid>(w, "NGrid1"); }
+    static Grid* LiabilitiesGrid(const NetWorthCalc* w) { return Child<Grid>(w, "NGrid2"); }
 
     // Clicks a cell (row 1 is the first row under the header) as the user does.
     static void ClickCell(Grid* grid, int row, int col) {
@@ -44,14 +47,24 @@ protected:
         Settle();
     }
 
+    // The value dialog's controls, by the form's names.
+    struct ValueDialog {
+        QDialog& dialog;
+        QLabel* prompt;      // Label1
+        QLineEdit* value;    // CurVal
+        QPushButton* cancel; // NoAccept
+        QPushButton* ok;     // Accept
+    };
     // Expects the value dialog; the steps type and click on it.
-    void OnValueDialog(std::function<void(FundCurValInput&)> steps) {
+    void OnValueDialog(std::function<void(ValueDialog&)> steps) {
         seams.ExpectDialog(QStringLiteral("FundCurValInput"), [steps = std::move(steps)](QDialog& dialog) {
-            auto* input = qobject_cast<FundCurValInput*>(&dialog);
-            ASSERT_NE(input, nullptr);
-            QApplication::setActiveWindow(input);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(input));
-            steps(*input);
+            ASSERT_NE(qobject_cast<ValueInputDialog*>(&dialog), nullptr);
+            ValueDialog d{dialog, Child<QLabel>(&dialog, "Label1"), Child<QLineEdit>(&dialog, "CurVal"),
+                          Child<QPushButton>(&dialog, "NoAccept"), Child<QPushButton>(&dialog, "Accept")};
+            ASSERT_TRUE(d.prompt && d.value && d.cancel && d.ok);
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            steps(d);
             Settle();
         });
     }
@@ -59,10 +72,10 @@ protected:
     // The House, Car, Sub Total, Savings, Sub Total statement with the one liability Mortgage, typed with real keys
     // (Enter moves down a column).
     void TypeExample(NetWorthCalc* w) {
-        TypeInto(w->NGrid1, 1, 0, QStringLiteral("House\rCar\rSub Total\rSavings\rSub Total"));
-        TypeInto(w->NGrid1, 1, 1, QStringLiteral("200000\r15000\r\r5000.5"));
-        TypeInto(w->NGrid2, 1, 0, QStringLiteral("Mortgage"));
-        TypeInto(w->NGrid2, 1, 1, QStringLiteral("120000"));
+        TypeInto(AssetsGrid(w), 1, 0, QStringLiteral("House\rCar\rSub Total\rSavings\rSub Total"));
+        TypeInto(AssetsGrid(w), 1, 1, QStringLiteral("200000\r15000\r\r5000.5"));
+        TypeInto(LiabilitiesGrid(w), 1, 0, QStringLiteral("Mortgage"));
+        TypeInto(LiabilitiesGrid(w), 1, 1, QStringLiteral("120000"));
     }
 };
 

@@ -103,7 +103,7 @@ TEST(Plan401kReport, DefaultsBreakBeforeYear25AtFiftyThreeLines) {
 }
 
 TEST(Plan401kReport, LongerPagesHoldTheWholeReport) {
-    for (Integer font : {Integer{1}, Integer{2}}) {
+    for (Integer font : {FontChoice::Courier10, FontChoice::Courier11}) {
         AppState state = StateFor({});
         state.PrinterFontChoice = font;
         const PrintJob job = CalculateAndPrint(state);
@@ -140,7 +140,7 @@ TEST(Plan401kReport, InflationPrintsInTheInputsAndANegativeTotalShowsWhole) {
 
     in.inflation = in.ret;
     state = StateFor(in);
-    state.PrinterFontChoice = 1;
+    state.PrinterFontChoice = FontChoice::Courier10;
     const Page page = PagesOf(CalculateAndPrint(state))[0];
     const Projection p = Project(in);
     ASSERT_LT(p.value, p.moneyIn);

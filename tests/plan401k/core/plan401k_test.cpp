@@ -205,12 +205,12 @@ TEST(Plan401kEngine, SkippingTheCellTextsLeavesTheSameState) {
 TEST(Plan401kEngine, AShorterTableLeavesNothingOfALongerOneBehind) {
     AppState state = StateFor({});
     ASSERT_TRUE(CalculatePlan401k(state).completed);
-    state.GraphSource = 7;
+    state.GraphSource = GraphSourceCode::Plan401K;
     PrepareGraph(state);
     state.InputValues(8) = Currency::FromWhole(1);
     ASSERT_TRUE(CalculatePlan401k(state).completed);
     // A single row is graphed as one point: row 2, now the totals row, is not drawn.
-    state.GraphSource = 7;
+    state.GraphSource = GraphSourceCode::Plan401K;
     const GraphDrawing d = LoadGraph(state, 0);
     ASSERT_EQ(d.values.size(), 1U);
     EXPECT_EQ(d.texts, (std::vector<std::string>{"1"}));
@@ -246,7 +246,7 @@ TEST(Plan401kState, LoadShowsTheDefaultsInEachFieldsForm) {
     AppState state;
     state.CurrencySymbol = "$";
     state.RowCount = 3;
-    state.HelpShown = 1;
+    state.HelpShown = Flag::On;
     LoadPlan401kState(state);
     const struct {
         const char* field;
@@ -279,8 +279,8 @@ TEST(Plan401kState, LoadShowsTheDefaultsInEachFieldsForm) {
     EXPECT_EQ(state.InputValues.Upper(), 8);
     EXPECT_EQ(state.ReportPages.Upper(), 3);
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.HelpShown, 0);
-    EXPECT_EQ(state.FieldDirty, 0);
+    EXPECT_EQ(state.HelpShown, Flag::Off);
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
 
     const FieldRule& years = FieldRuleFor("Plan401KCalc", "InNumYears");
     EXPECT_EQ(LimitReplacement(years, "51", "$"), "50");
@@ -308,19 +308,19 @@ TEST(Plan401kState, ResetAndLeave) {
         EXPECT_EQ(ResetPlan401k(state, c.helpOpen), c.view);
         EXPECT_EQ(state.FieldDirty, c.fieldDirty);
         EXPECT_EQ(state.RowCount, c.rowCount);
-        EXPECT_EQ(state.HelpShown, c.helpShown == 1 ? 1 : 0);
+        EXPECT_EQ(state.HelpShown, c.helpShown == Flag::On ? Flag::On : Flag::Off);
     }
     AppState state = StateFor({});
     CalculatePlan401k(state);
-    state.GraphSource = 7;
-    state.Mode = 3;
+    state.GraphSource = GraphSourceCode::Plan401K;
+    state.Mode = SavingsMode::Comparison; // left by another window
     LeavePlan401kState(state);
     EXPECT_FALSE(state.WorkTable.IsAllocated());
     EXPECT_FALSE(state.InputValues.IsAllocated());
     EXPECT_FALSE(state.ReportPages.IsAllocated());
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
+    EXPECT_EQ(state.Mode, NeutralMode);
 }
 
 TEST(Plan401kGraph, SourceSevenDrawsTheValueAtTheEndOfEachYear) {

@@ -333,7 +333,7 @@ TEST_F(Plan401kTest, ShowGraphDrawsTheValuesAndReturnsToTheTable) {
     AccessKey(Qt::Key_S);
     QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_NE(graphs, nullptr);
-    EXPECT_EQ(state.GraphSource, 7);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::Plan401K);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Graphs");
     EXPECT_FALSE(w->isVisible());
 
@@ -357,8 +357,8 @@ TEST_F(Plan401kTest, ExitReleasesThePlanAndItOpensAfresh) {
     EXPECT_FALSE(state.InputValues.IsAllocated());
     EXPECT_FALSE(state.ReportPages.IsAllocated());
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
+    EXPECT_EQ(state.Mode, NeutralMode);
 
     w = Open();
     ASSERT_NE(w, nullptr);

@@ -158,13 +158,13 @@ TEST_F(RetirementTest, LoadShowsThePercentageExampleAndEachChoicePutsBackItsDefa
     EXPECT_EQ(percentage.termText, "               20");
     EXPECT_EQ(percentage.rateDrawnList, (std::vector<std::string_view>{"10", "12.5", "15", "17.5", "20"}));
     EXPECT_EQ(percentage.termList, (std::vector<std::string_view>{"10", "15", "20", "25", "30"}));
-    EXPECT_EQ(fresh.Mode, 0);
+    EXPECT_EQ(fresh.Mode, RetireChoice::Percentage);
     EXPECT_EQ(fresh.RowCount, 0);
     EXPECT_EQ(fresh.WorkTable.Upper(2), 362);
     EXPECT_EQ(RetireGrid.rows, 25);
 
     fresh.InputValues(2) = Money(12.5);
-    fresh.FieldDirty = 1;
+    fresh.FieldDirty = Flag::On;
     const WithdrawalChoiceSetup fixed = SetUpWithdrawalChoice(fresh, WithdrawalChoice::FixedAmount);
     EXPECT_EQ(fixed.label4, " Monthly Amount of Cash     Withdrawn.");
     EXPECT_FALSE(fixed.termShown);
@@ -174,8 +174,8 @@ TEST_F(RetirementTest, LoadShowsThePercentageExampleAndEachChoicePutsBackItsDefa
     EXPECT_TRUE(fixed.termList.empty());
     EXPECT_EQ(fixed.rateDrawnList, (std::vector<std::string_view>{"1000", "2000", "3000", "4000"}));
     EXPECT_EQ(FieldRuleFor("RetireCalc", "InRateDrawn", fixed.rateDrawnVariant).successor, "RCalc");
-    EXPECT_EQ(fresh.Mode, 2);
-    EXPECT_EQ(fresh.FieldDirty, 0);
+    EXPECT_EQ(fresh.Mode, RetireChoice::FixedAmount);
+    EXPECT_EQ(fresh.FieldDirty, Flag::Off);
     EXPECT_EQ(fresh.InputValues(2), Money(12.5)) << "the rate is kept";
     EXPECT_EQ(fresh.InputValues(4), Money(20)) << "the years are kept, unused";
 
@@ -184,7 +184,7 @@ TEST_F(RetirementTest, LoadShowsThePercentageExampleAndEachChoicePutsBackItsDefa
     EXPECT_EQ(fresh.InputValues(1), Money(100000));
     EXPECT_EQ(fresh.InputValues(2), Money(12.5));
     EXPECT_EQ(fresh.InputValues(3), Money(8));
-    EXPECT_EQ(fresh.Mode, 0);
+    EXPECT_EQ(fresh.Mode, RetireChoice::Percentage);
 }
 
 TEST_F(RetirementTest, TwentyPercentTakingFifteenGrowsIncomeAndValueByFivePercent) {
@@ -202,7 +202,7 @@ TEST_F(RetirementTest, TwentyPercentTakingFifteenGrowsIncomeAndValueByFivePercen
         EXPECT_NEAR(state.WorkTable(4, i).ToDouble(), state.WorkTable(4, i - 1).ToDouble() * 1.05, 0.01);
         EXPECT_NEAR(state.WorkTable(3, i).ToDouble(), state.WorkTable(3, i - 1).ToDouble() * 1.05, 0.01);
     }
-    EXPECT_EQ(state.GraphSource, 2);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::RetirePercentage);
     EXPECT_EQ(state.GraphTitle, "Retirement value at end of each Year");
 }
 
@@ -307,7 +307,7 @@ TEST_F(RetirementTest, FixedAmountRunsOutInYearSeventeen) {
     EXPECT_EQ(r.cells[19], (std::array<std::string, 4>{"Total:", "$101,975.65", "$201,975.65", "$0.00"}));
     EXPECT_EQ(r.gridRows, 25);
     ExpectRowsOf(r, FixedModel(1'000'000'000, 10, 10'000'000));
-    EXPECT_EQ(state.GraphSource, 3);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::RetireFixed);
     EXPECT_EQ(state.GraphTitle, "Retirement value at start of each Year");
     EXPECT_EQ(state.InputDialogText, " 17");
 }
@@ -375,13 +375,13 @@ TEST_F(RetirementTest, ResetClearsTheResultsUnlessTheHelpTextShows) {
     EXPECT_TRUE(steps.clearResults);
     EXPECT_FALSE(steps.closeHelp);
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.FieldDirty, 1);
+    EXPECT_EQ(state.FieldDirty, Flag::On);
     EXPECT_EQ(RetireGraphRefusal(state), RetireNoGraphData);
 
     // Quick Help opened: a key typed while it shows leaves it and the grid alone.
     Percentage(100000, 20, 15, 25);
     EXPECT_FALSE(ToggleRetirementHelp(state, false));
-    EXPECT_EQ(state.HelpShown, 1);
+    EXPECT_EQ(state.HelpShown, Flag::On);
     steps = ResetRetirement(state, true);
     EXPECT_FALSE(steps.clearResults);
     EXPECT_EQ(state.RowCount, 25);
@@ -390,8 +390,8 @@ TEST_F(RetirementTest, ResetClearsTheResultsUnlessTheHelpTextShows) {
     steps = ResetRetirement(state, true);
     EXPECT_TRUE(steps.clearResults);
     EXPECT_TRUE(steps.closeHelp);
-    EXPECT_EQ(state.HelpShown, 0);
-    EXPECT_EQ(state.FieldDirty, 0);
+    EXPECT_EQ(state.HelpShown, Flag::Off);
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
     EXPECT_EQ(state.RowCount, 0);
 }
 
@@ -401,9 +401,9 @@ TEST_F(RetirementTest, LeavingReleasesTheTables) {
     EXPECT_FALSE(state.WorkTable.IsAllocated());
     EXPECT_FALSE(state.InputValues.IsAllocated());
     EXPECT_FALSE(state.ReportPages.IsAllocated());
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
 }
 
 } // namespace

@@ -119,10 +119,10 @@ struct PageBreak {
 
 TEST_F(RetirementReportTest, TheTableBreaksWhereTheLineCounterReachesThePageLength) {
     const PageBreak cases[] = {
-        {"Percentage, 50 years", false, 50, 0, 33},
-        {"Percentage, 33 years: the totals go on page 2", false, 33, 0, 33},
-        {"Percentage, 50 years at 63 lines", false, 50, 1, 43},
-        {"Fixed Amount, 50 years", true, 50, 0, 35},
+        {"Percentage, 50 years", false, 50, FontChoice::Standard, 33},
+        {"Percentage, 33 years: the totals go on page 2", false, 33, FontChoice::Standard, 33},
+        {"Percentage, 50 years at 63 lines", false, 50, FontChoice::Courier10, 43},
+        {"Fixed Amount, 50 years", true, 50, FontChoice::Standard, 35},
     };
     for (const PageBreak& c : cases) {
         SCOPED_TRACE(c.name);

@@ -208,7 +208,7 @@ TEST_F(RetireTest, TheMenuOpensTheWindowWithItsExampleValues) {
     EXPECT_EQ(Cell(w->RGrid, 0, 0), " Year Number");
     EXPECT_EQ(Cell(w->RGrid, 0, 3), "       Current         Value");
     EXPECT_EQ(Cell(w->RGrid, 1, 0), "");
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, RetireChoice::Percentage);
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.InputValues(1), Currency::FromWhole(500000));
     EXPECT_EQ(state.InputValues(4), Currency::FromWhole(20));
@@ -292,7 +292,7 @@ TEST_F(RetireTest, TwentyPercentTakingFifteenGrowsIncomeAndValueByFivePercent) {
     EXPECT_EQ(w->RGrid->Row(), 1);
     EXPECT_EQ(w->RGrid->Col(), 0);
     EXPECT_EQ(state.RowCount, 25);
-    EXPECT_EQ(state.GraphSource, 2);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::RetirePercentage);
 }
 
 TEST_F(RetireTest, SwitchingTheChoicePutsBackItsLabelsFieldsAndDefaults) {
@@ -314,7 +314,7 @@ TEST_F(RetireTest, SwitchingTheChoicePutsBackItsLabelsFieldsAndDefaults) {
     EXPECT_EQ(w->InRateDrawn->Successor().toStdString(), "RCalc");
     EXPECT_EQ(Cell(w->RGrid, 1, 1), "") << "the choice clears the results";
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.Mode, 2);
+    EXPECT_EQ(state.Mode, RetireChoice::FixedAmount);
     EXPECT_EQ(state.InputValues(4), Currency::FromWhole(30)) << "kept, not used";
 
     // A monthly amount is shown as money; Enter goes on to Calculate, the hidden years passed over.
@@ -337,8 +337,8 @@ TEST_F(RetireTest, SwitchingTheChoicePutsBackItsLabelsFieldsAndDefaults) {
     EXPECT_EQ(Items(w->InRateDrawn), "10|12.5|15|17.5|20");
     EXPECT_EQ(Items(w->InTerm), "10|15|20|25|30");
     EXPECT_EQ(w->InRateDrawn->Successor().toStdString(), "InTerm");
-    EXPECT_EQ(state.Mode, 0);
-    EXPECT_EQ(state.FieldDirty, 0);
+    EXPECT_EQ(state.Mode, RetireChoice::Percentage);
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
 }
 
 TEST_F(RetireTest, AThousandAMonthAtTenPercentLastsSeventeenYears) {
@@ -367,7 +367,7 @@ TEST_F(RetireTest, AThousandAMonthAtTenPercentLastsSeventeenYears) {
     EXPECT_EQ(Cell(w->RGrid, 19, 3), "$0.00");
     EXPECT_EQ(w->RGrid->Rows(), 25);
     EXPECT_EQ(state.RowCount, 17);
-    EXPECT_EQ(state.GraphSource, 3);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::RetireFixed);
     EXPECT_EQ(state.InputDialogText, " 17");
 }
 
@@ -595,8 +595,8 @@ TEST_F(RetireTest, ShowGraphDrawsEachChoiceAndReturnsToTheResults) {
         const char* title;
     };
     const GraphCase cases[] = {
-        {false, 2, "Retirement value at end of each Year"},
-        {true, 3, "Retirement value at start of each Year"},
+        {false, GraphSourceCode::RetirePercentage, "Retirement value at end of each Year"},
+        {true, GraphSourceCode::RetireFixed, "Retirement value at start of each Year"},
     };
     for (const GraphCase& c : cases) {
         SCOPED_TRACE(c.source);
@@ -629,9 +629,9 @@ TEST_F(RetireTest, ExitReleasesTheTablesAndTheWindowOpensAfresh) {
     EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
     EXPECT_FALSE(state.WorkTable.IsAllocated());
     EXPECT_FALSE(state.InputValues.IsAllocated());
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
 
     w = Open();
     ASSERT_NE(w, nullptr);

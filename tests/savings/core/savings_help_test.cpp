@@ -7,8 +7,8 @@ namespace {
 using namespace purselane;
 
 TEST(SavingsHelp, BothTextsLineForLine) {
-    const std::vector<std::string> plan = SavingsHelpLines(1, "DM");
-    const std::vector<std::string> comparison = SavingsHelpLines(2, "DM");
+    const std::vector<std::string> plan = SavingsHelpLines(SavingsMode::Single, "DM");
+    const std::vector<std::string> comparison = SavingsHelpLines(SavingsMode::Comparison, "DM");
     ASSERT_EQ(plan.size(), 152U);
     ASSERT_EQ(comparison.size(), 159U);
     const std::string end = std::string(50, ' ') + "End";
@@ -55,7 +55,7 @@ TEST(SavingsHelp, BothTextsLineForLine) {
 }
 
 TEST(SavingsHelp, JoinedWithCrLfWithoutATrailingBreak) {
-    const std::string text = SavingsHelpText(2, "$");
+    const std::string text = SavingsHelpText(SavingsMode::Comparison, "$");
     EXPECT_TRUE(text.starts_with(" Change entries in any Input Box and click Calculate for comparisions.\r\n"
                                  " To change any number, click yellow box, delete and type in your own.\r\n\r\n"
                                  "      0\r\n"));

@@ -91,9 +91,9 @@ std::vector<ModelRow> Model(const Inputs& in) {
 }
 
 TEST_F(SavingsPlan, LoadValuesCaptionsAndGrid) {
-    Load(1);
+    Load(SavingsMode::Single);
     EXPECT_EQ(SavingsCaption(state.Mode), "Investment Growth Calculations");
-    EXPECT_EQ(SavingsCaption(2), "Investment Growth Comparisons");
+    EXPECT_EQ(SavingsCaption(SavingsMode::Comparison), "Investment Growth Comparisons");
     EXPECT_EQ(state.CurrentIndex, 25);
     const std::vector<std::string> expected{"           $.00", "    $1,000.00",   "           .00%",
                                             "         20.00%", "           .00%", "               25"};
@@ -104,11 +104,11 @@ TEST_F(SavingsPlan, LoadValuesCaptionsAndGrid) {
         EXPECT_EQ(state.InputValues(slot), Currency());
     }
     EXPECT_EQ(SavingsListItems("InRate"), (std::vector<std::string_view>{"10", "12.5", "15", "17.5", "20"}));
-    const SavingsGridSetup plan = SavingsGridSetupOf(1);
+    const SavingsGridSetup plan = SavingsGridSetupOf(SavingsMode::Single);
     EXPECT_EQ(plan.cols, 4);
     EXPECT_EQ(plan.rows, 25);
     EXPECT_EQ(plan.headers[3], "        Current          Value");
-    const SavingsGridSetup comparison = SavingsGridSetupOf(2);
+    const SavingsGridSetup comparison = SavingsGridSetupOf(SavingsMode::Comparison);
     EXPECT_EQ(comparison.cols, 8);
     EXPECT_EQ(comparison.rows, 23);
     EXPECT_EQ(comparison.headerHeightTwips, 510);
@@ -193,7 +193,7 @@ TEST_F(SavingsPlan, WorkedExamples) {
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Load(1);
+        Load(SavingsMode::Single);
         const SavingsResult r = Calculate(c.in);
         ASSERT_TRUE(r.completed);
         EXPECT_TRUE(r.messages.empty());
@@ -218,7 +218,7 @@ TEST_F(SavingsPlan, WorkTableFollowsTheExactModel) {
         {.lump = 99.99, .annual = 0.01, .rate = 0.0001, .years = 20, .inflation = 0.3333, .increase = 0.5},
     };
     for (const Inputs& in : plans) {
-        Load(1);
+        Load(SavingsMode::Single);
         ASSERT_TRUE(Calculate(in).completed);
         const std::vector<ModelRow> model = Model(in);
         for (std::size_t j = 1; j <= model.size(); ++j) {
@@ -240,7 +240,7 @@ TEST_F(SavingsPlan, WorkTableFollowsTheExactModel) {
 }
 
 TEST_F(SavingsPlan, ComparisonLinesUpToTheLimit) {
-    Load(2);
+    Load(SavingsMode::Comparison);
     const SavingsResult first = Calculate({});
     ASSERT_TRUE(first.completed);
     EXPECT_EQ(first.gridRows, 23);
@@ -283,7 +283,7 @@ TEST_F(SavingsPlan, ComparisonLinesUpToTheLimit) {
 
 // A run-time failure adds nothing anywhere: no line, no report text, no table row, EntryCount unmoved.
 TEST_F(SavingsPlan, FailureLeavesEverythingAsItWas) {
-    for (Integer mode : {1, 2}) {
+    for (Integer mode : {SavingsMode::Single, SavingsMode::Comparison}) {
         SCOPED_TRACE(mode);
         Load(mode);
         ASSERT_TRUE(Calculate({.years = 10}).completed);
@@ -302,12 +302,12 @@ TEST_F(SavingsPlan, FailureLeavesEverythingAsItWas) {
         EXPECT_EQ(state.SummaryTable(5, 2), Currency());
         EXPECT_EQ(state.SummaryNames(0, 2), "");
         // The grid stays as it was: empty for a plan, the earlier lines in a comparison.
-        EXPECT_EQ(r.cells[1][0], mode == 2 ? "10" : "");
+        EXPECT_EQ(r.cells[1][0], mode == SavingsMode::Comparison ? "10" : "");
     }
 }
 
 TEST_F(SavingsPlan, YearsOverTheLimitAtCalculate) {
-    for (Integer mode : {1, 2}) {
+    for (Integer mode : {SavingsMode::Single, SavingsMode::Comparison}) {
         Load(mode);
         const SavingsResult r = Calculate({.years = 51});
         EXPECT_FALSE(r.completed);
@@ -315,14 +315,14 @@ TEST_F(SavingsPlan, YearsOverTheLimitAtCalculate) {
                   (std::vector<SavingsMessage>{{std::string(SavingsCaption(mode)), "Wrong entry, 50 Years limit."}}));
         EXPECT_EQ(state.RowCount, 0);
         EXPECT_EQ(lines.EntryCount, 0);
-        EXPECT_EQ(r.gridRows, mode == 2 ? 23 : 25);
+        EXPECT_EQ(r.gridRows, mode == SavingsMode::Comparison ? 23 : 25);
     }
 }
 
 // Formatted numbers show whole: ten-digit values in a comparison line and its report line, where a value that
 // fills its place is kept apart from the one before by a blank.
 TEST_F(SavingsPlan, WideValuesAreNeverCut) {
-    Load(2);
+    Load(SavingsMode::Comparison);
     ASSERT_TRUE(Calculate({.lump = 999999999, .annual = 999999999, .rate = 10, .years = 2}).completed);
     const std::string value = FormatPattern(state.SummaryTable(5, 1), "#####,,##0.00");
     EXPECT_EQ(value, "3,519,999,996.48");
@@ -333,50 +333,50 @@ TEST_F(SavingsPlan, WideValuesAreNeverCut) {
 }
 
 TEST_F(SavingsPlan, ResetStepsAndLeaving) {
-    Load(2);
+    Load(SavingsMode::Comparison);
     ASSERT_TRUE(Calculate({}).completed);
-    state.HelpShown = 1;
+    state.HelpShown = Flag::On;
     SavingsResetSteps steps = ResetSavings(state, lines, true);
     EXPECT_TRUE(steps.stopped);
     EXPECT_EQ(state.RowCount, 1);
-    EXPECT_EQ(state.FieldDirty, 1);
+    EXPECT_EQ(state.FieldDirty, Flag::On);
 
-    state.HelpShown = 0;
+    state.HelpShown = Flag::Off;
     steps = ResetSavings(state, lines, true);
     EXPECT_FALSE(steps.stopped);
     EXPECT_FALSE(steps.emptyGrid); // the comparison lines stay
     EXPECT_TRUE(steps.closeHelp);
-    EXPECT_EQ(state.FieldDirty, 0);
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
     EXPECT_EQ(state.RowCount, 0);
 
     EXPECT_TRUE(ResetSavings(state, SavingsLines{}, false).emptyGrid);
-    EXPECT_EQ(state.FieldDirty, 1);
+    EXPECT_EQ(state.FieldDirty, Flag::On);
 
-    state.GraphSource = 1;
+    state.GraphSource = GraphSourceCode::Savings;
     LeaveSavingsState(state);
     EXPECT_FALSE(state.WorkTable.IsAllocated());
     EXPECT_FALSE(state.InputValues.IsAllocated());
     EXPECT_FALSE(state.ReportPages.IsAllocated());
-    EXPECT_EQ(state.Mode, 0);
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
+    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
 }
 
-// Show Graph (GraphSource 1) draws what the calculation left: each year's value, or each line's final value.
+// Show Graph (GraphSourceCode::Savings) draws what the calculation left: each year's value, or each line's final value.
 TEST_F(SavingsPlan, GraphOfBothModes) {
-    Load(1);
+    Load(SavingsMode::Single);
     ASSERT_TRUE(Calculate({.years = 3}).completed);
-    state.GraphSource = 1;
+    state.GraphSource = GraphSourceCode::Savings;
     const GraphDrawing plan = LoadGraph(state, 0);
     EXPECT_EQ(plan.kind, 3);
     EXPECT_EQ(plan.title, "Investment value at end of each Year");
     EXPECT_EQ(plan.texts, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(plan.values, (std::vector<double>{1200, 2640, 4368}));
 
-    Load(2);
+    Load(SavingsMode::Comparison);
     ASSERT_TRUE(Calculate({.years = 1}).completed);
     ASSERT_TRUE(Calculate({.years = 2}).completed);
-    state.GraphSource = 1;
+    state.GraphSource = GraphSourceCode::Savings;
     const GraphDrawing comparison = LoadGraph(state, 0);
     EXPECT_EQ(comparison.kind, 6);
     EXPECT_EQ(comparison.title, "Savings Comparisons");

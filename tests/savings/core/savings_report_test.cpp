@@ -44,7 +44,7 @@ std::string YearLine(int year, const std::string& invested, const std::string& i
 }
 
 TEST_F(SavingsReportTest, PlanOfFiftyYearsBreaksAfterThe28thYear) {
-    Load(1);
+    Load(SavingsMode::Single);
     Calculate(50);
     const auto pages = PagesOf(PrintSavingsReport(state));
     ASSERT_EQ(pages.size(), 2U);
@@ -107,8 +107,9 @@ TEST_F(SavingsReportTest, PageLengthFollowsTheFont) {
         Integer font;
         std::size_t yearsOnFirstPage;
     };
-    for (const Case c : {Case{0, 28}, Case{1, 38}, Case{2, 31}, Case{3, 26}}) {
-        Load(1);
+    for (const Case c : {Case{FontChoice::Standard, 28}, Case{FontChoice::Courier10, 38},
+                         Case{FontChoice::Courier11, 31}, Case{FontChoice::Courier12, 26}}) {
+        Load(SavingsMode::Single);
         state.PrinterFontChoice = c.font;
         Calculate(50);
         const auto pages = PagesOf(PrintSavingsReport(state));
@@ -119,7 +120,7 @@ TEST_F(SavingsReportTest, PageLengthFollowsTheFont) {
 }
 
 TEST_F(SavingsReportTest, NegativeGrowthShowsWhole) {
-    Load(1);
+    Load(SavingsMode::Single);
     state.InputValues(2) = Currency();
     state.InputValues(3) = Currency();
     state.InputValues(5) = Currency::FromWhole(5);
@@ -130,7 +131,7 @@ TEST_F(SavingsReportTest, NegativeGrowthShowsWhole) {
 }
 
 TEST_F(SavingsReportTest, ComparisonOfSixteenLines) {
-    Load(2);
+    Load(SavingsMode::Comparison);
     for (int k = 1; k <= 16; ++k) {
         Calculate(k);
     }

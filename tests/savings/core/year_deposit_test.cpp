@@ -24,7 +24,7 @@ class YearDeposit : public ::testing::Test {
 protected:
     void SetUp() override {
         state.CurrencySymbol = "$";
-        state.Mode = 1;
+        state.Mode = SavingsMode::Single;
         LoadSavingsState(state);
     }
     AppState state;

@@ -36,8 +36,8 @@ std::string Printout(purselane::AppState& state, purselane::SavingsLines& lines,
 TEST(SavingsCommand, ReportIsWhatThePrinterPrints) {
     purselane::AppState plan;
     plan.CurrencySymbol = "DM";
-    plan.Mode = 1;
-    plan.PrinterFontChoice = 1;
+    plan.Mode = purselane::SavingsMode::Single;
+    plan.PrinterFontChoice = purselane::FontChoice::Courier10;
     plan.PrintHeaderText = "Elm Street";
     purselane::SavingsLines none;
     // Slots 1 to 6: lump, annual, rate, years, inflation, increase.
@@ -50,7 +50,7 @@ TEST(SavingsCommand, ReportIsWhatThePrinterPrints) {
 
     purselane::AppState comparison;
     comparison.CurrencySymbol = "$";
-    comparison.Mode = 2;
+    comparison.Mode = purselane::SavingsMode::Comparison;
     purselane::SavingsLines lines;
     std::vector<std::array<double, 6>> plans;
     std::vector<std::string> args{"savings", "--compare"};

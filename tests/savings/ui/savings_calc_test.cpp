@@ -55,13 +55,13 @@ struct ModeCase {
 };
 
 const ModeCase Modes[] = {
-    {1,
+    {SavingsMode::Single,
      "Investment Growth Calculations",
      4,
      25,
      {" Year Number", "     Annual       Investment", " Interest/Growth  Compounded",
       "        Current          Value"}},
-    {2,
+    {SavingsMode::Comparison,
      "Investment Growth Comparisons",
      8,
      23,
@@ -95,13 +95,13 @@ TEST_F(SavingsTest, EachMenuButtonOpensItsModeWithTheLoadValues) {
         EXPECT_TRUE(w->InLumpInv->Editor()->hasFocus());
         AccessKey(Qt::Key_X);
         EXPECT_EQ(w, nullptr);
-        EXPECT_EQ(state.Mode, 0);
+        EXPECT_EQ(state.Mode, NeutralMode);
         EXPECT_FALSE(state.InputValues.IsAllocated());
     }
 }
 
 TEST_F(SavingsTest, LoadValuePlanFillsTheGridWithItsTotalsRow) {
-    QPointer<SavingsCalc> w = Open(1);
+    QPointer<SavingsCalc> w = Open(SavingsMode::Single);
     AccessKey(Qt::Key_C);
     const std::vector<std::vector<std::string>> rows = {
         {"1", "1,000.00", "200.00", "1,200.00"},
@@ -126,7 +126,7 @@ TEST_F(SavingsTest, LoadValuePlanFillsTheGridWithItsTotalsRow) {
 }
 
 TEST_F(SavingsTest, TypingClearsThePlanAndFiftyYearsGrowTheGrid) {
-    QPointer<SavingsCalc> w = Open(1);
+    QPointer<SavingsCalc> w = Open(SavingsMode::Single);
     AccessKey(Qt::Key_C);
     ASSERT_EQ(Cell(w->SGrid, 1, 1), "1,000.00");
 
@@ -160,7 +160,7 @@ TEST_F(SavingsTest, TypingClearsThePlanAndFiftyYearsGrowTheGrid) {
 }
 
 TEST_F(SavingsTest, ComparisonAddsLinesKeepsThemThroughTypingAndStopsAt22) {
-    QPointer<SavingsCalc> w = Open(2);
+    QPointer<SavingsCalc> w = Open(SavingsMode::Comparison);
     Type(w->InTerm, QStringLiteral("10"));
     AccessKey(Qt::Key_C);
     const std::vector<std::string> line1{"10", ".00", "1,000.00", "20.00%", ".00%", ".00%", "10,000.00", "31,150.42"};
@@ -215,7 +215,7 @@ TEST_F(SavingsTest, ComparisonAddsLinesKeepsThemThroughTypingAndStopsAt22) {
 }
 
 TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
-    QPointer<SavingsCalc> w = Open(1);
+    QPointer<SavingsCalc> w = Open(SavingsMode::Single);
     AccessKey(Qt::Key_C);
     OnDialog("YearSaveCalc", [this, w](QDialog& dialog) {
         auto& d = static_cast<YearSaveCalc&>(dialog);
@@ -295,7 +295,7 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
 
 // The largest amounts the year dialog takes and gives are shown whole, in a smaller font where they need it.
 TEST_F(SavingsTest, YearDialogShowsLargeAmountsWhole) {
-    QPointer<SavingsCalc> w = Open(1);
+    QPointer<SavingsCalc> w = Open(SavingsMode::Single);
     OnDialog("YearSaveCalc", [this](QDialog& dialog) {
         auto& d = static_cast<YearSaveCalc&>(dialog);
         QTest::keyClicks(d.inDeposit->Editor(), QStringLiteral("7000000000000"));
@@ -322,8 +322,9 @@ struct HelpCase {
 
 TEST_F(SavingsTest, QuickHelpShowsTheModesTextAndClosesThroughTheReset) {
     const HelpCase cases[] = {
-        {1, 152, " Always PgDn to End to read all text.          For results click Calculate.", false},
-        {2, 159, " Change entries in any Input Box and click Calculate for comparisions.", true},
+        {SavingsMode::Single, 152, " Always PgDn to End to read all text.          For results click Calculate.",
+         false},
+        {SavingsMode::Comparison, 159, " Change entries in any Input Box and click Calculate for comparisions.", true},
     };
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -361,7 +362,7 @@ TEST_F(SavingsTest, QuickHelpShowsTheModesTextAndClosesThroughTheReset) {
 }
 
 TEST_F(SavingsTest, PrintoutOfAPlanListsTheInputsYearsAndTotals) {
-    QPointer<SavingsCalc> w = Open(1);
+    QPointer<SavingsCalc> w = Open(SavingsMode::Single);
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No data to print. Calculate."));
     AccessKey(Qt::Key_P);
     AccessKey(Qt::Key_C);
@@ -395,7 +396,7 @@ TEST_F(SavingsTest, PrintoutOfAPlanListsTheInputsYearsAndTotals) {
 }
 
 TEST_F(SavingsTest, PrintoutOfAComparisonPutsLine16OnTheSecondPage) {
-    QPointer<SavingsCalc> w = Open(2);
+    QPointer<SavingsCalc> w = Open(SavingsMode::Comparison);
     Type(w->InTerm, QStringLiteral("10"));
     for (int k = 1; k <= 16; ++k) {
         AccessKey(Qt::Key_C);
@@ -441,7 +442,7 @@ TEST_F(SavingsTest, PrintoutOfAComparisonPutsLine16OnTheSecondPage) {
 }
 
 TEST_F(SavingsTest, ShowGraphOpensTheGraphWindowAndReturnsToTheResults) {
-    for (int mode : {1, 2}) {
+    for (int mode : {SavingsMode::Single, SavingsMode::Comparison}) {
         SCOPED_TRACE(mode);
         QPointer<SavingsCalc> w = Open(mode);
         seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
@@ -451,13 +452,15 @@ TEST_F(SavingsTest, ShowGraphOpensTheGraphWindowAndReturnsToTheResults) {
         AccessKey(Qt::Key_S);
         auto* graphs = qobject_cast<GraphsAll*>(frame->Current());
         ASSERT_NE(graphs, nullptr);
-        EXPECT_EQ(state.GraphSource, 1);
-        EXPECT_EQ(state.GraphTitle, mode == 1 ? "Investment value at end of each Year" : "Savings Comparisons");
+        EXPECT_EQ(state.GraphSource, GraphSourceCode::Savings);
+        EXPECT_EQ(state.GraphTitle,
+                  mode == SavingsMode::Single ? "Investment value at end of each Year" : "Savings Comparisons");
         QTest::mouseClick(graphs->GExit, Qt::LeftButton);
         Settle();
         EXPECT_EQ(frame->Current(), w);
-        EXPECT_EQ(Cell(w->SGrid, 1, mode == 1 ? 3 : 7), mode == 1 ? "1,200.00" : "566,377.30");
-        EXPECT_EQ(state.RowCount, mode == 1 ? 25 : 1);
+        EXPECT_EQ(Cell(w->SGrid, 1, mode == SavingsMode::Single ? 3 : 7),
+                  mode == SavingsMode::Single ? "1,200.00" : "566,377.30");
+        EXPECT_EQ(state.RowCount, mode == SavingsMode::Single ? 25 : 1);
         AccessKey(Qt::Key_X);
     }
 }

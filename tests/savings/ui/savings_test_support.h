@@ -25,8 +25,10 @@ namespace purselane::testing {
 // The savings window as the user reaches it: the main menu's access key opens it in the real frame.
 class SavingsTest : public WindowTest {
 protected:
-    // Mode 1 presses Alt+S ("Planning your &Savings"), 2 Alt+V ("Sa&vings Comparisons").
-    QPointer<SavingsCalc> Open(int mode) { return OpenFromMenu<SavingsCalc>(mode == 2 ? Qt::Key_V : Qt::Key_S); }
+    // SavingsMode::Single presses Alt+S ("Planning your &Savings"), Comparison Alt+V ("Sa&vings Comparisons").
+    QPointer<SavingsCalc> Open(int mode) {
+        return OpenFromMenu<SavingsCalc>(mode == SavingsMode::Comparison ? Qt::Key_V : Qt::Key_S);
+    }
 
     // The header-line dialog answered with a typed header and "&OK", typed with the dialog active.
     void AnswerHeader(const QString& header) {

@@ -1,7 +1,6 @@
-#include "app/ui/fund_cur_val_input.h"
+#include "app/ui/value_input_dialog.h"
 
 #include "app/core/field_rules.h"
-#include "app/core/file_dialogs.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
@@ -37,34 +36,34 @@ QValidator::State DecimalTextValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-FundCurValInput::FundCurValInput(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+ValueInputDialog::ValueInputDialog(AppContext& context, const QString& prompt, QWidget* parent)
+    : QDialog(parent), context_(context) {
     SetUpDialog(this, WindowName::FundCurValInput, QStringLiteral("Input "), 3405, 4050, 2400, 1695);
     SetColours(this, Palette::Silver);
 
-    Label1 = MakeLabel(this, "Label1", Q(ValueDialogPrompt(context_.state)), Palette::Cyan, 180, 90, 1995, 1005);
-    context_.state.InputDialogNumber = 0;
+    prompt_ = MakeLabel(this, "Label1", prompt, Palette::Cyan, 180, 90, 1995, 1005);
 
-    CurVal = MakeNumberBox(this, "CurVal", 450, 660, 1545, 360);
-    CurVal->setFont(SansFont(9.75));
-    CurVal->setValidator(new DecimalTextValidator(context_.seams.DecimalSeparator(), CurVal));
-    CurVal->installEventFilter(this);
+    value_ = MakeNumberBox(this, "CurVal", 450, 660, 1545, 360);
+    value_->setFont(SansFont(9.75));
+    value_->setValidator(new DecimalTextValidator(context_.seams.DecimalSeparator(), value_));
+    value_->installEventFilter(this);
 
-    NoAccept = MakeButton(this, "NoAccept", QStringLiteral("&Cancel"), 90, 1290, 1050, 325);
-    Accept = MakeButton(this, "Accept", QStringLiteral("&OK"), 1260, 1290, 1005, 325);
+    cancelButton_ = MakeButton(this, "NoAccept", QStringLiteral("&Cancel"), 90, 1290, 1050, 325);
+    okButton_ = MakeButton(this, "Accept", QStringLiteral("&OK"), 1260, 1290, 1005, 325);
     // Enter presses the button that has the focus.
-    NoAccept->setAutoDefault(true);
-    Accept->setAutoDefault(true);
-    connect(Accept, &QPushButton::clicked, this, &FundCurValInput::AcceptValue);
-    connect(NoAccept, &QPushButton::clicked, this, &FundCurValInput::reject);
+    cancelButton_->setAutoDefault(true);
+    okButton_->setAutoDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &ValueInputDialog::AcceptValue);
+    connect(cancelButton_, &QPushButton::clicked, this, &ValueInputDialog::reject);
 
-    CurVal->setFocus();
+    value_->setFocus();
 }
 
-bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == CurVal && event->type() == QEvent::KeyPress) {
+bool ValueInputDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == value_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsEnter(key)) {
-            Accept->setFocus(Qt::TabFocusReason);
+            okButton_->setFocus(Qt::TabFocusReason);
             return true;
         }
         // Keys that type a character pass the decimal filter; moving, Tab, Escape and shortcuts keep their
@@ -85,20 +84,25 @@ bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FundCurValInput::AcceptValue() {
-    context_.state.InputDialogText = S(CurVal->text());
+void ValueInputDialog::AcceptValue() {
+    const QString typed = value_->text();
+    if (typed.isEmpty()) {
+        answer_.reset();
+    } else {
+        answer_ = typed;
+    }
     accept();
 }
 
-void FundCurValInput::reject() {
-    context_.state.InputDialogText.clear();
+void ValueInputDialog::reject() {
+    answer_.reset();
     QDialog::reject();
 }
 
-void RunValueDialog(AppContext& context) {
-    // A fresh dialog each time, so it always opens empty.
-    FundCurValInput dialog(context, context.host.Frame());
+std::optional<QString> AskValue(AppContext& context, const QString& prompt) {
+    ValueInputDialog dialog(context, prompt, context.host.Frame());
     context.seams.RunModal(dialog);
+    return dialog.Answer();
 }
 
 } // namespace purselane
