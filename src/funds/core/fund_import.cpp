@@ -104,11 +104,12 @@ std::vector<std::string> FoldedWords(std::string_view text) {
     return words;
 }
 
+// A text of the file in a reason, in quotes; a long one cut, so that a reason stays one readable line.
 std::string Quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    out += text;
+    constexpr std::size_t Longest = 40;
+    const std::u32string points = CodePoints(text);
+    std::string out(1, '"');
+    out += points.size() > Longest ? Utf8Of(std::u32string_view(points).substr(0, Longest)) + "..." : std::string(text);
     out += '"';
     return out;
 }
@@ -343,7 +344,10 @@ struct ReadNumber {
 };
 
 ReadNumber ReadAmount(std::string_view text, DecimalMark mark) {
-    if (Trimmed(CodePoints(text)).empty()) {
+    const std::u32string points = CodePoints(text);
+    const std::u32string_view t = Trimmed(points);
+    // Empty, or a dash where the column has nothing.
+    if (t.empty() || t == U"-" || t == U"\u2013" || t == U"\u2014") {
         return {};
     }
     const std::optional<std::string> core = NumberCore(text);
@@ -558,10 +562,13 @@ public:
         ResetEntrySlots(scratch_);
     }
 
-    ImportLine Check(const CsvRow& row) {
+    // `keepFields`: the line is one of the preview's, which shows the fields as read.
+    ImportLine Check(const CsvRow& row, bool keepFields) {
         ImportLine line;
         line.line = row.line;
-        line.fields = row.fields;
+        if (keepFields) {
+            line.fields = row.fields;
+        }
         if (std::optional<std::string> error = Store(row, line)) {
             line.error = std::move(error);
         }
@@ -939,7 +946,7 @@ ImportCheck CheckImport(const AppState& state, const CsvTable& table, const Impo
     check.dayMonthOrder = DecideDayMonthOrder(table, mapping, check.decimalMark);
     LineChecker checker(state, table, mapping, check.decimalMark, check.dayMonthOrder);
     for (const CsvRow& row : table.rows) {
-        ImportLine line = checker.Check(row);
+        ImportLine line = checker.Check(row, check.preview.size() < ImportPreviewLines);
         if (line.error) {
             check.errors.push_back({line.line, *line.error});
             ++check.linesInError;

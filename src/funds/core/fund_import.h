@@ -66,12 +66,14 @@ namespace purselane {
 //   1924 or 2024.
 // - Numbers: a decimal point or a decimal comma, the same for the whole file, found from the values of the
 //   four amount columns: a value holding both "." and "," has its decimal mark last ("1.234,56", "1,234.56");
-//   one with a single mark and not exactly three digits after it ("12,5", "12,50", "0.125") has a decimal mark
-//   there; two or more of the same mark are grouping ("1.234.567"). A value such as "1,234" or "1.234" tells
-//   nothing. The form more values tell is taken; when none tell, a semicolon-separated file has decimal commas,
-//   any other decimal points. Grouping must be in threes; blanks and apostrophes group as well. A currency
-//   sign or code before or after the number ("12,50 €", "USD 12.50") is passed over. Signs are dropped (a
-//   sale's shares may be "-40", a purchase's amount "(1,050.00)"): the type says which way shares and cash go.
+//   one with a single mark has a decimal mark there when not exactly three digits follow it, or a lone 0 or
+//   more than three digits come before it ("12,5", "12,50", "0.125", "1234,567"); two or more of the same
+//   mark are grouping ("1.234.567"). A value such as "1,234" or "1.234" tells nothing. The form more values
+//   tell is taken; when none tell, a semicolon-separated file has decimal commas, any other decimal points.
+//   A value of the other form is then no number, and its line an error. Grouping must be in threes; blanks and
+//   apostrophes group as well. A currency sign or code before or after the number ("12,50 €", "USD 12.50") is
+//   passed over, and a lone dash is an empty field. Signs are dropped (a sale's shares may be "-40", a
+//   purchase's amount "(1,050.00)"): the type says which way shares and cash go.
 // - The amounts a record takes, as the entry window's four boxes would be typed (then stored by StoreRecord,
 //   so the shares of S and U are stored negative and the book value follows the code):
 //     B, S  price, shares, commission (the amount column is not read)

@@ -91,8 +91,8 @@ TEST(FundImport, UsBrokerFileGivesTheRecordsTypedIn) {
 }
 
 TEST(FundImport, GermanBrokerFileIntoAnOpenFile) {
-    // Semicolons, decimal commas with grouping, day first with dots, Windows-1252, German words; one fund of
-    // the file and one new one.
+    // Semicolons, decimal commas with grouping, day first with dots, Windows-1252, German words, a dash for no
+    // fee; one fund of the file and one new one.
     const std::string file = "Buchungsdatum;Wertpapier;Art;St\xFC"
                              "ck;Kurs;Geb\xFC"
                              "hr;Betrag\r\n"
@@ -100,7 +100,7 @@ TEST(FundImport, GermanBrokerFileIntoAnOpenFile) {
                              "ller Fonds;Kauf;1.000;12,5;9,90;-12.509,90\r\n"
                              "04.01.1999;Growth Fund A;Verkauf;-10;13,25;4,95;127,55\r\n"
                              "05.02.1999;M\xFC"
-                             "ller Fonds;Wiederanlage;2,125;13,00;;\r\n"
+                             "ller Fonds;Wiederanlage;2,125;13,00;-;\r\n"
                              "06.03.1999;M\xFC"
                              "ller Fonds;Aussch\xFC"
                              "ttung;;;;1.234,56\r\n"
@@ -171,6 +171,7 @@ TEST(FundImport, ReasonsALineIsRefused) {
         {"2024-01-15,A\"B,Buy,1,1,,", "A fund name cannot hold a double quote."},
         {"2024-01-15,A,,1,1,,", "no type"},
         {"2024-01-15,A,Buy to open,1,1,,", "unknown type \"Buy to open\""},
+        {"2024-01-15,A," + std::string(50, 'x') + ",1,1,,", "unknown type \"" + std::string(40, 'x') + "...\""},
         {"2024-01-15,A,Buy,1,abc,,", "\"abc\" in Price is not a number"},
         {"2024-01-15,A,Buy,1,\"1,2,3\",,", "\"1,2,3\" in Price is not a number"},
         {"2024-01-15,A,Buy,1,99999999999999999,,", "\"99999999999999999\" in Price is beyond the money range"},
