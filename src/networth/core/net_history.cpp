@@ -9,7 +9,11 @@ namespace purselane {
 namespace {
 
 constexpr int Columns = 2;
-constexpr std::size_t Cells = static_cast<std::size_t>(Columns * (NetLastTableRow + 1));
+constexpr std::size_t Cells = std::size_t{Columns} * (NetLastTableRow + 1);
+
+std::size_t CellIndex(int col, int row) {
+    return static_cast<std::size_t>(row) * Columns + static_cast<std::size_t>(col);
+}
 
 std::vector<CellValue> CellsOf(const Table<CellValue>& lines) {
     std::vector<CellValue> cells(Cells);
@@ -18,7 +22,7 @@ std::vector<CellValue> CellsOf(const Table<CellValue>& lines) {
     }
     for (int row = 0; row <= NetLastTableRow; ++row) {
         for (int col = 0; col < Columns; ++col) {
-            cells[static_cast<std::size_t>(row * Columns + col)] = lines(col, row);
+            cells[CellIndex(col, row)] = lines(col, row);
         }
     }
     return cells;
@@ -28,7 +32,7 @@ void PutCells(Table<CellValue>& lines, const std::vector<CellValue>& cells) {
     lines.Allocate2(Columns - 1, NetLastTableRow);
     for (int row = 0; row <= NetLastTableRow; ++row) {
         for (int col = 0; col < Columns; ++col) {
-            lines(col, row) = cells.at(static_cast<std::size_t>(row * Columns + col));
+            lines(col, row) = cells.at(CellIndex(col, row));
         }
     }
 }
