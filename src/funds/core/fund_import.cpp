@@ -698,9 +698,9 @@ private:
             line.newFund = true;
         }
         std::optional<std::string> refused;
+        // The copy's Mode is always the entry window's adding (0): AddFund and StoreRecord leave it so.
         try {
             scratch_.SelectedFund = static_cast<Integer>(fund);
-            scratch_.Mode = ModeCode::RecordAdding;
             scratch_.InputValues(1) = line.price;
             scratch_.InputValues(2) = line.number;
             scratch_.InputValues(3) = line.commission;
@@ -977,7 +977,6 @@ void ApplyImport(AppState& state, const ImportCheck& check) {
     state.EntryFund = 0;
     state.RecordCursor = 0;
     state.ShownRecord = 0;
-    state.Mode = ModeCode::Neutral;
 }
 
 } // namespace purselane
