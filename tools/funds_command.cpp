@@ -3,15 +3,27 @@
 #include "output_writers.h"
 
 #include "app/core/app_state.h"
+#include "app/core/backups.h"
+#include "app/core/safe_write.h"
 #include "app/core/text.h"
 #include "funds/core/fund_file.h"
+#include "funds/core/fund_import.h"
 #include "funds/core/fund_records.h"
 #include "funds/core/fund_value.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace purselane::calc {
 
@@ -21,18 +33,53 @@ namespace {
 const ShortDateForm IsoDates{ShortDateForm::Order::YearMonthDay, '-', true, true};
 
 struct FundsOptions {
-    std::string file;
+    std::string file; // empty: an import into a new file
     std::optional<std::string> fund;
     std::map<std::string, double> prices; // by fund name
     CommonOptions common;
+    // The import of transactions.
+    std::optional<std::string> import;
+    std::optional<std::string> output;
+    bool force = false;
+    std::vector<std::string> maps; // the --map values, in order
 };
+
+void CheckImportOptions(const FundsOptions& o) {
+    if (!o.import) {
+        if (o.output || o.force || !o.maps.empty()) {
+            throw UsageError("--output, --force and --map go with --import");
+        }
+        if (o.file.empty()) {
+            throw UsageError("a .fnd file is needed");
+        }
+        return;
+    }
+    if (!o.output) {
+        throw UsageError("--import needs --output NEW.fnd");
+    }
+    if (o.fund || !o.prices.empty()) {
+        throw UsageError("--import takes no --fund or --price");
+    }
+}
 
 FundsOptions ReadOptions(ArgReader& args) {
     FundsOptions o;
-    o.file = args.Positional("a .fnd file");
+    // Only an import may start without a file: it then makes a new one.
+    if (!args.NextIsOption()) {
+        o.file = args.Positional("a .fnd file");
+    }
     while (!args.Done()) {
         const std::string option = args.NextOption();
-        if (option == "--fund") {
+        if (option == "--import") {
+            o.import = args.Value();
+        } else if (option == "--output") {
+            o.output = args.Value();
+        } else if (option == "--force") {
+            args.NoValue();
+            o.force = true;
+        } else if (option == "--map") {
+            o.maps.push_back(args.Value());
+        } else if (option == "--fund") {
             o.fund = args.Value();
         } else if (option == "--price") {
             const std::string value = args.Value();
@@ -45,11 +92,13 @@ FundsOptions ReadOptions(ArgReader& args) {
             RefuseUnknownOption(option);
         }
     }
+    CheckImportOptions(o);
     return o;
 }
 
-// The funds and records as the menu holds them after the open command.
-void OpenFile(AppState& state, const FundsOptions& o) {
+// The funds and records as the menu holds them after the open command; an import may start from a file
+// without records.
+void OpenFile(AppState& state, const FundsOptions& o, bool recordsNeeded = true) {
     ApplyCommonOptions(state, o.common);
     CreateFundTables(state);
     state.CurrentFilePath = o.file;
@@ -61,6 +110,9 @@ void OpenFile(AppState& state, const FundsOptions& o) {
     }
     if (const std::optional<FundMessage> message = OpenFundFile(state, bytes)) {
         throw UsageError(o.file + ": " + message->text);
+    }
+    if (!recordsNeeded) {
+        return;
     }
     if (const std::optional<FundMessage> message = NoRecordsInMemory(state)) {
         throw UsageError(o.file + ": " + message->text);
@@ -215,10 +267,158 @@ std::string ValueOutput(AppState& state, const FundsOptions& o) {
         [&] { return ValueJson(state); });
 }
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+// "file:line: reason", or "file: reason" for the file as a whole.
+std::string Where(const std::string& file, const ImportIssue& issue) {
+    return file + (issue.line > 0 ? ":" + std::to_string(issue.line) : std::string()) + ": " + issue.reason;
+}
+
+// The --map values ("date=Datum,fund=Security,amount="): a header text or a column number for each value
+// named, or nothing for none.
+std::vector<std::pair<ImportValue, int>> GivenColumns(const FundsOptions& o, const CsvTable& table) {
+    std::vector<std::pair<ImportValue, int>> given;
+    for (const std::string& map : o.maps) {
+        for (const std::string& item : Split(map, ',')) {
+            const std::size_t equals = item.find('=');
+            const std::optional<ImportValue> value =
+                equals == std::string::npos ? std::nullopt
+                                            : ImportValueNamed(std::string(TrimBlanks(item.substr(0, equals))));
+            if (!value) {
+                throw UsageError(
+                    "--map: NAME=COLUMN expected, NAME one of date, fund, type, shares, price, commission, "
+                    "amount: " +
+                    item);
+            }
+            const std::string column(TrimBlanks(item.substr(equals + 1)));
+            int index = column.empty() ? NoColumn : FindImportColumn(table.header, column);
+            if (index == NoColumn && !column.empty() && column.size() <= 4 &&
+                column.find_first_not_of("0123456789") == std::string::npos) {
+                const int number = std::stoi(column);
+                index = number >= 1 && static_cast<std::size_t>(number) <= table.header.size() ? number - 1 : NoColumn;
+            }
+            if (index == NoColumn && !column.empty()) {
+                throw UsageError("--map: " + *o.import + " has no column " + column);
+            }
+            given.emplace_back(*value, index);
+        }
+    }
+    return given;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string ExistsMessage(const std::string& path) {
+    return path + ": the file exists (--force replaces it)";
+}
+
+// The per-user folder of kept versions and the local time, as the window's save keeps them.
+KeptVersions KeptVersionsNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return {BackupsFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+            {MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+             local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec}};
+}
+
+// Writes the new file through the safe-write helper. Without --force the name is first taken by creating the
+// file exclusively, so that a file made there meanwhile is never replaced; with it the old file is kept in the
+// backups folder first, as a save from the window keeps it.
+void WriteOutput(const std::string& path, const std::string& bytes, bool force) {
+    std::error_code error;
+    if (force && Exists(path)) {
+        error = SaveKeepingVersions(path, bytes, KeptVersionsNow());
+    } else {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                throw UsageError(ExistsMessage(path));
+            }
+            throw OutputError(path + ": " + SaveFailureText(std::error_code(errno, std::generic_category())));
+        }
+        ::close(fd);
+        error = SafeWriteFile(path, bytes);
+        if (error) {
+            ::unlink(path.c_str()); // only the empty file made above
+        }
+    }
+    if (error) {
+        throw OutputError(path + ": " + SaveFailureText(error));
+    }
+}
+
+std::string Counted(std::size_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+// "--import TRANSACTIONS.csv --output NEW.fnd": the file (or a new one) with the transactions imported as the
+// menu's import does it, written to a new file. Nothing is written unless every line imports.
+std::string ImportOutput(const FundsOptions& o) {
+    const std::string& csv = *o.import;
+    const std::string& output = *o.output;
+    if (!o.force && Exists(output)) {
+        throw UsageError(ExistsMessage(output));
+    }
+    AppState state;
+    if (o.file.empty()) {
+        ApplyCommonOptions(state, o.common);
+        CreateFundTables(state);
+    } else {
+        OpenFile(state, o, false);
+    }
+    std::string why;
+    const std::optional<std::string> bytes = ReadTransactionsFileBytes(csv, &why);
+    if (!bytes) {
+        throw UsageError(csv + ": " + why);
+    }
+    const CsvReadOutcome read = ReadTransactionsCsv(*bytes);
+    if (!read.table) {
+        throw InputErrors({Where(csv, *read.error)});
+    }
+    const std::vector<std::pair<ImportValue, int>> given = GivenColumns(o, *read.table);
+    const ImportCheck check = CheckImport(state, *read.table, GuessImportMapping(read.table->header, given));
+    if (!check.errors.empty()) {
+        std::vector<std::string> lines;
+        for (const ImportIssue& issue : check.errors) {
+            lines.push_back(Where(csv, issue));
+        }
+        throw InputErrors(std::move(lines));
+    }
+    ApplyImport(state, check);
+    const std::optional<std::string> written = WriteFundFile(FundFileOf(state));
+    if (!written) {
+        throw UsageError(output + ": a fund name holds a character the file cannot hold");
+    }
+    WriteOutput(output, *written, o.force);
+    return output + ": " + Counted(static_cast<std::size_t>(check.linesToImport), "record") + " imported, " +
+           Counted(check.newFunds.size(), "new fund") + "; " +
+           Counted(static_cast<std::size_t>(state.RowCount), "fund") + " and " +
+           Counted(static_cast<std::size_t>(state.RecordCount), "record") + " in the file\n";
+}
+
 } // namespace
 
 void RunFunds(ArgReader& args, std::string& out) {
     const FundsOptions o = ReadOptions(args);
+    if (o.import) {
+        out = ImportOutput(o);
+        return;
+    }
     AppState state;
     OpenFile(state, o);
     out = o.prices.empty() || o.fund ? RecordsOutput(state, o) : ValueOutput(state, o);
@@ -233,6 +433,22 @@ std::string FundsHelp() {
                          records and the fund's current value at that price
   --price NAME=PRICE     the current price per share of a fund; repeated, one for every fund that holds
                          shares, gives the current value report of all funds
+
+purselane-calc funds [FILE] --import TRANSACTIONS.csv --output NEW.fnd [--force] [--map NAME=COLUMN,...]
+  The file (or, without FILE, a new one) with the transactions of a broker's CSV file added as records, then
+  sorted, written to NEW.fnd. Every line is checked as a record typed into the entry window; with any error
+  nothing is written and each error is a line "TRANSACTIONS.csv:LINE: reason" on standard error.
+
+  --import CSV           comma, semicolon or tab separated, UTF-8 or Windows-1252, with a header line;
+                         decimal points or commas and the date form (YYYY-MM-DD, DD.MM.YYYY, MM/DD/YYYY
+                         or DD/MM/YYYY) found from the values
+  --output NEW.fnd       the file written; never over an existing file without --force
+  --force                replace NEW.fnd if it exists (the old one is kept in the backups folder)
+  --map NAME=COLUMN,...  the column of a value, by its header or its number (from 1), or none when empty;
+                         NAME one of date, fund, type, shares, price, commission, amount. Values not named
+                         are guessed from the header words (Date/Datum, Fund/Security/Name/Fonds/Wertpapier,
+                         Type/Action/Art/Aktion, Shares/Quantity/Units/Anzahl/Stück, Price/Kurs/Preis,
+                         Fee/Commission/Gebühr/Provision, Amount/Dividend/Betrag)
 )" + CommonOptionsHelp() +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;

@@ -130,8 +130,16 @@ int main(int argc, char** argv) {
         try {
             ArgReader reader(std::move(args));
             s.run(reader, out);
+        } catch (const purselane::calc::InputErrors& e) {
+            for (const std::string& line : e.Lines()) {
+                Fail(line);
+            }
+            return 2;
         } catch (const purselane::calc::UsageError& e) {
             return Fail(e.what());
+        } catch (const purselane::calc::OutputError& e) {
+            Fail(e.what());
+            return 1;
         } catch (const purselane::RuntimeFailure&) {
             return Fail(std::string(purselane::CalculatorText::WrongEntry));
         } catch (const std::exception& e) {

@@ -22,24 +22,6 @@ Currency Slot(const AppState& state, int slot) {
     return state.InputValues(slot);
 }
 
-// Whether the slots fit the code.
-bool EntriesFit(std::string_view code, Currency p, Currency n, Currency c, Currency d) {
-    const Currency zero;
-    if (code == "B" || code == "S") {
-        return p > zero && n > zero && d == zero;
-    }
-    if (code == "D" || code == "U") {
-        return p > zero && n > zero && c == zero && d == zero;
-    }
-    if (code == "C") {
-        return p == zero && n == zero && c == zero && d > zero;
-    }
-    if (code == "F") {
-        return p == zero && n == zero && c > zero && d == zero;
-    }
-    return false;
-}
-
 StoreOutcome Refuse(AppState& state, FundMessage message) {
     state.Mode = RecordEntryMode::Adding;
     return {false, 0, std::move(message)};
@@ -130,6 +112,23 @@ constexpr HelpLine EntryHelpLines[] = {
 };
 
 } // namespace
+
+bool RecordEntriesFit(std::string_view code, Currency p, Currency n, Currency c, Currency d) {
+    const Currency zero;
+    if (code == "B" || code == "S") {
+        return p > zero && n > zero && d == zero;
+    }
+    if (code == "D" || code == "U") {
+        return p > zero && n > zero && c == zero && d == zero;
+    }
+    if (code == "C") {
+        return p == zero && n == zero && c == zero && d > zero;
+    }
+    if (code == "F") {
+        return p == zero && n == zero && c > zero && d == zero;
+    }
+    return false;
+}
 
 std::string EntryHelpText(DateNumber today, const ShortDateForm& form) {
     std::string text;
@@ -378,7 +377,7 @@ StoreOutcome StoreRecord(AppState& state, std::string_view codeText, std::string
         return Refuse(state, InvalidDateMessage(today, form));
     }
     const Currency p = Slot(state, 1), n = Slot(state, 2), c = Slot(state, 3), d = Slot(state, 4);
-    if (!IsCode(codeText) || !EntriesFit(codeText, p, n, c, d)) {
+    if (!IsCode(codeText) || !RecordEntriesFit(codeText, p, n, c, d)) {
         return Refuse(state, WrongEntriesMessage(state.Mode));
     }
     const bool correcting = state.Mode == RecordEntryMode::Correcting;

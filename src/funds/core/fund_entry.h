@@ -110,6 +110,13 @@ RecordView ShowRecord(AppState& state, int row, const ShortDateForm& form);
 int RecordsOfFund(const AppState& state, int fund);
 
 // --- Storing, adding a fund, deleting ---
+// Whether the amounts as entered (slots 1 to 4: price, number of shares, commission, cash dividend) fit the
+// code: B and S a price and a number above 0 and no cash dividend; D and U a price and a number above 0 and
+// nothing else; C a cash dividend above 0 and nothing else; F a commission above 0 and nothing else. The store
+// step refuses anything else; the import of transactions checks its lines by the same rule.
+bool RecordEntriesFit(std::string_view code, Currency price, Currency number, Currency commission,
+                      Currency cashDividend);
+
 struct StoreOutcome {
     bool stored = false;
     int row = 0;                        // the row stored into
