@@ -31,11 +31,8 @@ AppState Opened() {
     return state;
 }
 
-// The entry window's Mode while a record is corrected.
-constexpr Integer Correcting = 1;
-
 void Correct(AppState& state, int row, const char* cashDividend) {
-    state.Mode = Correcting;
+    state.Mode = RecordEntryMode::Correcting;
     state.RecordCursor = static_cast<Integer>(row);
     ResetEntrySlots(state);
     state.InputValues(4) = Money(cashDividend);

@@ -30,9 +30,7 @@ void Type(AppState& state, NetSide side, int row, int col, const std::string& te
 }
 
 void Insert(AppState& state, NetSide side, const std::string& line) {
-    PrepareInsertDialog(state, side, 1);
-    state.InputDialogText = line;
-    ASSERT_FALSE(InsertBlankLine(state, side));
+    ASSERT_FALSE(InsertBlankLine(state, side, line));
 }
 
 // What the asset grid and the Net label show: "row: description | amount" for every row with text.
