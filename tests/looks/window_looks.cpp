@@ -51,11 +51,8 @@ protected:
         return w;
     }
     // A control of the page in front, found by its object name as the layouts name it.
-    template <class T> T* Child(const char* name) {
-        T* child = frame->Current()->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
+    using WindowTest::Child;
+    template <class T> T* Child(const char* name) { return Child<T>(frame->Current(), name); }
     // Quick Help opened, then closed again, then the graph of what was calculated: the states every
     // calculator shares.
     void SaveHelpAndGraph(const char* prefix, const char* helpButton, const char* graphsButton) {
@@ -92,10 +89,10 @@ TEST_F(Looks, Mortgage) {
     SaveFrame("mortgage_loaded");
     AccessKey(Qt::Key_C);
     SaveFrame("mortgage_annual");
-    Press(w->Option1);
+    Press(Child<QRadioButton>(w, "Option1"));
     AccessKey(Qt::Key_C);
     SaveFrame("mortgage_all");
-    Press(w->MHelp);
+    Press(w->HelpButton());
     SaveFrame("mortgage_help");
 }
 
@@ -110,7 +107,7 @@ TEST_F(Looks, MortgageGraph) {
     QPointer<MortgageCalc> w = Open<MortgageCalc>(Qt::Key_M);
     ASSERT_NE(w, nullptr);
     AccessKey(Qt::Key_C);
-    Press(w->MGraphs);
+    Press(w->GraphsButton());
     ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
     SaveFrame("graph_mortgage");
 }
@@ -121,7 +118,7 @@ TEST_F(Looks, Savings) {
     SaveFrame("savings_loaded");
     AccessKey(Qt::Key_C);
     SaveFrame("savings_plan");
-    Press(w->SHelp);
+    Press(w->HelpButton());
     SaveFrame("savings_help");
 }
 
@@ -129,7 +126,7 @@ TEST_F(Looks, SavingsComparison) {
     QPointer<SavingsCalc> w = Open<SavingsCalc>(Qt::Key_V);
     ASSERT_NE(w, nullptr);
     AccessKey(Qt::Key_C);
-    Type(w->InRate, QStringLiteral("12"));
+    Type(w->Field("InRate"), QStringLiteral("12"));
     AccessKey(Qt::Key_C);
     SaveFrame("savings_comparison");
 }
@@ -155,7 +152,7 @@ TEST_F(Looks, Retirement) {
     ASSERT_NE(w, nullptr);
     AccessKey(Qt::Key_C);
     SaveFrame("retirement_percentage");
-    Press(w->Option2);
+    Press(Child<QRadioButton>(w, "Option2"));
     AccessKey(Qt::Key_C);
     SaveFrame("retirement_fixed");
 }

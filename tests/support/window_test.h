@@ -63,6 +63,13 @@ protected:
     // Expects the header-line dialog: the header typed into it, then "&OK".
     void AnswerHeader(const QString& header);
 
+    // A control of a window found by its object name, as the layouts name it (a failure when there is none).
+    template <class T> static T* Child(const QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << "no control " << name;
+        return child;
+    }
+
     static std::string Text(const QLabel* label) { return label->text().toStdString(); }
     static std::string Text(const EntryField* field) { return field->Text().toStdString(); }
     static std::string Cell(const Grid* grid, int row, int col) { return grid->CellText(row, col).toStdString(); }

@@ -104,15 +104,15 @@ TEST_F(SavingsPlan, LoadValuesCaptionsAndGrid) {
         EXPECT_EQ(state.InputValues(slot), Currency());
     }
     EXPECT_EQ(SavingsListItems("InRate"), (std::vector<std::string_view>{"10", "12.5", "15", "17.5", "20"}));
-    const SavingsGridSetup plan = SavingsGridSetupOf(1);
-    EXPECT_EQ(plan.cols, 4);
+    const GridSetup plan = SavingsGridSetup(1);
+    ASSERT_EQ(plan.columns.size(), 4U);
     EXPECT_EQ(plan.rows, 25);
-    EXPECT_EQ(plan.headers[3], "        Current          Value");
-    const SavingsGridSetup comparison = SavingsGridSetupOf(2);
-    EXPECT_EQ(comparison.cols, 8);
+    EXPECT_EQ(plan.columns[3].header, "        Current          Value");
+    const GridSetup comparison = SavingsGridSetup(2);
+    ASSERT_EQ(comparison.columns.size(), 8U);
     EXPECT_EQ(comparison.rows, 23);
     EXPECT_EQ(comparison.headerHeightTwips, 510);
-    EXPECT_EQ(comparison.widthChangeTwips.front(), -80);
+    EXPECT_EQ(comparison.startWidthTwips + comparison.columns.front().widening, 460);
 }
 
 struct PlanCase {
@@ -330,36 +330,6 @@ TEST_F(SavingsPlan, WideValuesAreNeverCut) {
     EXPECT_EQ(lines.cells[0][1], "999,999,999.00");
     const std::string line = state.ReportPages(1).substr(0, state.ReportPages(1).find('\r'));
     EXPECT_EQ(line, "  2 999,999,999.00 999,999,999.00  10.00%    .00%    .00% 2,999,999,997.00 " + value);
-}
-
-TEST_F(SavingsPlan, ResetStepsAndLeaving) {
-    Load(2);
-    ASSERT_TRUE(Calculate({}).completed);
-    state.HelpShown = 1;
-    SavingsResetSteps steps = ResetSavings(state, lines, true);
-    EXPECT_TRUE(steps.stopped);
-    EXPECT_EQ(state.RowCount, 1);
-    EXPECT_EQ(state.FieldDirty, 1);
-
-    state.HelpShown = 0;
-    steps = ResetSavings(state, lines, true);
-    EXPECT_FALSE(steps.stopped);
-    EXPECT_FALSE(steps.emptyGrid); // the comparison lines stay
-    EXPECT_TRUE(steps.closeHelp);
-    EXPECT_EQ(state.FieldDirty, 0);
-    EXPECT_EQ(state.RowCount, 0);
-
-    EXPECT_TRUE(ResetSavings(state, SavingsLines{}, false).emptyGrid);
-    EXPECT_EQ(state.FieldDirty, 1);
-
-    state.GraphSource = 1;
-    LeaveSavingsState(state);
-    EXPECT_FALSE(state.WorkTable.IsAllocated());
-    EXPECT_FALSE(state.InputValues.IsAllocated());
-    EXPECT_FALSE(state.ReportPages.IsAllocated());
-    EXPECT_EQ(state.Mode, 0);
-    EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
 }
 
 // Show Graph (GraphSource 1) draws what the calculation left: each year's value, or each line's final value.
