@@ -166,6 +166,7 @@ TEST_F(CalculatorPageTest, QuickHelpLiesOverTheResultsUntilItIsClosed) {
     QTest::keyClicks(term->Editor(), QStringLiteral("9"));
     EXPECT_TRUE(page->HelpBox()->isVisible());
     EXPECT_EQ(state.RowCount, 3);
+    EXPECT_EQ(state.FieldDirty, Flag::On);
 
     const int cleared = page->cleared;
     Press("CHelp");
@@ -177,6 +178,8 @@ TEST_F(CalculatorPageTest, QuickHelpLiesOverTheResultsUntilItIsClosed) {
     EXPECT_EQ(page->CalcGrid()->CellText(1, 1).toStdString(), "");
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.HelpShown, Flag::Off);
+    // The reset that closes the help leaves the fields clean: nothing is being typed.
+    EXPECT_EQ(state.FieldDirty, Flag::Off);
 }
 
 TEST_F(CalculatorPageTest, GraphAndPrinterNeedResults) {
