@@ -28,10 +28,10 @@ void BM_CapitalFiftyYearsInTheWindow(benchmark::State& state) {
     QApplication::processEvents();
     p.appState.InputValues(3) = Currency::FromWhole(50);
     for (auto _ : state) {
-        window->CCalc->click();
+        window->CalculateButton()->click();
         QApplication::processEvents();
     }
-    if (p.appState.RowCount != 50 || window->CGrid->CellText(52, 0) != QStringLiteral("Total:") ||
+    if (p.appState.RowCount != 50 || window->CalcGrid()->CellText(52, 0) != QStringLiteral("Total:") ||
         p.seams.unexpected != 0) {
         state.SkipWithError("the table did not come out as 50 years");
     }
@@ -53,14 +53,14 @@ void BM_CompoundTwentySecondLineInTheWindow(benchmark::State& state) {
             return;
         }
         for (int k = 1; k <= 21; ++k) {
-            window->FCalc->click();
+            window->CalculateButton()->click();
         }
         QApplication::processEvents();
         state.ResumeTiming();
-        window->FCalc->click();
+        window->CalculateButton()->click();
         QApplication::processEvents();
     }
-    if (p.appState.RowCount != 22 || window->FGrid->CellText(22, 4) != QStringLiteral("14.870%") ||
+    if (p.appState.RowCount != 22 || window->CalcGrid()->CellText(22, 4) != QStringLiteral("14.870%") ||
         p.seams.unexpected != 0) {
         state.SkipWithError("the list did not come out as 22 lines");
     }

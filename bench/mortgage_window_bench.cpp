@@ -27,8 +27,8 @@ void BM_CalculateLargestTableInTheWindow(benchmark::State& state) {
         return;
     }
     QApplication::processEvents();
-    window->Option1->setChecked(true);
-    window->FreqPmt->setCurrentIndex(window->FreqPmt->findText(QStringLiteral("      1 Week")));
+    window->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    window->Choice("FreqPmt")->setCurrentIndex(window->Choice("FreqPmt")->findText(QStringLiteral("      1 Week")));
     appState.InputValues(3) = Currency::FromWhole(40);
     // At 7 % with 363 days a year all 2,080 scheduled payments are made and the last one pays off the loan, so
     // no message follows Calculate.
@@ -36,10 +36,10 @@ void BM_CalculateLargestTableInTheWindow(benchmark::State& state) {
     ApplyDaysChoice(appState, 3);
 
     for (auto _ : state) {
-        window->MCalc->click();
+        window->CalculateButton()->click();
         QApplication::processEvents();
     }
-    if (appState.CurrentIndex != 2080 || window->MGrid->CellText(2080, 3) != QStringLiteral(".00") ||
+    if (appState.CurrentIndex != 2080 || window->CalcGrid()->CellText(2080, 3) != QStringLiteral(".00") ||
         program.seams.unexpected != 0) {
         state.SkipWithError("the table did not come out as 2,080 payment rows that pay off the loan");
     }

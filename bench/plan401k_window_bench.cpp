@@ -27,14 +27,14 @@ void BM_CalculateFiftyYearPlanInTheWindow(benchmark::State& state) {
     appState.InputValues(8) = Currency::FromWhole(50);
 
     for (auto _ : state) {
-        window->KCalc->click();
+        window->CalculateButton()->click();
         QApplication::processEvents();
     }
-    if (appState.RowCount != 50 || window->KGrid->Rows() != 55 || window->KGrid->CellText(53, 0) != "Total:" ||
-        program.seams.unexpected != 0) {
+    if (appState.RowCount != 50 || window->CalcGrid()->Rows() != 55 ||
+        window->CalcGrid()->CellText(53, 0) != "Total:" || program.seams.unexpected != 0) {
         state.SkipWithError("the plan did not come out as 50 year rows and the totals");
     }
-    state.counters["rows"] = window->KGrid->Rows();
+    state.counters["rows"] = window->CalcGrid()->Rows();
 }
 BENCHMARK(BM_CalculateFiftyYearPlanInTheWindow)->Unit(benchmark::kMillisecond);
 

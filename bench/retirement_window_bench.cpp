@@ -28,16 +28,16 @@ void BM_CalculateFiftyYearsFixedAmountInTheWindow(benchmark::State& state) {
     // Shown, so that each calculation is painted as the user sees it.
     frame.show();
     QApplication::processEvents();
-    window->Option2->setChecked(true);
+    window->findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
     appState.InputValues(2) = Currency::FromWhole(20);
 
     for (auto _ : state) {
-        window->RCalc->click();
+        window->CalculateButton()->click();
         window->repaint();
         QApplication::processEvents();
     }
-    if (appState.RowCount != 50 || window->RGrid->Rows() != 54 || window->RGrid->CellText(52, 0) != "Total:" ||
-        program.seams.unexpected != 0) {
+    if (appState.RowCount != 50 || window->CalcGrid()->Rows() != 54 ||
+        window->CalcGrid()->CellText(52, 0) != "Total:" || program.seams.unexpected != 0) {
         state.SkipWithError("the projection did not come out as 50 years");
     }
     state.counters["years"] = appState.RowCount;

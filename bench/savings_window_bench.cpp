@@ -41,10 +41,10 @@ void BM_CalculateFiftyYearPlanInTheWindow(benchmark::State& state) {
     }
     program.appState.InputValues(4) = Currency::FromWhole(50);
     for (auto _ : state) {
-        window->SCalc->click();
+        window->CalculateButton()->click();
         QApplication::processEvents();
     }
-    if (window->SGrid->Rows() != 54 || window->SGrid->CellText(52, 0) != QStringLiteral("Total:") ||
+    if (window->CalcGrid()->Rows() != 54 || window->CalcGrid()->CellText(52, 0) != QStringLiteral("Total:") ||
         program.seams.unexpected != 0) {
         state.SkipWithError("the plan did not come out as 50 years and a totals row");
     }
@@ -65,14 +65,14 @@ void BM_CalculateTwentySecondComparisonLine(benchmark::State& state) {
         window = program.Reopen();
         program.appState.InputValues(4) = Currency::FromWhole(50);
         for (int line = 1; line <= 21; ++line) {
-            window->SCalc->click();
+            window->CalculateButton()->click();
         }
         QApplication::processEvents();
         state.ResumeTiming();
-        window->SCalc->click();
+        window->CalculateButton()->click();
         QApplication::processEvents();
     }
-    if (window == nullptr || window->Lines().EntryCount != 22 || window->SGrid->CellText(22, 0).isEmpty() ||
+    if (window == nullptr || window->Lines().EntryCount != 22 || window->CalcGrid()->CellText(22, 0).isEmpty() ||
         program.seams.unexpected != 0) {
         state.SkipWithError("the comparison did not come out with 22 lines");
     }

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
+
 namespace purselane::testing {
 namespace {
 
@@ -50,6 +52,22 @@ protected:
         QPointer<W> w = OpenFromMenu<W>(key);
         EXPECT_NE(w, nullptr);
         return w;
+    }
+    // A control of the page in front, found by its object name as the layouts name it.
+    using WindowTest::Child;
+    template <class T> T* Child(const char* name) { return Child<T>(frame->Current(), name); }
+    // Quick Help opened, then closed again, then the graph of what was calculated: the states every
+    // calculator shares.
+    void SaveHelpAndGraph(const char* prefix, const char* helpButton, const char* graphsButton) {
+        const std::string name(prefix);
+        Press(Child<QPushButton>(helpButton));
+        SaveFrame((name + "_help").c_str());
+        Press(Child<QPushButton>(helpButton));
+        SaveFrame((name + "_help_closed").c_str());
+        AccessKey(Qt::Key_C);
+        Press(Child<QPushButton>(graphsButton));
+        ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
+        SaveFrame((name + "_graph").c_str());
     }
     QPointer<FundMenu> OpenFundMenuWithSample() {
         QPointer<FundMenu> menu = Open<FundMenu>(Qt::Key_I);
@@ -74,10 +92,10 @@ TEST_F(Looks, Mortgage) {
     SaveFrame("mortgage_loaded");
     AccessKey(Qt::Key_C);
     SaveFrame("mortgage_annual");
-    Press(w->Option1);
+    Press(Child<QRadioButton>(w, "Option1"));
     AccessKey(Qt::Key_C);
     SaveFrame("mortgage_all");
-    Press(w->MHelp);
+    Press(w->HelpButton());
     SaveFrame("mortgage_help");
 }
 
@@ -92,7 +110,7 @@ TEST_F(Looks, MortgageGraph) {
     QPointer<MortgageCalc> w = Open<MortgageCalc>(Qt::Key_M);
     ASSERT_NE(w, nullptr);
     AccessKey(Qt::Key_C);
-    Press(w->MGraphs);
+    Press(w->GraphsButton());
     ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
     SaveFrame("graph_mortgage");
 }
@@ -103,7 +121,7 @@ TEST_F(Looks, Savings) {
     SaveFrame("savings_loaded");
     AccessKey(Qt::Key_C);
     SaveFrame("savings_plan");
-    Press(w->SHelp);
+    Press(w->HelpButton());
     SaveFrame("savings_help");
 }
 
@@ -111,7 +129,7 @@ TEST_F(Looks, SavingsComparison) {
     QPointer<SavingsCalc> w = Open<SavingsCalc>(Qt::Key_V);
     ASSERT_NE(w, nullptr);
     AccessKey(Qt::Key_C);
-    Type(w->InRate, QStringLiteral("12"));
+    Type(w->Field("InRate"), QStringLiteral("12"));
     AccessKey(Qt::Key_C);
     SaveFrame("savings_comparison");
 }
@@ -137,7 +155,7 @@ TEST_F(Looks, Retirement) {
     ASSERT_NE(w, nullptr);
     AccessKey(Qt::Key_C);
     SaveFrame("retirement_percentage");
-    Press(w->Option2);
+    Press(Child<QRadioButton>(w, "Option2"));
     AccessKey(Qt::Key_C);
     SaveFrame("retirement_fixed");
 }
@@ -153,6 +171,92 @@ TEST_F(Looks, Compound) {
     AccessKey(Qt::Key_C);
     AccessKey(Qt::Key_C);
     SaveFrame("compound");
+}
+
+TEST_F(Looks, MortgageDates) {
+    ASSERT_NE(Open<MortgageCalc>(Qt::Key_M), nullptr);
+    OnDialog("MortDateInput", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkExit")), Qt::LeftButton);
+    });
+    Press(Child<QPushButton>("MDateNumber"));
+    Press(Child<QRadioButton>("Option1"));
+    AccessKey(Qt::Key_C);
+    SaveFrame("mortgage_all_dates");
+    Press(Child<QPushButton>("MDateNumber"));
+    SaveFrame("mortgage_numbers_again");
+}
+
+TEST_F(Looks, MortgageHelpAndGraph) {
+    ASSERT_NE(Open<MortgageCalc>(Qt::Key_M), nullptr);
+    AccessKey(Qt::Key_C);
+    SaveHelpAndGraph("mortgage_shared", "MHelp", "MGraphs");
+}
+
+TEST_F(Looks, LoanHelpAndGraph) {
+    ASSERT_NE(Open<MortgageCalc>(Qt::Key_P), nullptr);
+    SaveHelpAndGraph("loan", "MHelp", "MGraphs");
+}
+
+TEST_F(Looks, SavingsHelpAndGraph) {
+    ASSERT_NE(Open<SavingsCalc>(Qt::Key_S), nullptr);
+    AccessKey(Qt::Key_C);
+    SaveHelpAndGraph("savings_plan", "SHelp", "SGraphs");
+}
+
+TEST_F(Looks, SavingsComparisonHelpAndGraph) {
+    ASSERT_NE(Open<SavingsCalc>(Qt::Key_V), nullptr);
+    SaveFrame("savings_comparison_loaded");
+    AccessKey(Qt::Key_C);
+    SaveHelpAndGraph("savings_comparison", "SHelp", "SGraphs");
+}
+
+TEST_F(Looks, Plan401KHelpAndGraph) {
+    ASSERT_NE(Open<Plan401KCalc>(Qt::Key_4), nullptr);
+    SaveFrame("plan401k_loaded");
+    SaveHelpAndGraph("plan401k", "KHelp", "KGraphs");
+}
+
+TEST_F(Looks, RetirementHelpAndGraph) {
+    ASSERT_NE(Open<RetireCalc>(Qt::Key_R), nullptr);
+    SaveFrame("retirement_loaded");
+    Press(Child<QPushButton>("RHelp"));
+    SaveFrame("retirement_help_percentage");
+    // The other choice while the help text is up shows that choice's help.
+    Press(Child<QRadioButton>("Option2"));
+    SaveFrame("retirement_help_fixed");
+    Press(Child<QPushButton>("RHelp"));
+    SaveFrame("retirement_help_closed_fixed");
+    AccessKey(Qt::Key_C);
+    Press(Child<QPushButton>("RGraphs"));
+    ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
+    SaveFrame("retirement_graph_fixed");
+}
+
+TEST_F(Looks, RetirementPercentageGraph) {
+    ASSERT_NE(Open<RetireCalc>(Qt::Key_R), nullptr);
+    SaveHelpAndGraph("retirement_percentage", "RHelp", "RGraphs");
+}
+
+TEST_F(Looks, CapitalHelpAndGraph) {
+    ASSERT_NE(Open<CapitalReqdCalc>(Qt::Key_C), nullptr);
+    SaveFrame("capital_loaded");
+    SaveHelpAndGraph("capital", "CHelp", "CGraphs");
+}
+
+TEST_F(Looks, CapitalWrongEntry) {
+    ASSERT_NE(Open<CapitalReqdCalc>(Qt::Key_C), nullptr);
+    AccessKey(Qt::Key_C);
+    Type(Child<EntryField>("InTerm"), QStringLiteral("0"));
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    AccessKey(Qt::Key_C);
+    SaveFrame("capital_wrong_entry");
+}
+
+TEST_F(Looks, CompoundHelpAndGraph) {
+    ASSERT_NE(Open<FindCompoundCalc>(Qt::Key_F), nullptr);
+    SaveFrame("compound_loaded");
+    AccessKey(Qt::Key_C);
+    SaveHelpAndGraph("compound", "FHelp", "FGraphs");
 }
 
 TEST_F(Looks, NetWorth) {

@@ -65,11 +65,10 @@ protected:
     // Expects the header-line dialog: the header typed into it, then "&OK".
     void AnswerHeader(const QString& header);
 
-    // A control by the object name its form gives it, for one the window keeps to itself; null (and a failure)
-    // when there is none of that class.
-    template <class C> static C* Child(const QObject* parent, const char* name) {
-        C* child = parent->findChild<C*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << "no " << C::staticMetaObject.className() << " named " << name;
+    // A control of a window found by its object name, as the layouts name it (a failure when there is none).
+    template <class T> static T* Child(const QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << "no control " << name;
         return child;
     }
 

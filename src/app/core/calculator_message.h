@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/calculator_texts.h"
+
 #include <string>
 
 namespace purselane {
@@ -10,5 +12,12 @@ struct CalculatorMessage {
     std::string text;
     bool operator==(const CalculatorMessage&) const = default;
 };
+
+// What the user sees when a calculation cannot go on with what was typed (a RuntimeFailure: an overflow, a
+// division by zero): "Wrong entry, try again", titled "Help". The one definition every core and window
+// uses; a window shows it through GuardWrongEntry (app/ui/wrong_entry.h).
+inline CalculatorMessage WrongEntryMessage() {
+    return {std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)};
+}
 
 } // namespace purselane

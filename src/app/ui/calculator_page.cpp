@@ -1,8 +1,6 @@
 #include "app/ui/calculator_page.h"
 
-#include "app/core/calculator_texts.h"
 #include "app/core/field_rules.h"
-#include "app/core/runtime_failure.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/choice_list.h"
@@ -10,13 +8,15 @@
 #include "app/ui/grid.h"
 #include "app/ui/ok_on_close_dialog.h"
 #include "app/ui/quick_help_box.h"
-#include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/wrong_entry.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <stdexcept>
+#include <utility>
 
 namespace purselane {
 
@@ -28,20 +28,16 @@ void Place(QWidget* widget, const TwipsPlace& place) {
 
 } // namespace
 
-CalculatorMessages::CalculatorMessages()
-    : quickHelpCaption(Q(CalculatorText::QuickHelpCaption)), closeHelpCaption(Q(CalculatorText::CloseHelpCaption)),
-      noGraphData(Q(CalculatorText::NoGraphData)), noGraphTitle(Q(CalculatorText::AdvisoryTitle)),
-      noPrintData(Q(CalculatorText::NoPrintData)), noPrintTitle(Q(CalculatorText::HelpTitle)),
-      wrongEntry(Q(CalculatorText::WrongEntry)), wrongEntryTitle(Q(CalculatorText::HelpTitle)) {}
-
-CalculatorPage::CalculatorPage(AppContext& context, CalculatorLayout layout, QWidget* parent,
-                               CalculatorMessages messages)
-    : Page(parent), context_(context), layout_(std::move(layout)), messages_(std::move(messages)) {}
+CalculatorPage::CalculatorPage(AppContext& context, CalculatorSetup setup, QWidget* parent)
+    : Page(parent), context_(context), setup_(std::move(setup)) {
+    SetColours(this, Palette::Blue);
+    setFont(SansFont(setup_.points));
+}
 
 void CalculatorPage::MakeInputs(std::span<const EntryPlace> inputs) {
     const auto reset = [this] { Reset(); };
     for (const EntryPlace& input : inputs) {
-        const FieldRule& rule = FieldRuleFor(layout_.window, input.field, input.variant);
+        const FieldRule& rule = FieldRuleFor(setup_.window, input.field, input.variant);
         QWidget* widget = nullptr;
         if (rule.control == FieldControl::FixedChoice) {
             auto* choice = new ChoiceList(rule, context_, reset, this);
@@ -72,22 +68,25 @@ ChoiceList* CalculatorPage::Choice(const char* name) const {
     return found->second;
 }
 
-void CalculatorPage::MakeGridAndButtons() {
+void CalculatorPage::MakeGridAndButtons(const GridSetup& gridSetup) {
+    const std::string prefix = setup_.prefix;
     grid_ = new Grid(this);
-    grid_->setObjectName(QString::fromLatin1(layout_.gridName));
-    Place(grid_, layout_.gridPlace);
-    helpBox_ = new QuickHelpBox(QString::fromLatin1(layout_.helpBoxName), QString::fromLatin1(layout_.firstField),
+    grid_->setObjectName(QString::fromStdString(prefix + "Grid"));
+    Place(grid_, setup_.gridPlace);
+    grid_->ApplySetup(gridSetup);
+    helpBox_ = new QuickHelpBox(QString::fromStdString(prefix + "TextBox"), QString::fromLatin1(setup_.firstField),
                                 context_, this);
-    Place(helpBox_, layout_.gridPlace);
+    Place(helpBox_, setup_.gridPlace);
     helpBox_->hide();
 
-    const TwipsPlace& bar = layout_.barPlace;
-    bar_ = MakeLabel(this, layout_.barName, QString(), Palette::Silver, bar.left, bar.top, bar.width, bar.height);
-    exit_ = MakeBarButton(layout_.exit);
-    printer_ = MakeBarButton(layout_.printer);
-    graphs_ = MakeBarButton(layout_.graphs);
-    help_ = MakeBarButton(layout_.help);
-    calculate_ = MakeBarButton(layout_.calculate);
+    const TwipsPlace& bar = setup_.barPlace;
+    bar_ = MakeLabel(this, setup_.barName, QString(), Palette::Silver, bar.left, bar.top, bar.width, bar.height);
+    const std::array<TwipsPlace, 5>& places = setup_.buttons;
+    exit_ = MakeBarButton("Exit", Q(CalculatorText::ExitCaption), places[0], setup_.exitPoints);
+    printer_ = MakeBarButton("Printer", Q(setup_.printerCaption), places[1], setup_.buttonPoints);
+    graphs_ = MakeBarButton("Graphs", Q(CalculatorText::GraphsCaption), places[2], setup_.buttonPoints);
+    help_ = MakeBarButton("Help", Q(CalculatorText::QuickHelpCaption), places[3], setup_.buttonPoints);
+    calculate_ = MakeBarButton("Calc", Q(CalculatorText::CalculateCaption), places[4], setup_.buttonPoints);
 
     connect(exit_, &QPushButton::clicked, this, &CalculatorPage::Exit);
     connect(printer_, &QPushButton::clicked, this, &CalculatorPage::ToPrinter);
@@ -96,9 +95,30 @@ void CalculatorPage::MakeGridAndButtons() {
     connect(calculate_, &QPushButton::clicked, this, &CalculatorPage::Calculate);
 }
 
-QPushButton* CalculatorPage::MakeBarButton(const BarButton& button) {
-    const TwipsPlace& p = button.place;
-    return MakeButton(this, button.name, button.caption, p.left, p.top, p.width, p.height, button.points);
+QPushButton* CalculatorPage::MakeBarButton(const char* role, const QString& caption, const TwipsPlace& place,
+                                           double points) {
+    const std::string name = std::string(setup_.prefix) + role;
+    return MakeButton(this, name.c_str(), caption, place.left, place.top, place.width, place.height, points);
+}
+
+QRadioButton* CalculatorPage::MakeChoice(const char* name, const QString& caption, const TwipsPlace& place,
+                                         std::function<void()> chosen) {
+    auto* option = new QRadioButton(caption, this);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setFont(SansFont(8.25));
+    SetColours(option, Palette::Silver);
+    Place(option, place);
+    connect(option, &QRadioButton::toggled, this, [chosen = std::move(chosen)](bool on) {
+        if (on) {
+            chosen();
+        }
+    });
+    return option;
+}
+
+void CalculatorPage::FinishLoad() {
+    context_.state.FieldDirty = Flag::Off;
+    Field(setup_.firstField)->setFocus();
 }
 
 void CalculatorPage::Reset() {
@@ -113,12 +133,8 @@ void CalculatorPage::Reset() {
     if (steps_.clearGrid) {
         grid_->ClearDataArea();
     }
-    if (help_->text() == messages_.closeHelpCaption) {
-        help_->setText(messages_.quickHelpCaption);
-        printer_->setEnabled(true);
-        graphs_->setEnabled(true);
-        helpBox_->hide();
-        grid_->show();
+    if (helpOpen_) {
+        ShowHelpView(false);
         state.FieldDirty = Flag::Off;
     }
     state.HelpShown = Flag::Off;
@@ -127,47 +143,69 @@ void CalculatorPage::Reset() {
     }
 }
 
+void CalculatorPage::RunCalculation(std::initializer_list<CalculationStep> steps) {
+    context_.state.HelpShown = Flag::Off;
+    Reset();
+    for (const CalculationStep& step : steps) {
+        std::vector<CalculatorMessage> messages;
+        {
+            WaitCursor wait;
+            messages = step();
+        }
+        for (const CalculatorMessage& message : messages) {
+            context_.seams.Message(Q(message.text), Q(message.title));
+        }
+    }
+}
+
 void CalculatorPage::ToggleQuickHelp() {
     AppState& state = context_.state;
     state.HelpShown = state.HelpShown != Flag::On ? Flag::On : Flag::Off;
-    if (help_->text() != messages_.quickHelpCaption) {
+    if (helpOpen_) {
         // The reset closes the help; the table under it is cleared with it.
         Reset();
         return;
     }
-    help_->setText(messages_.closeHelpCaption);
-    printer_->setEnabled(false);
-    graphs_->setEnabled(false);
-    grid_->hide();
-    helpBox_->show();
+    ShowHelpView(true);
     helpBox_->setFocus();
     helpBox_->SetText(QuickHelpText());
+}
+
+void CalculatorPage::ShowHelpView(bool open) {
+    helpOpen_ = open;
+    help_->setText(Q(open ? CalculatorText::CloseHelpCaption : CalculatorText::QuickHelpCaption));
+    printer_->setEnabled(!open);
+    graphs_->setEnabled(!open);
+    // The one shown second takes the place of the other (and, opening, the focus after it).
+    if (open) {
+        grid_->hide();
+        helpBox_->show();
+    } else {
+        helpBox_->hide();
+        grid_->show();
+    }
 }
 
 void CalculatorPage::ShowGraph() {
     AppState& state = context_.state;
     if (state.RowCount == 0) {
-        context_.seams.Message(messages_.noGraphData, messages_.noGraphTitle);
+        context_.seams.Message(Q(CalculatorText::NoGraphData), Q(CalculatorText::AdvisoryTitle));
         return;
     }
-    if (layout_.graphSource >= 0) {
-        state.GraphSource = layout_.graphSource;
+    if (setup_.graphSource >= 0) {
+        state.GraphSource = setup_.graphSource;
     }
     BeforeGraph();
     // The graph window shows this window again when it closes.
-    SwitchWindow(context_.host, layout_.window, WindowName::GraphsAll);
+    SwitchWindow(context_.host, setup_.window, WindowName::GraphsAll);
 }
 
 void CalculatorPage::ToPrinter() {
     if (context_.state.RowCount == 0) {
-        context_.seams.Message(messages_.noPrintData, messages_.noPrintTitle);
+        context_.seams.Message(Q(setup_.noPrintData), Q(CalculatorText::HelpTitle));
         return;
     }
-    try {
-        PrintReport(context_, [this] { return MakeReport(); });
-    } catch (const RuntimeFailure&) {
-        context_.seams.Message(messages_.wrongEntry, messages_.wrongEntryTitle);
-    }
+    PrintGuarded(context_, [this] { return MakeReport(); });
 }
 
 void CalculatorPage::ExitRequested() {
@@ -176,11 +214,24 @@ void CalculatorPage::ExitRequested() {
     Exit();
 }
 
+QString CalculatorPage::QuickHelpText() const {
+    return Q(setup_.quickHelp(context_.state));
+}
+
+PrintJob CalculatorPage::MakeReport() {
+    return setup_.report(context_.state);
+}
+
+void CalculatorPage::LeaveState() {
+    setup_.leave(context_.state);
+}
+
 void CalculatorPage::Exit() {
     LeaveState();
+    context_.state.FieldDirty = Flag::Off;
     helpBox_->SetText(QString());
     // The host outlives this page: the unload deletes it once the click has been handled.
-    SwitchWindow(context_.host, layout_.window, WindowName::MenuMain, LeaveAs::Unload);
+    SwitchWindow(context_.host, setup_.window, WindowName::MenuMain, LeaveAs::Unload);
 }
 
 } // namespace purselane

@@ -1,16 +1,26 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/calculator_message.h"
+#include "app/core/calculator_texts.h"
+#include "app/core/grid_setup.h"
 #include "app/core/printout.h"
 #include "app/ui/window_host.h"
 
 #include <QString>
 
+#include <array>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 namespace purselane {
 
@@ -28,39 +38,34 @@ struct TwipsPlace {
     int height = 0;
 };
 
-// One button of the bar under the grid.
-struct BarButton {
-    const char* name = ""; // object name, with the window's prefix: "MExit", "SCalc"
-    QString caption;
-    TwipsPlace place;
-    double points = 8.25;
-};
-
-// Where a calculator's grid, Quick Help box and button bar lie, and what they are called.
-struct CalculatorLayout {
-    const char* window = "";      // the window's name (WindowName::...)
-    const char* gridName = "";    // "MGrid"
-    const char* helpBoxName = ""; // "MTextBox"
-    const char* firstField = "";  // Enter in the Quick Help box gives this field the focus
-    TwipsPlace gridPlace;         // the Quick Help box lies over the grid, at the same place
-    const char* barName = "";     // the silver bar under the buttons ("Label7")
-    TwipsPlace barPlace;
-    BarButton exit, printer, graphs, help, calculate;
+// A calculator as data: where its grid, Quick Help box and bar of buttons lie, what they are called, what the
+// shared steps say and what they ask of its core. The controls are named from the window's prefix: "M" gives
+// MGrid, MTextBox and the buttons MExit, MPrinter, MGraphs, MHelp and MCalc.
+struct CalculatorSetup {
+    const char* window = "";     // the window's name (WindowName::...)
+    const char* prefix = "";     // "M"
+    const char* firstField = ""; // has the focus at load; Enter in the Quick Help box gives it the focus
+    double points = 8.25;        // the window's own font
+    double exitPoints = 9.75;    // Exit's font
+    double buttonPoints = 8.25;  // the font of the other buttons of the bar
+    std::string_view printerCaption = CalculatorText::PrinterCaption;
+    // To Printer with RowCount 0, titled "Help".
+    std::string_view noPrintData = CalculatorText::NoPrintData;
     // GraphSource set by Show Graph; -1 keeps what the calculation set (the retirement window).
     Integer graphSource = -1;
-};
 
-// The texts of the shared steps; the defaults are the common ones (CalculatorText).
-struct CalculatorMessages {
-    QString quickHelpCaption;
-    QString closeHelpCaption;
-    QString noGraphData; // Show Graph with RowCount 0, titled noGraphTitle
-    QString noGraphTitle;
-    QString noPrintData; // To Printer with RowCount 0, titled noPrintTitle
-    QString noPrintTitle;
-    QString wrongEntry; // a RuntimeFailure while the report is made, titled wrongEntryTitle
-    QString wrongEntryTitle;
-    CalculatorMessages();
+    // The Quick Help text, the report To Printer prints and what leaving clears and releases in AppState:
+    // the core's functions (a window with more to hand them overrides QuickHelpText, MakeReport or
+    // LeaveState).
+    std::string (*quickHelp)(const AppState&) = nullptr;
+    PrintJob (*report)(const AppState&) = nullptr;
+    void (*leave)(AppState&) = nullptr;
+
+    TwipsPlace gridPlace;     // the Quick Help box lies over the grid, at the same place
+    const char* barName = ""; // the silver bar under the buttons ("Label7")
+    TwipsPlace barPlace;
+    // Exit, To Printer, Show Graph, Quick Help and Calculate, in this order.
+    std::array<TwipsPlace, 5> buttons;
 };
 
 // What the shared reset does besides the fixed steps.
@@ -77,9 +82,28 @@ struct EntryPlace {
     const char* variant = "";
 };
 
+// One step of Calculate, run with the hourglass: the core's calculation and what it puts on screen. It
+// gives back the messages to show afterwards, in order.
+using CalculationStep = std::function<std::vector<CalculatorMessage>()>;
+
 // A calculator window: entry fields on the left, a results grid with a Quick Help text over it, and a bar of
-// buttons below (Exit, To Printer, Show Graph, Quick Help, Calculate). The kit runs the steps every
-// calculator shares; the window gives its fields as data, its own labels and four hooks.
+// buttons below (Exit, To Printer, Show Graph, Quick Help, Calculate). The kit runs every step the
+// calculators share; a window gives its setup and fields as data, its grid set-up from its core, its own
+// labels and Calculate. A window's load reads:
+//
+//     MakeInputs(inputs);                       // the fields, in focus order
+//     MakeGridAndButtons(CapitalGridSetup());   // the grid as the core declares it, the bar
+//     LoadCapitalState(context_.state);         // the core's load handling, then the fields' texts
+//     FinishLoad();                             // FieldDirty 0, the focus in the first field
+//
+// and its Calculate:
+//
+//     RunCalculation([this] {
+//         const CapitalResult result = CalculateCapital(context_.state);
+//         CalcGrid()->ShowRows(result.cells, 1);
+//         CalcGrid()->SelectFirstCell();
+//         return result.messages;
+//     });
 class CalculatorPage : public Page {
     Q_OBJECT
 public:
@@ -87,6 +111,7 @@ public:
     // leaves as its exit button does.
     void ExitRequested() override;
 
+    // The kit's controls, for the window and for tests (found by name as well).
     Grid* CalcGrid() const { return grid_; }
     QuickHelpBox* HelpBox() const { return helpBox_; }
     QPushButton* ExitButton() const { return exit_; }
@@ -94,24 +119,39 @@ public:
     QPushButton* GraphsButton() const { return graphs_; }
     QPushButton* HelpButton() const { return help_; }
     QPushButton* CalculateButton() const { return calculate_; }
+    // The entry fields and fixed lists MakeInputs built, by their names ("InTerm").
+    EntryField* Field(const char* name) const;
+    ChoiceList* Choice(const char* name) const;
 
 protected:
-    CalculatorPage(AppContext& context, CalculatorLayout layout, QWidget* parent,
-                   CalculatorMessages messages = CalculatorMessages());
+    // Colours the page blue and gives it the setup's font.
+    CalculatorPage(AppContext& context, CalculatorSetup setup, QWidget* parent);
 
     // Builds the entry fields (yellow text boxes and lists, or fixed choices) from their rules, placed and
     // wired to Reset; found again by name with Field and Choice. Call where they belong in the focus order.
     void MakeInputs(std::span<const EntryPlace> inputs);
-    EntryField* Field(const char* name) const;
-    ChoiceList* Choice(const char* name) const;
-    // Builds the grid, the hidden Quick Help box, the bar and its buttons, wired to the steps below.
-    void MakeGridAndButtons();
+    // Builds the grid as the core declares it (Grid::ApplySetup), the hidden Quick Help box, the bar and
+    // its buttons, wired to the steps below.
+    void MakeGridAndButtons(const GridSetup& gridSetup);
+    // The end of every load: FieldDirty 0 and the focus in the first field.
+    void FinishLoad();
+    // One of the window's own option buttons on a silver panel (the mortgage display, the retirement
+    // withdrawal): its object name, caption and place; chosen runs whenever it becomes the checked one.
+    QRadioButton* MakeChoice(const char* name, const QString& caption, const TwipsPlace& place,
+                             std::function<void()> chosen);
 
     // The window's reset, run whenever an input changes: ClearResults, FieldDirty 1; unless the Quick Help
     // text is up: empty the help text and the grid's data area, close the help view (FieldDirty 0 then),
     // HelpShown 0, RowCount 0 (as ResetSteps say).
     void Reset();
     void SetResetSteps(ResetSteps steps) { steps_ = steps; }
+    // Whether the Quick Help text lies over the grid (the help button reads "Close &Help").
+    bool HelpOpen() const { return helpOpen_; }
+
+    // Calculate's sequence, the same in every calculator: HelpShown 0 and the reset (which closes the Quick
+    // Help text), then each step with the hourglass, each followed by the messages it gave.
+    void RunCalculation(const CalculationStep& step) { RunCalculation({step}); }
+    void RunCalculation(std::initializer_list<CalculationStep> steps);
 
     // Quick Help: HelpShown toggles; the help text shown over the grid (To Printer and Show Graph
     // disabled), or closed through the reset.
@@ -120,17 +160,16 @@ protected:
     // in place of this one (which it shows again when it closes).
     void ShowGraph();
     // To Printer: nothing calculated answers the message; else the header line, MakeReport and the
-    // printer; a RuntimeFailure while making it answers the wrong-entry message.
+    // printer, a wrong entry while the report is made answered with its message (PrintGuarded).
     void ToPrinter();
-    // Exit: LeaveState, then this window is unloaded and the main menu shown.
+    // Exit: LeaveState and FieldDirty 0, then this window is unloaded and the main menu shown.
     void Exit();
 
-    // The hooks of a window.
+    // The hooks of a window: Calculate its own, the others the setup's core functions unless overridden.
     virtual void Calculate() = 0;
-    virtual QString QuickHelpText() const = 0;
-    virtual PrintJob MakeReport() = 0;
-    // What leaving the window clears and releases in AppState.
-    virtual void LeaveState() = 0;
+    virtual QString QuickHelpText() const;
+    virtual PrintJob MakeReport();
+    virtual void LeaveState();
     // The window's own result labels, cleared first by every reset.
     virtual void ClearResults() {}
     // Just before the graph window is shown (a window that sets GraphTitle here).
@@ -139,11 +178,14 @@ protected:
     AppContext& context_;
 
 private:
-    QPushButton* MakeBarButton(const BarButton& button);
+    QPushButton* MakeBarButton(const char* role, const QString& caption, const TwipsPlace& place, double points);
+    // Opens or closes the Quick Help view: the help button's caption, To Printer and Show Graph, and whether
+    // the grid or the help text shows.
+    void ShowHelpView(bool open);
 
-    CalculatorLayout layout_;
-    CalculatorMessages messages_;
+    CalculatorSetup setup_;
     ResetSteps steps_;
+    bool helpOpen_ = false;
     std::map<std::string, EntryField*> fields_;
     std::map<std::string, ChoiceList*> choices_;
     Grid* grid_ = nullptr;

@@ -1,7 +1,6 @@
 #include "app/ui/grid.h"
 
 #include "app/core/plain_copy.h"
-#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/ui/ui_style.h"
 
@@ -18,7 +17,9 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cassert>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,22 @@ namespace purselane {
 
 namespace {
 
-Qt::Alignment AlignmentOf(int code) {
-    switch (code) {
-    case 1:
+Qt::Alignment AlignmentOf(CellAlign align) {
+    switch (align) {
+    case CellAlign::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
+    case CellAlign::Centre:
         return Qt::AlignCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+    case CellAlign::Left:
+        break;
     }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A cell outside the grid or a grid of no rows is asked for by the program, never by what the user typed.
+[[noreturn]] void ProgramError(const char* what) {
+    assert(false && "grid index out of range");
+    throw std::logic_error(what);
 }
 
 } // namespace
@@ -110,8 +118,8 @@ public:
         cells_ = std::move(cells);
         rows_ = rows;
         cols_ = cols;
-        colAlignment_.resize(static_cast<std::size_t>(cols), 0);
-        fixedAlignment_.resize(static_cast<std::size_t>(cols), 0);
+        colAlignment_.resize(static_cast<std::size_t>(cols), CellAlign::Left);
+        fixedAlignment_.resize(static_cast<std::size_t>(cols), CellAlign::Left);
         endResetModel();
     }
 
@@ -127,14 +135,14 @@ public:
     }
     void ChangedAll() { Changed(0, rows_ - 1, 0, cols_ - 1); }
 
-    void SetColAlignment(int col, int code) {
-        colAlignment_[static_cast<std::size_t>(col)] = code;
+    void SetColAlignment(int col, CellAlign align) {
+        colAlignment_[static_cast<std::size_t>(col)] = align;
         if (rows_ > 1) {
             emit dataChanged(index(0, col), index(rows_ - 2, col), {Qt::TextAlignmentRole});
         }
     }
-    void SetFixedAlignment(int col, int code) {
-        fixedAlignment_[static_cast<std::size_t>(col)] = code;
+    void SetFixedAlignment(int col, CellAlign align) {
+        fixedAlignment_[static_cast<std::size_t>(col)] = align;
         emit headerDataChanged(Qt::Horizontal, col, col);
     }
     void SetFixedCol(bool fixed) {
@@ -150,8 +158,8 @@ private:
     int rows_ = 1;
     int cols_ = 0;
     std::vector<QString> cells_;
-    std::vector<int> colAlignment_;
-    std::vector<int> fixedAlignment_;
+    std::vector<CellAlign> colAlignment_;
+    std::vector<CellAlign> fixedAlignment_;
     bool fixedCol_ = true;
 };
 
@@ -213,20 +221,20 @@ Grid::~Grid() = default;
 
 void Grid::CheckCell(int row, int col) const {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) {
-        throw RuntimeFailure("Subscript out of range");
+        ProgramError("Grid cell out of range");
     }
 }
 
 void Grid::SetRows(int rows) {
     if (rows < 1) {
-        throw RuntimeFailure("Invalid property value");
+        ProgramError("A grid has at least one row");
     }
     Resize(rows, cols_);
 }
 
 void Grid::SetCols(int cols) {
     if (cols < 1) {
-        throw RuntimeFailure("Invalid property value");
+        ProgramError("A grid has at least one column");
     }
     Resize(rows_, cols);
 }
@@ -371,12 +379,12 @@ void Grid::SetColWidth(int col, int twips) {
     setColumnWidth(col, Twips(twips));
 }
 
-void Grid::SetColAlignment(int col, int alignment) {
+void Grid::SetColAlignment(int col, CellAlign alignment) {
     CheckCell(0, col);
     model_->SetColAlignment(col, alignment);
 }
 
-void Grid::SetFixedAlignment(int col, int alignment) {
+void Grid::SetFixedAlignment(int col, CellAlign alignment) {
     CheckCell(0, col);
     model_->SetFixedAlignment(col, alignment);
 }
@@ -399,6 +407,33 @@ void Grid::ClearDataArea() {
     selEndCol_ = 0;
     selEndRow_ = 1;
     ApplySelection();
+}
+
+void Grid::ApplySetup(const GridSetup& setup) {
+    const auto cols = static_cast<int>(setup.columns.size());
+    SetCols(cols);
+    SetRows(setup.rows);
+    SetRowHeight(0, setup.headerHeightTwips);
+    for (int col = 0; col < cols; ++col) {
+        const GridColumn& column = setup.columns[static_cast<std::size_t>(col)];
+        SetColWidth(col, setup.startWidthTwips + column.widening);
+        SetColAlignment(col, column.align);
+        SetFixedAlignment(col, setup.headerAlign);
+        SetCellText(0, col, QString::fromUtf8(column.header.data(), static_cast<qsizetype>(column.header.size())));
+    }
+    SetRow(1);
+    SetCol(0);
+}
+
+void Grid::SelectFirstCell() {
+    SetFillStyle(0);
+    SetRow(1);
+    SetCol(0);
+    SetSelStartRow(1);
+    SetSelEndRow(1);
+    SetSelStartCol(0);
+    SetSelEndCol(0);
+    scrollToTop();
 }
 
 QString Grid::CellText(int row, int col) const {

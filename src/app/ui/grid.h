@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/core/grid_setup.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTableView>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,8 +33,16 @@ class GridModel;
 // Windows that fill thousands of cells use SetCellText: it writes a cell without moving the current cell
 // and without a signal per cell; the grid repaints once when control returns to the event loop.
 //
-// A cell, row or column outside the grid throws RuntimeFailure, which the windows catch around their
-// calculations.
+// A window sets its grid up from the core's GridSetup (ApplySetup), shows a core's rows of cell texts with
+// ShowRows and leaves the grid with SelectFirstCell:
+//
+//     grid->ApplySetup(CapitalGridSetup());
+//     grid->ShowRows(result.cells, 1); // row 0 keeps the set-up's header texts
+//     grid->SelectFirstCell();
+//
+// A cell, row or column outside the grid is the program's error, never the user's: it fails an assertion in
+// a debug build and throws std::logic_error otherwise (never RuntimeFailure, which windows show as a wrong
+// entry).
 class Grid : public QTableView {
     Q_OBJECT
 public:
@@ -77,16 +88,28 @@ public:
     static constexpr int DefaultColWidth = 570;
     static constexpr int DefaultRowHeight = 255;
 
-    // 0 left, 1 right, 2 centred: ColAlignment for the cells below the header, FixedAlignment for the
-    // header cell of the column.
-    void SetColAlignment(int col, int alignment);
-    void SetFixedAlignment(int col, int alignment);
+    // SetColAlignment for the cells below the header, SetFixedAlignment for the header cell of the column;
+    // both start Left.
+    void SetColAlignment(int col, CellAlign alignment);
+    void SetFixedAlignment(int col, CellAlign alignment);
     // 1: column 0 is drawn as a fixed grey column; 0: it looks like the other columns.
     void SetFixedCols(int fixedCols);
 
     // Empties every cell below the header and leaves the selection on cell (1, 0) with the fill flag at 1;
     // the current cell stays where it was.
     void ClearDataArea();
+
+    // The grid as a core declares it at load: Cols, Rows, the header row's height, each column's width
+    // (the start width plus its widening), the alignments and the header texts; then the current cell (1, 0).
+    void ApplySetup(const GridSetup& setup);
+    // A core's cell texts: `cells` holds one entry per grid row (index = grid row, row 0 the header texts),
+    // each a range of std::string from column 0 on. Rows becomes the number of entries and the rows from
+    // firstRow on are written (firstRow 1 keeps the header texts the set-up gave); no entries change
+    // nothing. The current cell, the selection and the fill flag stay: SelectFirstCell then.
+    template <class Cells> void ShowRows(const Cells& cells, int firstRow = 0);
+    // How a grid is left once it is filled: the fill flag 0, the current cell and the selection on cell
+    // (1, 0), the view scrolled to the top.
+    void SelectFirstCell();
 
     // Fast access for bulk fills: no current-cell change and no signal per cell.
     QString CellText(int row, int col) const;
@@ -143,5 +166,21 @@ private:
     bool repaintPending_ = false;
     bool currentPending_ = false;
 };
+
+template <class Cells> void Grid::ShowRows(const Cells& cells, int firstRow) {
+    const auto count = static_cast<int>(std::size(cells));
+    if (count == 0) {
+        return;
+    }
+    SetRows(count);
+    QStringList texts;
+    for (int row = firstRow; row < count; ++row) {
+        texts.clear();
+        for (const std::string& cell : cells[static_cast<std::size_t>(row)]) {
+            texts << QString::fromStdString(cell);
+        }
+        SetRowTexts(row, texts);
+    }
+}
 
 } // namespace purselane

@@ -11,9 +11,15 @@ namespace purselane {
 
 const std::array<std::string_view, 4> CapitalColumnHeaders{
     "Year Number", "     Annual       Investment", "Interest/Growth Compounded", "        Current           Value"};
-const std::array<int, 4> CapitalColumnWidening{365, 1400, 1400, 1450};
-const std::array<CapitalAlign, 4> CapitalColumnAlignment{CapitalAlign::Centre, CapitalAlign::Right, CapitalAlign::Right,
-                                                         CapitalAlign::Right};
+
+GridSetup CapitalGridSetup() {
+    return {.rows = CapitalGridRows,
+            .headerHeightTwips = 500,
+            .columns = {{CapitalColumnHeaders[0], 365, CellAlign::Centre},
+                        {CapitalColumnHeaders[1], 1400},
+                        {CapitalColumnHeaders[2], 1400},
+                        {CapitalColumnHeaders[3], 1450}}};
+}
 
 const std::array<std::string_view, 6> CapitalCapitalList{"100000", "200000", "300000", "400000", "500000", "600000"};
 const std::array<std::string_view, 5> CapitalRateList{"10", "12.5", "15", "17.5", "20"};
@@ -159,35 +165,6 @@ void LeaveCapitalState(AppState& state) {
     LeaveCalculatorState(state);
 }
 
-CapitalResetView ResetCapital(AppState& state, bool helpCaptionIsClose) {
-    state.FieldDirty = Flag::On;
-    if (state.HelpShown == Flag::On) {
-        return CapitalResetView::Keep;
-    }
-    state.HelpShown = Flag::Off;
-    state.RowCount = 0;
-    if (helpCaptionIsClose) {
-        state.FieldDirty = Flag::Off;
-        return CapitalResetView::ClearGridAndCloseHelp;
-    }
-    return CapitalResetView::ClearGrid;
-}
-
-std::optional<CapitalMessage> CapitalShowGraph(AppState& state) {
-    if (state.RowCount == 0) {
-        return CapitalMessage{"Advisory", "No Data to work with. Calculate."};
-    }
-    state.GraphSource = CapitalGraphSource;
-    return std::nullopt;
-}
-
-std::optional<CapitalMessage> CapitalPrintRefusal(const AppState& state) {
-    if (state.RowCount == 0) {
-        return CapitalMessage{"Help", "No data to print. Calculate."};
-    }
-    return std::nullopt;
-}
-
 CapitalResult CalculateCapital(AppState& state, CellTexts texts) {
     CapitalResult result;
     try {
@@ -195,7 +172,7 @@ CapitalResult CalculateCapital(AppState& state, CellTexts texts) {
     } catch (const RuntimeFailure&) {
         result = CapitalResult{};
         result.gridRows = CapitalGridRows;
-        result.messages.push_back({"Help", "Wrong entry, try again"});
+        result.messages.push_back(WrongEntryMessage());
         state.RowCount = 0;
     }
     return result;

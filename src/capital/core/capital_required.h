@@ -4,9 +4,9 @@
 #include "app/core/calculator_message.h"
 #include "app/core/cell_texts.h"
 #include "app/core/currency.h"
+#include "app/core/grid_setup.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +15,11 @@ namespace purselane {
 
 // The capital required calculator: the yearly investment that, invested at the start of every year and
 // compounded once a year, grows to a wanted capital after a number of years. Its load values, lists, grid
-// layout, reset, messages, engine and Quick Help live here; the window moves values between its widgets,
-// AppState and these functions.
+// layout, messages, engine and Quick Help live here; the window moves values between its widgets, AppState
+// and these functions.
 
 inline constexpr std::string_view CapitalCaption = "Amount of Annual Investment Required";
 inline constexpr std::string_view CapitalGraphTitle = "Investment value at end of each Year";
-inline constexpr Integer CapitalGraphSource = GraphSourceCode::CapitalRequired;
 // The grid's rows at load and for a term that fits (row 0 the header row).
 inline constexpr int CapitalGridRows = 25;
 // The most years the calculation takes; the entry field stops at 50 before.
@@ -28,13 +27,10 @@ inline constexpr int CapitalYearsLimit = 100;
 
 using CapitalMessage = CalculatorMessage;
 
-// The grid at load: four columns, header texts (their runs of blanks wrap them into two lines), how much
-// each column is widened from the grid's default width, in twips, and the header row's height.
-enum class CapitalAlign { Centre, Right };
-extern const std::array<std::string_view, 4> CapitalColumnHeaders;
-extern const std::array<int, 4> CapitalColumnWidening;
-extern const std::array<CapitalAlign, 4> CapitalColumnAlignment; // header cells are all centred
-inline constexpr int CapitalHeaderRowTwips = 500;
+// The grid at load: 25 rows, a header row 500 twips high, four columns widened from the grid's default
+// width (their header texts' runs of blanks wrap them into two lines), the year centred and the amounts
+// right-aligned, the header cells centred.
+GridSetup CapitalGridSetup();
 
 // The drop-down lists of the three entry fields (InLumpInv, InRate, InTerm).
 extern const std::array<std::string_view, 6> CapitalCapitalList;
@@ -51,23 +47,6 @@ void LoadCapitalState(AppState& state);
 // "E&xit to Menu": ReportPages, InputValues and WorkTable released; Mode, RowCount and GraphSource 0.
 void LeaveCapitalState(AppState& state);
 
-// What the window does to its view after the state part of its reset.
-enum class CapitalResetView {
-    Keep,                  // the Quick Help text is on screen and stays
-    ClearGrid,             // empty CTextBox and every grid cell below the header, selection on (1, 0)
-    ClearGridAndCloseHelp, // the same, then "Quick &Help", CPrinter and CGraphs enabled, grid shown again
-};
-// The reset run by a first key, a list pick, Delete, Calculate and the closing of the help text: FieldDirty 1;
-// unless HelpShown is 1, RowCount 0 and HelpShown 0, and FieldDirty back to 0 when the help caption read
-// "Close &Help" (helpCaptionIsClose).
-CapitalResetView ResetCapital(AppState& state, bool helpCaptionIsClose);
-
-// Show Graph: with results, GraphSourceCode::CapitalRequired and nullopt (the window then hides itself and shows
-// GraphsAll); without, the "Advisory" message and nothing changes.
-std::optional<CapitalMessage> CapitalShowGraph(AppState& state);
-// To Printer: the message to show instead of printing when there are no results.
-std::optional<CapitalMessage> CapitalPrintRefusal(const AppState& state);
-
 struct CapitalResult {
     bool completed = false;
     std::vector<CapitalMessage> messages; // shown in order, each with an OK button
@@ -82,10 +61,10 @@ struct CapitalResult {
 
 // Calculate. Reads InputValues slots 1 to 3 (capital, rate in percent, years) and CurrencySymbol; writes
 // WorkTable rows 1 to N + 1 (columns 1 to 4), RowCount (N, or 0 when the calculation stops), GraphTitle,
-// HelpShown 0 and FieldDirty 0. The window first runs its reset (ResetCapital) and shows the hourglass;
-// then shows the messages; when completed, sets the grid's Rows to gridRows, writes every non-empty cell of
-// `cells` and leaves the selection on (1, 0). A rate of 0 gives the capital divided evenly over the years; a
-// term of 0 or any run-time failure gives "Wrong entry, try again" (title "Help") and RowCount 0.
+// HelpShown 0 and FieldDirty 0. The window runs it as the kit's Calculate (RunCalculation): sets the grid's
+// Rows to gridRows, writes the rows of `cells` below the header and leaves the selection on (1, 0), then shows
+// the messages. A rate of 0 gives the capital divided evenly over the years; a term of 0 or any run-time
+// failure gives the wrong-entry message (WrongEntryMessage) and RowCount 0.
 CapitalResult CalculateCapital(AppState& state, CellTexts texts = CellTexts::Make);
 
 // The Quick Help text: 28 lines joined by CR LF, the last without a line break; `currencySymbol` in line 26.

@@ -12,10 +12,18 @@ namespace purselane {
 const std::array<std::string_view, 6> CompoundColumnHeaders{
     "     Name of      Investment", "Term in Years",   "   Cost of     Investment",
     "  Current or    Future Value", "Annual Compound", "Total Gain/Loss"};
-const std::array<int, 6> CompoundColumnWidening{1570, 200, 750, 750, 400, 400};
-const std::array<CompoundAlign, 6> CompoundColumnAlignment{CompoundAlign::Centre, CompoundAlign::Centre,
-                                                           CompoundAlign::Right,  CompoundAlign::Right,
-                                                           CompoundAlign::Right,  CompoundAlign::Right};
+
+GridSetup CompoundGridSetup() {
+    return {.rows = CompoundGridRows,
+            .headerHeightTwips = 500,
+            .startWidthTwips = 510,
+            .columns = {{CompoundColumnHeaders[0], 1570, CellAlign::Centre},
+                        {CompoundColumnHeaders[1], 200, CellAlign::Centre},
+                        {CompoundColumnHeaders[2], 750},
+                        {CompoundColumnHeaders[3], 750},
+                        {CompoundColumnHeaders[4], 400},
+                        {CompoundColumnHeaders[5], 400}}};
+}
 
 const std::array<Currency, 3> CompoundLoadValues{Currency::FromUnits(10000 * Currency::Scale),
                                                  Currency::FromUnits(20000 * Currency::Scale),
@@ -89,20 +97,9 @@ CompoundResetView ResetCompound(AppState& state, Integer entryCount, bool helpCa
     return view;
 }
 
-std::optional<CompoundMessage> CompoundShowGraph(AppState& state) {
-    if (state.RowCount == 0) {
-        return CompoundMessage{"Advisory", "No Data to work with. Calculate."};
-    }
+void CompoundShowGraph(AppState& state) {
     state.GraphTitle = std::string(CompoundGraphTitle);
     state.GraphSource = CompoundGraphSource;
-    return std::nullopt;
-}
-
-std::optional<CompoundMessage> CompoundPrintRefusal(const AppState& state) {
-    if (state.RowCount == 0) {
-        return CompoundMessage{"Help", "No data to print."};
-    }
-    return std::nullopt;
 }
 
 bool CompoundNameAcceptsKey(int code) {
@@ -194,7 +191,7 @@ CompoundResult CalculateCompound(AppState& state, Integer& entryCount, std::stri
         result.completed = true;
     } catch (const RuntimeFailure&) {
         result = CompoundResult{};
-        result.messages.push_back({"Help", "Wrong entry, try again"});
+        result.messages.push_back(WrongEntryMessage());
     }
     return result;
 }

@@ -3,9 +3,9 @@
 #include "app/core/app_state.h"
 #include "app/core/calculator_message.h"
 #include "app/core/currency.h"
+#include "app/core/grid_setup.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +14,8 @@ namespace purselane {
 
 // The annual compound growth calculator: the yearly rate R = (V / C)^(1/n) - 1 and the total gain
 // G = (V - C) / C of an investment, one line per Calculate in a list that only grows. Its load values, grid
-// layout, reset, messages, engine and Quick Help live here; the window moves values between its widgets,
-// AppState and these functions, and keeps EntryCount (the lines in its grid), which it hands to them.
+// layout, messages, engine and Quick Help live here; the window moves values between its widgets, AppState
+// and these functions, and keeps EntryCount (the lines in its grid), which it hands to them.
 
 inline constexpr std::string_view CompoundCaption = "Find Annual Compound Rate";
 inline constexpr std::string_view CompoundGraphTitle = "Annual compound growth comparisons";
@@ -29,13 +29,10 @@ inline constexpr int CompoundFirstPageLines = 12;
 
 using CompoundMessage = CalculatorMessage;
 
-// The grid at load: six columns, header texts, widening from the grid's default width in twips, alignment
-// of the cells below the header (header cells are all centred) and the header row's height.
-enum class CompoundAlign { Centre, Right };
-extern const std::array<std::string_view, 6> CompoundColumnHeaders;
-extern const std::array<int, 6> CompoundColumnWidening;
-extern const std::array<CompoundAlign, 6> CompoundColumnAlignment;
-inline constexpr int CompoundHeaderRowTwips = 500;
+// The grid at load: 24 rows, a header row 500 twips high, six columns the name and term centred, the
+// amounts and rates right-aligned, header cells centred. The columns start narrower than the grid's default
+// width, so that with their widenings all six fit beside the scroll bar and the gain column is never cut.
+GridSetup CompoundGridSetup();
 
 // Load values of slots 1 to 3 (10000, 20000, 5 years) and of NamInv.
 extern const std::array<Currency, 3> CompoundLoadValues;
@@ -52,22 +49,18 @@ void LoadCompoundState(AppState& state);
 // RowCount and GraphSource 0.
 void LeaveCompoundState(AppState& state);
 
-// What the window does to its view after the state part of its reset.
+// The state side of the reset as the command line runs it before each line: FieldDirty 1; unless HelpShown
+// is 1, HelpShown 0, and FieldDirty back to 0 when the help caption read "Close &Help". RowCount keeps its
+// value and lines already in the grid stay. (The window runs the calculator kit's reset.)
 struct CompoundResetView {
     bool keep = false;      // the Quick Help text is on screen and stays: nothing else to do
     bool clearGrid = false; // no line yet: every grid cell below the header emptied, selection on (1, 0)
     bool closeHelp = false; // "Quick &Help", FPrinter and FGraphs enabled, FTextBox hidden, grid shown
 };
-// The reset run by a first key, Delete, every key in NamInv, Calculate and the closing of the help text:
-// FieldDirty 1; unless HelpShown is 1, HelpShown 0, and FieldDirty back to 0 when the help caption read
-// "Close &Help". RowCount keeps its value and lines already in the grid stay.
 CompoundResetView ResetCompound(AppState& state, Integer entryCount, bool helpCaptionIsClose);
 
-// Show Graph: with lines, GraphTitle "Annual compound growth comparisons", GraphSourceCode::CompoundGrowth and nullopt
-// (the window then hides itself and shows GraphsAll); without, the "Advisory" message and nothing changes.
-std::optional<CompoundMessage> CompoundShowGraph(AppState& state);
-// To Printer: the message to show instead of printing when the list is empty.
-std::optional<CompoundMessage> CompoundPrintRefusal(const AppState& state);
+// Show Graph once there are lines: GraphTitle "Annual compound growth comparisons" and GraphSource 6.
+void CompoundShowGraph(AppState& state);
 
 // The name as NamInv holds it: no double quote and no line break or other control character (what the
 // field refuses by key it refuses on paste too), at most 25 characters.

@@ -1,22 +1,18 @@
 #include "compound/ui/find_compound_calc.h"
 
-#include "app/core/calculator_texts.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
-#include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "compound/core/compound_growth.h"
 #include "compound/core/compound_report.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 
 #include <array>
 
@@ -25,33 +21,17 @@ namespace purselane {
 namespace {
 
 // The grid with the Quick Help box over it, and the bar of buttons under them.
-CalculatorLayout Layout() {
-    CalculatorLayout layout;
-    layout.window = WindowName::FindCompoundCalc;
-    layout.gridName = "FGrid";
-    layout.helpBoxName = "FTextBox";
-    layout.firstField = "InCost";
-    layout.gridPlace = {1935, 60, 7530, 5835};
-    layout.barName = "Label5";
-    layout.barPlace = {0, 5940, 9475, 420};
-    layout.exit = {"FExit", Q(CalculatorText::ExitCaption), {270, 6000, 1545, 325}, 9.75};
-    layout.printer = {"FPrinter", QStringLiteral("To &Printer "), {2160, 6000, 1635, 325}, 9.75};
-    layout.graphs = {"FGraphs", Q(CalculatorText::GraphsCaption), {4095, 6000, 1500, 325}, 9.75};
-    layout.help = {"FHelp", Q(CalculatorText::QuickHelpCaption), {5940, 6000, 1410, 325}, 9.75};
-    layout.calculate = {"FCalc", Q(CalculatorText::CalculateCaption), {7650, 6000, 1590, 325}, 9.75};
-    layout.graphSource = GraphSourceCode::CompoundGrowth;
-    return layout;
-}
-
-CalculatorMessages Messages() {
-    CalculatorMessages messages;
-    messages.noPrintData = QStringLiteral("No data to print.");
-    return messages;
-}
-
-// The six columns start narrower than the grid's usual default, so that with their widenings all six fit
-// beside the scroll bar and the gain column is never cut off.
-constexpr int ColumnStartTwips = 510;
+// clang-format off
+const CalculatorSetup Setup{
+    .window = WindowName::FindCompoundCalc, .prefix = "F", .firstField = "InCost",
+    .buttonPoints = 9.75, .printerCaption = "To &Printer ", .noPrintData = "No data to print.",
+    .graphSource = GraphSourceCode::CompoundGrowth,
+    .quickHelp = [](const AppState& s) { return CompoundQuickHelp(s.CurrencySymbol); },
+    .report = PrintCompoundReport, .leave = LeaveCompoundState,
+    .gridPlace = {1935, 60, 7530, 5835}, .barName = "Label5", .barPlace = {0, 5940, 9475, 420},
+    .buttons = {{{270, 6000, 1545, 325}, {2160, 6000, 1635, 325}, {4095, 6000, 1500, 325}, {5940, 6000, 1410, 325},
+                 {7650, 6000, 1590, 325}}}};
+// clang-format on
 
 // Whether a key types a printable character the name refuses (the double quote). The control characters
 // that editing keys carry (Backspace, Delete, Tab) edit or leave the field instead of typing.
@@ -87,43 +67,31 @@ QValidator::State InvestmentNameValidator::validate(QString& input, int& pos) co
     return Acceptable;
 }
 
-FindCompoundCalc::FindCompoundCalc(AppContext& context, QWidget* parent)
-    : CalculatorPage(context, Layout(), parent, Messages()) {
-    SetColours(this, Palette::Blue);
-    setFont(SansFont(8.25));
+FindCompoundCalc::FindCompoundCalc(AppContext& context, QWidget* parent) : CalculatorPage(context, Setup, parent) {
     setWindowTitle(Q(CompoundCaption));
     MakeEntryFields();
-    MakeGridAndButtons();
-    FGrid = CalcGrid();
-    FTextBox = HelpBox();
-    FExit = ExitButton();
-    FPrinter = PrinterButton();
-    FGraphs = GraphsButton();
-    FHelp = HelpButton();
-    FCalc = CalculateButton();
+    MakeGridAndButtons(CompoundGridSetup());
     // The lines stay in the grid and keep counting for the graph and the printout across edits; only the
     // empty grid before the first line is cleared.
     SetResetSteps({.clearGrid = true, .clearRowCount = false});
 
-    // Loading, in order: the arrays and counters, the grid, the load values in their display forms.
+    // Loading, in order: the arrays and counters, the load values in their display forms.
     AppState& state = context_.state;
     LoadCompoundState(state);
-    SetUpGrid();
     entryCount_ = 0;
-    InCost->ShowValue(state.InputValues(1));
-    InValNow->ShowValue(state.InputValues(2));
-    InTerm->SetText(Q(CompoundLoadTermText()));
+    Field("InCost")->ShowValue(state.InputValues(1));
+    Field("InValNow")->ShowValue(state.InputValues(2));
+    Field("InTerm")->SetText(Q(CompoundLoadTermText()));
     NamInv->setText(Q(CompoundLoadName));
-    state.FieldDirty = Flag::Off;
-    InCost->setFocus();
+    FinishLoad();
 }
 
 void FindCompoundCalc::MakeEntryFields() {
-    Label1 = MakeNameLabel(this, "Label1", " Purchase Cost of       your Investment.", 0, 60, 1905, 900);
-    Label2 = MakeNameLabel(this, "Label2", " Present or Future       Value.    ", 0, 960, 1905, 900);
-    Label3 = MakeNameLabel(this, "Label3", " Term in Years.", 0, 1860, 1905, 900);
-    Label4 = MakeNameLabel(this, "Label4", " Optional: Name of      your Investment.", 0, 2760, 1905, 900);
-    Label6 = MakeNameLabel(this, "Label6", "", 0, 3660, 1905, 2235);
+    MakeNameLabel(this, "Label1", " Purchase Cost of       your Investment.", 0, 60, 1905, 900);
+    MakeNameLabel(this, "Label2", " Present or Future       Value.    ", 0, 960, 1905, 900);
+    MakeNameLabel(this, "Label3", " Term in Years.", 0, 1860, 1905, 900);
+    MakeNameLabel(this, "Label4", " Optional: Name of      your Investment.", 0, 2760, 1905, 900);
+    MakeNameLabel(this, "Label6", "", 0, 3660, 1905, 2235);
 
     const std::array<EntryPlace, 3> inputs{{
         {"InCost", {90, 570, 1700, 315}},
@@ -131,9 +99,6 @@ void FindCompoundCalc::MakeEntryFields() {
         {"InTerm", {120, 2370, 1700, 315}},
     }};
     MakeInputs(inputs);
-    InCost = Field("InCost");
-    InValNow = Field("InValNow");
-    InTerm = Field("InTerm");
 
     NamInv = MakeTextBox(this, "NamInv", 90, 3270, 1700, 315);
     NamInv->setFont(SansFont(8.25));
@@ -142,10 +107,11 @@ void FindCompoundCalc::MakeEntryFields() {
     NamInv->installEventFilter(this);
     // Typing, pasting, dropping and composing all end here: the name is an input like the others.
     connect(NamInv, &QLineEdit::textEdited, this, [this] { Reset(); });
-    for (QWidget* field : {static_cast<QWidget*>(InCost), static_cast<QWidget*>(InValNow),
-                           static_cast<QWidget*>(InTerm), static_cast<QWidget*>(NamInv)}) {
-        field->raise();
+    // The caption boxes lie under the fields they name.
+    for (const EntryPlace& input : inputs) {
+        Field(input.field)->raise();
     }
+    NamInv->raise();
 }
 
 bool FindCompoundCalc::eventFilter(QObject* watched, QEvent* event) {
@@ -157,7 +123,7 @@ bool FindCompoundCalc::eventFilter(QObject* watched, QEvent* event) {
     if (watched == NamInv && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsEnter(key)) {
-            FCalc->setFocus(Qt::TabFocusReason);
+            CalculateButton()->setFocus(Qt::TabFocusReason);
             return true;
         }
         if (TypesRefusedCharacter(key)) {
@@ -169,60 +135,28 @@ bool FindCompoundCalc::eventFilter(QObject* watched, QEvent* event) {
     return CalculatorPage::eventFilter(watched, event);
 }
 
-void FindCompoundCalc::SetUpGrid() {
-    FGrid->SetCols(static_cast<int>(CompoundColumnHeaders.size()));
-    FGrid->SetRows(context_.state.CurrentIndex);
-    FGrid->SetRowHeight(0, CompoundHeaderRowTwips);
-    for (std::size_t col = 0; col < CompoundColumnHeaders.size(); ++col) {
-        const int c = static_cast<int>(col);
-        FGrid->SetColWidth(c, ColumnStartTwips + CompoundColumnWidening[col]);
-        FGrid->SetColAlignment(c, CompoundColumnAlignment[col] == CompoundAlign::Centre ? 2 : 1);
-        FGrid->SetFixedAlignment(c, 2);
-        FGrid->SetCellText(0, c, Q(CompoundColumnHeaders[col]));
-    }
-    FGrid->SetRow(1);
-    FGrid->SetCol(0);
-}
-
 void FindCompoundCalc::Calculate() {
-    AppState& state = context_.state;
-    state.HelpShown = Flag::Off;
-    Reset();
-    CompoundResult result;
-    {
-        WaitCursor wait;
-        result = CalculateCompound(state, entryCount_, S(NamInv->text()));
-        if (result.completed) {
-            if (result.firstLine) {
-                FGrid->SetRows(CompoundGridRows);
-                FGrid->ClearDataArea();
-                SetResetSteps({.clearGrid = false, .clearRowCount = false});
-            }
-            QStringList texts;
-            for (const std::string& cell : result.cells) {
-                texts << Q(cell);
-            }
-            FGrid->SetRowTexts(result.gridRow, texts);
+    RunCalculation([this] {
+        const CompoundResult result = CalculateCompound(context_.state, entryCount_, S(NamInv->text()));
+        ShowLine(result);
+        return result.messages;
+    });
+}
+
+// The new line goes under the others; the grid is emptied once, at the first. The selection stays where the
+// user left it.
+void FindCompoundCalc::ShowLine(const CompoundResult& result) {
+    Grid* grid = CalcGrid();
+    if (result.completed) {
+        if (result.firstLine) {
+            grid->SetRows(CompoundGridRows);
+            grid->ClearDataArea();
+            SetResetSteps({.clearGrid = false, .clearRowCount = false});
         }
-        FGrid->SetRow(1);
-        FGrid->SetCol(0);
+        grid->SetRowTexts(result.gridRow, ToStringList(result.cells));
     }
-    for (const CompoundMessage& message : result.messages) {
-        context_.seams.Message(Q(message.text), Q(message.title));
-    }
-}
-
-QString FindCompoundCalc::QuickHelpText() const {
-    return Q(CompoundQuickHelp(context_.state.CurrencySymbol));
-}
-
-PrintJob FindCompoundCalc::MakeReport() {
-    return PrintCompoundReport(context_.state);
-}
-
-void FindCompoundCalc::LeaveState() {
-    LeaveCompoundState(context_.state);
-    context_.state.FieldDirty = Flag::Off;
+    grid->SetRow(1);
+    grid->SetCol(0);
 }
 
 void FindCompoundCalc::BeforeGraph() {

@@ -96,7 +96,7 @@ void FundCurrValue::SetUpGrid() {
     const std::vector<std::string> prices = OpenCurrentValue(context_.state);
     CPGrid->SetRows(PriceGridRows);
     CPGrid->ClearDataArea();
-    CPGrid->SetColAlignment(1, 1);
+    CPGrid->SetColAlignment(1, CellAlign::Right);
     CPGrid->SetCellText(0, 0, QStringLiteral("            Name of Fund/Company"));
     CPGrid->SetCellText(0, 1, QStringLiteral("  Current Price"));
     for (int i = 1; i <= context_.state.RowCount; ++i) {

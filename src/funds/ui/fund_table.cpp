@@ -76,7 +76,7 @@ void FundTable::SetUpLayout(bool records) {
     for (int col = 0; col < cols; ++col) {
         const auto index = static_cast<std::size_t>(col);
         TGrid->SetColWidth(col, Grid::DefaultColWidth + (records ? RecordsWidening[index] : ValueWidening[index]));
-        TGrid->SetFixedAlignment(col, 2);
+        TGrid->SetFixedAlignment(col, CellAlign::Centre);
     }
 }
 
@@ -87,7 +87,7 @@ void FundTable::ShowTable(const FundGrid& table) {
     TGrid->ClearDataArea();
     for (int col = 1; col < table.cols; ++col) {
         // The records layout centres its dates; every other column holds amounts.
-        TGrid->SetColAlignment(col, records_ && col == 1 ? 2 : 1);
+        TGrid->SetColAlignment(col, records_ && col == 1 ? CellAlign::Centre : CellAlign::Right);
     }
     for (int row = 0; row < table.rows; ++row) {
         QStringList texts;

@@ -36,6 +36,13 @@ const std::array<DaysInYearOption, 7> DaysInYearOptions{{
     {"360", 360.0, 25.71428571, 51.42857143},
 }};
 
+namespace {
+
+// The grid's rows at load, header row included.
+constexpr int MortgageGridRows = 26;
+
+} // namespace
+
 const std::array<std::string_view, 5> RateList{"6 ", "7 ", "8 ", "9 ", "10 "};
 
 const std::array<std::string_view, 5> MortgageColumnHeaders{
@@ -139,6 +146,16 @@ std::string TermFieldText(int loanKind, Currency years) {
     return RightJustifyValue(FormatPattern(years, "###"), 16);
 }
 
+GridSetup MortgageGridSetup(int loanKind) {
+    GridSetup setup{.rows = MortgageGridRows, .headerHeightTwips = 500};
+    setup.columns.push_back({VariantOf(loanKind).column0Header, 520, CellAlign::Centre});
+    const std::array<int, 5> widenings{550, 650, 700, 700, 700};
+    for (std::size_t col = 0; col < MortgageColumnHeaders.size(); ++col) {
+        setup.columns.push_back({MortgageColumnHeaders[col], widenings[col]});
+    }
+    return setup;
+}
+
 void LoadMortgageState(AppState& state) {
     state.WorkTable.Allocate2(7, 2100);
     state.AnnualTable.Allocate2(7, 45);
@@ -146,7 +163,7 @@ void LoadMortgageState(AppState& state) {
     state.ExtraPayments.Allocate2(2, 45);
     state.InputValues.Allocate(5);
     state.ReportPages.Allocate(3);
-    state.CurrentIndex = 26;
+    state.CurrentIndex = MortgageGridRows;
     state.Mode = MortgageDisplay::Annual;
     state.RowCount = 0;
     state.ShowDates = Flag::Off;

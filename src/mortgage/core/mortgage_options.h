@@ -3,6 +3,7 @@
 #include "app/core/app_state.h"
 #include "app/core/currency.h"
 #include "app/core/field_rules.h"
+#include "app/core/grid_setup.h"
 
 #include <array>
 #include <optional>
@@ -74,6 +75,10 @@ std::string PrincipalLoadText(const MortgageVariant& variant, std::string_view c
 extern const std::array<std::string_view, 5> RateList;
 // Headers of grid columns 1 to 5.
 extern const std::array<std::string_view, 5> MortgageColumnHeaders;
+// The grid at load for a variant: six columns (column 0's header the variant's), 26 rows (CurrentIndex at
+// load), a header row 500 twips high, the columns widened from the grid's default width; the payment column
+// centred, the amounts right-aligned, headers centred.
+GridSetup MortgageGridSetup(int loanKind);
 inline constexpr std::string_view WindowCaptionMortgage = "Mortgage Tables";
 
 // The loan's term field shows months while slot 3 holds years: months / 12 as currency (50 months are

@@ -19,8 +19,8 @@ MortDateInput::MortDateInput(AppContext& context, QWidget* parent)
     : OkOnCloseDialog(context, WindowName::MortDateInput, QStringLiteral("Date Input"), 3240, 2595, 2985, 1725,
                       parent) {
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral(" Type in the date of   the first payment"), Palette::Cyan, 510,
-                       60, 1815, 495);
+    MakeLabel(this, "Label1", QStringLiteral(" Type in the date of   the first payment"), Palette::Cyan, 510, 60, 1815,
+              495);
     InDate = MakeTextBox(this, "InDate", 870, 660, 1185, 315);
     InDate->installEventFilter(this);
 

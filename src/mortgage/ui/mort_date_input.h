@@ -2,7 +2,6 @@
 
 #include "app/ui/ok_on_close_dialog.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -18,7 +17,6 @@ class MortDateInput : public OkOnCloseDialog {
 public:
     explicit MortDateInput(AppContext& context, QWidget* parent = nullptr);
 
-    QLabel* Label1;
     QLineEdit* InDate;
     QPushButton* OkExit;
 

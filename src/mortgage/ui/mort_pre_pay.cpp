@@ -81,7 +81,7 @@ MortPrePay::MortPrePay(AppContext& context, QWidget* parent)
     PGrid->setObjectName(QStringLiteral("PGrid"));
     PlaceTwips(PGrid, 120, 330, 2085, 4815);
 
-    Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5160, 2295, 420);
+    MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5160, 2295, 420);
     UsePrePay = MakeButton(this, "UsePrePay", QStringLiteral("&OK"), 90, 5220, 705, 315, 9.75);
     DoNotUse = MakeButton(this, "DoNotUse", QStringLiteral("&Erase all"), 1110, 5220, 1125, 315, 9.75);
     SetOkButton(UsePrePay);
@@ -102,10 +102,10 @@ void MortPrePay::SetUpGrid() {
     PGrid->SetRowHeight(0, 460);
     PGrid->SetColWidth(0, PGrid->ColWidth(0) + 200);
     PGrid->SetColWidth(1, PGrid->ColWidth(1) + 460);
-    PGrid->SetColAlignment(0, 2);
-    PGrid->SetColAlignment(1, 1);
-    PGrid->SetFixedAlignment(0, 2);
-    PGrid->SetFixedAlignment(1, 2);
+    PGrid->SetColAlignment(0, CellAlign::Centre);
+    PGrid->SetColAlignment(1, CellAlign::Right);
+    PGrid->SetFixedAlignment(0, CellAlign::Centre);
+    PGrid->SetFixedAlignment(1, CellAlign::Centre);
     PGrid->SetCellText(0, 0, QStringLiteral("Year Number"));
     PGrid->SetCellText(0, 1, QStringLiteral("Amount of Payment"));
 }

@@ -2,7 +2,6 @@
 
 #include "app/ui/ok_on_close_dialog.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,7 +23,6 @@ public:
     QLineEdit* InYear;
     QLineEdit* InPayment;
     Grid* PGrid;
-    QLabel* Label1;
     QPushButton* UsePrePay;
     QPushButton* DoNotUse;
 

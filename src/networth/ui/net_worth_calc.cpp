@@ -120,7 +120,7 @@ void NetWorthCalc::SetUpGrid(Grid* grid, NetSide side) {
     grid->SetRowHeight(0, 300);
     grid->SetColWidth(0, grid->ColWidth(0) + DescriptionWidening);
     grid->SetColWidth(1, grid->ColWidth(1) + AmountWidening);
-    grid->SetColAlignment(1, 1);
+    grid->SetColAlignment(1, CellAlign::Right);
     // Both columns fit the grid's width: the cells never scroll sideways.
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Typed characters come as key presses, composed ones as input method events, dropped texts on the cells.

@@ -26,6 +26,16 @@ const std::array<std::string_view, 5> Plan401kColumnHeaders{"Year Number", "  An
                                                             " Combined Contributions", " Interest/Growth Compounded",
                                                             "      Current        Value"};
 
+GridSetup Plan401kGridSetup() {
+    return {.rows = Plan401kGridRows,
+            .headerHeightTwips = 550,
+            .columns = {{Plan401kColumnHeaders[0], 150, CellAlign::Centre},
+                        {Plan401kColumnHeaders[1], 750},
+                        {Plan401kColumnHeaders[2], 750},
+                        {Plan401kColumnHeaders[3], 1000},
+                        {Plan401kColumnHeaders[4], 1000}}};
+}
+
 namespace {
 
 constexpr const char* RowMoney = "####,,###.00";
@@ -203,20 +213,6 @@ std::string StorePlan401kYears(AppState& state, double number) {
     return FieldDisplayText(YearsRule(), value, state.CurrencySymbol);
 }
 
-Plan401kView ResetPlan401k(AppState& state, bool helpOpen) {
-    state.FieldDirty = Flag::On;
-    // A help text on screen stays, and so do the results under it, until the help is closed.
-    if (state.HelpShown == Flag::On) {
-        return Plan401kView::Keep;
-    }
-    if (helpOpen) {
-        state.FieldDirty = Flag::Off;
-    }
-    state.HelpShown = Flag::Off;
-    state.RowCount = 0;
-    return helpOpen ? Plan401kView::ClearAndCloseHelp : Plan401kView::Clear;
-}
-
 Plan401kResult CalculatePlan401k(AppState& state, CellTexts texts) {
     Plan401kResult result;
     const bool makeTexts = texts == CellTexts::Make;
@@ -234,7 +230,7 @@ Plan401kResult CalculatePlan401k(AppState& state, CellTexts texts) {
         result.yearRows = 0;
         result.firstYearRow = 0;
         result.totalsRow = 0;
-        result.messages.push_back(WrongEntryMessage);
+        result.messages.push_back(WrongEntryMessage());
         state.RowCount = 0;
     }
     return result;

@@ -4,6 +4,7 @@
 #include "app/core/calculator_message.h"
 #include "app/core/cell_texts.h"
 #include "app/core/currency.h"
+#include "app/core/grid_setup.h"
 
 #include <array>
 #include <string>
@@ -25,10 +26,7 @@ using Plan401kMessage = CalculatorMessage;
 
 // Years of 51 or more at Calculate; titled with the window caption.
 inline const Plan401kMessage YearsLimitMessage{std::string(Plan401kCaption), "Wrong entry, 50 Years limit."};
-// A calculation that could not go on (a value leaving the money range).
-inline const Plan401kMessage WrongEntryMessage{"Help", "Wrong entry, try again"};
-// Show Graph and To Printer with RowCount 0.
-inline const Plan401kMessage NoGraphDataMessage{"Advisory", "No Data to work with. Calculate."};
+// To Printer with RowCount 0 (the command line's check; the window's is the calculator kit's).
 inline const Plan401kMessage NoPrintDataMessage{"Help", "No data to print. Calculate."};
 
 // The eight entry fields in focus order, each under its cyan label. The field's rule (slot, key filter,
@@ -45,11 +43,9 @@ extern const std::array<Plan401kField, 8> Plan401kFields;
 // The grid's header texts, columns 0 to 4 (the blanks make them wrap into two lines).
 extern const std::array<std::string_view, 5> Plan401kColumnHeaders;
 // The grid at load: 5 columns, 25 rows (row 0 the header row, 550 twips high); columns 0 to 4 widened from
-// the grid's default width by these twips; column 0 centred, columns 1 to 4 right-aligned, headers centred.
-inline constexpr int Plan401kGridCols = 5;
+// the grid's default width; column 0 centred, columns 1 to 4 right-aligned, headers centred.
 inline constexpr int Plan401kGridRows = 25;
-inline constexpr int Plan401kHeaderRowTwips = 550;
-inline constexpr std::array<int, 5> Plan401kColumnWidening{150, 750, 750, 1000, 1000};
+GridSetup Plan401kGridSetup();
 
 // The window's load handling as far as the state goes: allocates WorkTable (columns 0 to 5, rows 0 to 101),
 // InputValues (slots 0 to 8) and ReportPages (entries 0 to 3); HelpShown, FieldDirty and RowCount 0; slots 1
@@ -69,14 +65,6 @@ Integer Plan401kYears(Currency slotValue);
 // and then to whole years as Plan401kYears does, goes into slot 8; returns the text the field shows, so the
 // field never shows 13 while the table has 12 years. Throws RuntimeFailure for a number the slot cannot hold.
 std::string StorePlan401kYears(AppState& state, double number);
-
-// The state side of the window's reset. FieldDirty becomes 1; with HelpShown 1 nothing else changes and the
-// window keeps what it shows (Keep). Otherwise the window empties KTextBox and the grid below its header
-// (Clear); when the help text was open (helpOpen: KHelp reads "Close &Help") it also gives KHelp back its
-// "Quick &Help" caption, enables KPrinter and KGraphs, hides KTextBox and shows the grid, and FieldDirty
-// becomes 0 (ClearAndCloseHelp). HelpShown and RowCount become 0.
-enum class Plan401kView { Keep, Clear, ClearAndCloseHelp };
-Plan401kView ResetPlan401k(AppState& state, bool helpOpen);
 
 struct Plan401kResult {
     bool completed = false;
@@ -102,9 +90,10 @@ struct Plan401kResult {
 // digit. The contribution of year 1 is the salary times the two contribution rates; every later one grows
 // from its predecessor by the salary raise.
 //
-// The window, before the call: sets HelpShown to 0 and runs its reset; after it: when gridRows is not 0 sets
-// the grid's Rows to gridRows and writes every non-empty cell of `cells`, leaves the selection on cell
-// (1, 0), then shows the messages (title, text, OK).
+// The window runs it as the calculator kit's Calculate (RunCalculation: HelpShown 0 and the reset, the
+// hourglass): when gridRows is not 0 it sets the grid's Rows to gridRows and writes `cells`, leaves the
+// selection on cell (1, 0), then shows the messages (title, text, OK); a run-time failure gives
+// WrongEntryMessage.
 Plan401kResult CalculatePlan401k(AppState& state, CellTexts texts = CellTexts::Make);
 
 } // namespace purselane

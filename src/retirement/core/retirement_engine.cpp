@@ -144,8 +144,9 @@ private:
 
     void CellTexts() {
         out_.cells.assign(static_cast<std::size_t>(out_.gridRows), {});
-        for (std::size_t c = 0; c < RetireGrid.headers.size(); ++c) {
-            out_.cells[0][c] = std::string(RetireGrid.headers[c]);
+        const GridSetup grid = RetireGridSetup();
+        for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+            out_.cells[0][c] = std::string(grid.columns[c].header);
         }
         for (const RetirementRow& row : rows_) {
             auto& cells = out_.cells[static_cast<std::size_t>(row.year)];
@@ -208,7 +209,7 @@ RetirementResult CalculateRetirement(AppState& state, CellTexts cells) {
         Projection(state, cells, result).Run();
     } catch (const RuntimeFailure&) {
         result = RetirementResult{};
-        result.messages.push_back(RetireWrongEntry);
+        result.messages.push_back(WrongEntryMessage());
         state.RowCount = 0;
     }
     return result;

@@ -21,10 +21,11 @@ namespace purselane {
 // HelpShown, RowCount and FieldDirty to 0 first. WorkTable and InputValues must be allocated
 // (LoadRetirementState). A refusal or a failure writes no table row and leaves RowCount 0.
 //
-// The window, before the call: sets HelpShown to 0 and runs its reset (ResetRetirement), which closes a Quick
-// Help text and empties the grid. After it: shows `messages` (at most one); when `completed`, sets the grid's
-// Rows to gridRows, writes every non-empty cell of `cells` below the header row and leaves the selection on
-// cell (1, 0). Percentage with 0 years completes (the "Total:" row of zeros shows) with RowCount 0.
+// The window runs it as the calculator kit's Calculate (RunCalculation: HelpShown 0 and the reset, which
+// closes a Quick Help text and empties the grid); when `completed` it sets the grid's Rows to gridRows,
+// writes the rows of `cells` below the header row and leaves the selection on cell (1, 0), then shows
+// `messages` (at most one; a run-time failure gives WrongEntryMessage). Percentage with 0 years completes (the
+// "Total:" row of zeros shows) with RowCount 0.
 
 // The rows the table holds per year: year number, interest/growth, income withdrawn, value at the end.
 struct RetirementRow {

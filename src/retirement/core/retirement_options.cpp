@@ -22,6 +22,18 @@ const std::array<std::string_view, 5> RetireRateList{"10", "12.5 ", "15", "17.5 
 const std::array<std::string_view, 5> RetireDrawnPercentList{"10", "12.5", "15", "17.5", "20"};
 const std::array<std::string_view, 4> RetireDrawnAmountList{"1000", "2000", "3000", "4000"};
 const std::array<std::string_view, 5> RetireTermList{"10", "15", "20", "25", "30"};
+const std::array<std::string_view, 4> RetireGridHeaders{" Year Number", "   Interest/Growth    Compounded",
+                                                        "   Annual Income     Withdrawn",
+                                                        "       Current         Value"};
+
+GridSetup RetireGridSetup() {
+    return {.rows = 25,
+            .headerHeightTwips = 500,
+            .columns = {{RetireGridHeaders[0], 300, CellAlign::Centre},
+                        {RetireGridHeaders[1], 1350},
+                        {RetireGridHeaders[2], 1410},
+                        {RetireGridHeaders[3], 1450}}};
+}
 
 WithdrawalChoice WithdrawalChoiceOf(const AppState& state) {
     return state.Mode == RetireChoice::FixedAmount ? WithdrawalChoice::FixedAmount : WithdrawalChoice::Percentage;
@@ -68,34 +80,6 @@ WithdrawalChoiceSetup SetUpWithdrawalChoice(AppState& state, WithdrawalChoice ch
     }
     state.FieldDirty = Flag::Off;
     return setup;
-}
-
-RetirementResetSteps ResetRetirement(AppState& state, bool helpCaptionShown) {
-    RetirementResetSteps steps;
-    state.FieldDirty = Flag::On;
-    if (state.HelpShown == Flag::On) {
-        return steps;
-    }
-    steps.clearResults = true;
-    if (helpCaptionShown) {
-        steps.closeHelp = true;
-        state.FieldDirty = Flag::Off;
-    }
-    state.HelpShown = Flag::Off;
-    state.RowCount = 0;
-    return steps;
-}
-
-bool ToggleRetirementHelp(AppState& state, bool helpCaptionShown) {
-    state.HelpShown = state.HelpShown == Flag::On ? 0 : 1;
-    return helpCaptionShown;
-}
-
-std::optional<RetirementMessage> RetireGraphRefusal(const AppState& state) {
-    if (state.RowCount == 0) {
-        return RetireNoGraphData;
-    }
-    return std::nullopt;
 }
 
 } // namespace purselane

@@ -3,6 +3,7 @@
 #include "app/core/app_state.h"
 #include "app/core/calculator_message.h"
 #include "app/core/currency.h"
+#include "app/core/grid_setup.h"
 
 #include <array>
 #include <optional>
@@ -26,9 +27,7 @@ inline const RetirementMessage RetireYearsLimit{std::string(RetireCaption), "Wro
 // A withdrawal larger than the value: a year's percentage, or twelve monthly amounts.
 inline const RetirementMessage RetireSavingsMessage{std::string(RetireCaption),
                                                     "Cannot withdraw Annually more than you have in Savings."};
-// A calculation that cannot go on (a value leaving the money range, both the value and the amount 0).
-inline const RetirementMessage RetireWrongEntry{"Help", "Wrong entry, try again"};
-inline const RetirementMessage RetireNoGraphData{"Advisory", "No Data to work with. Calculate."};
+// To Printer with nothing calculated (the printout's own check; the window's is the calculator kit's).
 inline const RetirementMessage RetireNoPrintData{"Help", "No data to print. Calculate."};
 
 // The two withdrawal choices, as their Mode values.
@@ -45,8 +44,6 @@ inline constexpr std::string_view RetireLabel3 = " Time in Years.";
 inline constexpr std::string_view RetireLabel5 = " Withdrawal choices:";
 inline constexpr std::string_view RetireOption1 = "Percentage";
 inline constexpr std::string_view RetireOption2 = "Fixed Amount";
-inline constexpr std::string_view RetireQuickHelp = "Quick &Help";
-inline constexpr std::string_view RetireCloseHelp = "Close &Help";
 
 // The lists of the entry fields (two items of InRate end in a blank, as the list shows them).
 extern const std::array<std::string_view, 6> RetireInvestList;
@@ -56,17 +53,9 @@ extern const std::array<std::string_view, 4> RetireDrawnAmountList;
 extern const std::array<std::string_view, 5> RetireTermList;
 
 // The grid at load: 4 columns, 25 rows (row 0 the header), a header row 500 twips high, the columns widened
-// from the grid's default width by these twips; column 0 centred, 1 to 3 right-aligned, headers centred. The
-// runs of blanks make each header wrap into two lines.
-struct RetireGridLayout {
-    int cols = 4;
-    int rows = 25;
-    int headerHeight = 500;
-    std::array<int, 4> widenings{300, 1350, 1410, 1450};
-    std::array<std::string_view, 4> headers{" Year Number", "   Interest/Growth    Compounded",
-                                            "   Annual Income     Withdrawn", "       Current         Value"};
-};
-inline constexpr RetireGridLayout RetireGrid{};
+// from the grid's default width; column 0 centred, 1 to 3 right-aligned, headers centred. The runs of blanks
+// make each header wrap into two lines.
+GridSetup RetireGridSetup();
 
 // What the load handling shows before the Percentage choice is set up.
 struct RetirementLoad {
@@ -75,8 +64,8 @@ struct RetirementLoad {
 };
 // The load handling as far as the state goes: allocates WorkTable (columns 0 to 5, rows 0 to 362),
 // InputValues (0 to 5) and ReportPages (0 to 3); HelpShown 0; slot 1 = 500,000 and slot 2 = 10. The window
-// then fills the InInvest and InRate lists and selects Option1, which runs the choice's handling (reset, then
-// SetUpWithdrawalChoice).
+// then fills the InInvest and InRate lists and selects Option1, which runs the choice's handling (the
+// calculator kit's reset, then SetUpWithdrawalChoice).
 RetirementLoad LoadRetirementState(AppState& state);
 // RExit: releases ReportPages, InputValues and WorkTable; Mode, RowCount and GraphSource 0.
 void LeaveRetirementState(AppState& state);
@@ -96,27 +85,7 @@ struct WithdrawalChoiceSetup {
 // The option set-up: Mode, the defaults of slot 3 and 4 (Percentage: 8 % for 20 years; slots 1 and 2 keep
 // their values) or of slots 1 and 3 (Fixed Amount: 100,000.00 and 1,000.00 a month; slot 4 keeps its value and
 // is not used), FieldDirty 0. Option1 and Option2 run, in this order: when the help text shows, the help text
-// of the newly chosen option (RetirementHelpText); ResetRetirement; this.
+// of the newly chosen option (RetirementHelpText); the window's reset; this.
 WithdrawalChoiceSetup SetUpWithdrawalChoice(AppState& state, WithdrawalChoice choice);
-
-// What the window's reset does on screen.
-struct RetirementResetSteps {
-    bool clearResults = false; // empty RTextBox and every grid cell below the header; selection on (1, 0)
-    bool closeHelp = false;    // caption "Quick &Help", RPrinter and RGraphs enabled, RTextBox hidden, grid shown
-};
-// The window's reset, run by every input change, by the option buttons, by Calculate and when the help text is
-// closed. helpCaptionShown: the RHelp caption reads "Close &Help". FieldDirty 1; when HelpShown is 1 nothing
-// more (the help text stays); else the results are cleared, an open help view closes (FieldDirty 0 then),
-// HelpShown 0 and RowCount 0.
-RetirementResetSteps ResetRetirement(AppState& state, bool helpCaptionShown);
-
-// RHelp: HelpShown flips. With the help view open (helpCaptionShown) the window then runs ResetRetirement,
-// which closes it and clears the grid (true returned); otherwise it opens the view: caption "Close &Help",
-// RPrinter and RGraphs disabled, grid hidden, RTextBox shown with the focus and RetirementHelpText (false).
-bool ToggleRetirementHelp(AppState& state, bool helpCaptionShown);
-
-// Show Graph: the message when there is nothing to draw, else nullopt (the window hides itself and shows the
-// graph window, which reads GraphSource (RetirePercentage or RetireFixed) and GraphTitle from the calculation).
-std::optional<RetirementMessage> RetireGraphRefusal(const AppState& state);
 
 } // namespace purselane

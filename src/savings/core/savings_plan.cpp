@@ -91,8 +91,11 @@ Plan ComputePlan(Currency lump, Currency annual, Rate interest, Rate inflation, 
 }
 
 std::vector<std::string> HeaderRow(Integer mode) {
-    const SavingsGridSetup setup = SavingsGridSetupOf(mode);
-    return std::vector<std::string>(setup.headers.begin(), setup.headers.end());
+    std::vector<std::string> headers;
+    for (const GridColumn& column : SavingsGridSetup(mode).columns) {
+        headers.emplace_back(column.header);
+    }
+    return headers;
 }
 
 // The grid of the comparison: the header and every line so far.
@@ -329,23 +332,26 @@ std::string SavingsLoadText(const AppState& state, std::string_view field) {
     return FieldDisplayText(rule, value, state.CurrencySymbol);
 }
 
-SavingsGridSetup SavingsGridSetupOf(Integer mode) {
-    if (mode == SavingsMode::Comparison) {
-        return {ComparisonColumns,
-                ComparisonGridRows,
-                510,
-                540,
-                {-80, 410, 400, 225, 225, 225, 500, 660},
-                {"End Year", "Lump Sum Investment", "Annual Investment", "Interest/ Growth", "Increase Rate",
-                 "Inflation Rate", "Total Invested", "Current  Value"}};
+GridSetup SavingsGridSetup(Integer mode) {
+    if (mode == 2) {
+        return {.rows = ComparisonGridRows,
+                .headerHeightTwips = 510,
+                .startWidthTwips = 540,
+                .columns = {{"End Year", -80, CellAlign::Centre},
+                            {"Lump Sum Investment", 410},
+                            {"Annual Investment", 400},
+                            {"Interest/ Growth", 225},
+                            {"Increase Rate", 225},
+                            {"Inflation Rate", 225},
+                            {"Total Invested", 500},
+                            {"Current  Value", 660}}};
     }
-    return {PlanColumns,
-            PlanGridRows,
-            500,
-            570,
-            {300, 1400, 1400, 1510},
-            {" Year Number", "     Annual       Investment", " Interest/Growth  Compounded",
-             "        Current          Value"}};
+    return {.rows = PlanGridRows,
+            .headerHeightTwips = 500,
+            .columns = {{" Year Number", 300, CellAlign::Centre},
+                        {"     Annual       Investment", 1400},
+                        {" Interest/Growth  Compounded", 1400},
+                        {"        Current          Value", 1510}}};
 }
 
 void LoadSavingsState(AppState& state) {
@@ -367,23 +373,6 @@ void LeaveSavingsState(AppState& state) {
     LeaveCalculatorState(state);
 }
 
-SavingsResetSteps ResetSavings(AppState& state, const SavingsLines& lines, bool helpCaptionShown) {
-    SavingsResetSteps steps;
-    state.FieldDirty = Flag::On;
-    if (state.HelpShown == Flag::On) {
-        steps.stopped = true;
-        return steps;
-    }
-    steps.emptyGrid = lines.EntryCount == 0;
-    if (helpCaptionShown) {
-        steps.closeHelp = true;
-        state.FieldDirty = Flag::Off;
-    }
-    state.HelpShown = Flag::Off;
-    state.RowCount = 0;
-    return steps;
-}
-
 SavingsResult CalculateSavings(AppState& state, SavingsLines& lines) {
     SavingsResult result;
     try {
@@ -393,7 +382,7 @@ SavingsResult CalculateSavings(AppState& state, SavingsLines& lines) {
         result = SavingsResult{};
         result.gridRows = IsComparison(state) ? ComparisonGridRows : PlanGridRows;
         result.cells = GridAsItStands(state, lines, result.gridRows);
-        result.messages.push_back({"Help", "Wrong entry, try again"});
+        result.messages.push_back(WrongEntryMessage());
         state.RowCount = 0;
     }
     return result;

@@ -3,6 +3,7 @@
 #include "app/core/app_state.h"
 #include "app/core/calculator_message.h"
 #include "app/core/currency.h"
+#include "app/core/grid_setup.h"
 
 #include <array>
 #include <string>
@@ -35,19 +36,10 @@ std::vector<std::string_view> SavingsListItems(std::string_view field);
 // The text a field shows at load, from its slot (InLumpInv is right-justified in 15 there, 13 after an edit).
 std::string SavingsLoadText(const AppState& state, std::string_view field);
 
-// The grid at load. Column 0 is centred and every other column right-aligned, all header cells centred,
-// the selection on cell (1, 0).
-struct SavingsGridSetup {
-    int cols = 0;
-    int rows = 0; // row 0 is the fixed header row
-    int headerHeightTwips = 0;
-    // The width every column starts from: eight comparison columns start narrower than the grid's default
-    // (570), so that all of them fit beside the scroll bar.
-    int startWidthTwips = 570;
-    std::vector<int> widthChangeTwips; // added to the start width of columns 0, 1, ... (negative narrows)
-    std::vector<std::string_view> headers;
-};
-SavingsGridSetup SavingsGridSetupOf(Integer mode);
+// The grid at load for a Mode: four plan columns (25 rows) or eight comparison columns (23 rows). Column 0 is
+// centred and every other column right-aligned, all header cells centred. The eight comparison columns start
+// narrower than the grid's default width, so that all of them fit beside the scroll bar.
+GridSetup SavingsGridSetup(Integer mode);
 
 // What the window keeps of its own between calculations: EntryCount and the grid texts of its comparison
 // lines (line k at index k - 1). 0 and none at load; lines are never removed while the window stays loaded.
@@ -64,16 +56,6 @@ void LoadSavingsState(AppState& state);
 // What "E&xit to Menu" clears: ReportPages, InputValues and WorkTable released; Mode, RowCount and
 // GraphSource 0.
 void LeaveSavingsState(AppState& state);
-
-// The window's reset. Sets FieldDirty 1; unless HelpShown is 1, also HelpShown 0 and RowCount 0, and
-// FieldDirty 0 again when it closes the help text. The window then does what the steps say.
-struct SavingsResetSteps {
-    bool stopped = false;   // HelpShown was 1: nothing else happens, the help text stays
-    bool emptyGrid = false; // no comparison lines: empty every cell below the header, selection on (1, 0)
-    bool closeHelp = false; // "Quick &Help" again, enable To Printer and Show Graph, hide the text, show the grid
-};
-// helpCaptionShown: the SHelp caption reads "Close &Help". The help text box is emptied unless stopped.
-SavingsResetSteps ResetSavings(AppState& state, const SavingsLines& lines, bool helpCaptionShown);
 
 using SavingsMessage = CalculatorMessage;
 
@@ -98,13 +80,14 @@ struct SavingsResult {
     int line = 0;         // comparison mode: the number k of the line added
 };
 
-// The calculation ("&Calculate"). The window first runs its reset (after setting HelpShown 0) and shows the
-// hourglass; afterwards it shows the messages, copies the grid and leaves the selection on cell (1, 0).
+// The calculation ("&Calculate"), run as the calculator kit's Calculate (RunCalculation: HelpShown 0, the
+// reset, the hourglass): the window copies the grid, leaves the selection on cell (1, 0) and shows the
+// messages.
 // Reads InputValues slots 1 to 6, Mode and CurrencySymbol. On success writes WorkTable rows 1 to M + 1,
 // RowCount and GraphTitle, and in comparison mode SummaryTable column 5, SummaryNames column 0 and
 // ReportPages entry 1 or 2 of line k, and adds the line to `lines`. All or nothing: a run-time failure
-// ("Wrong entry, try again") or a stop leaves every table, `lines` and EntryCount as they were and RowCount 0
-// (22 after "Limit is 22 entries").
+// (WrongEntryMessage) or a stop leaves every table, `lines` and EntryCount as they were and RowCount 0 (22
+// after "Limit is 22 entries").
 SavingsResult CalculateSavings(AppState& state, SavingsLines& lines);
 
 } // namespace purselane

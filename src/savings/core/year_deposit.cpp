@@ -1,5 +1,6 @@
 #include "savings/core/year_deposit.h"
 
+#include "app/core/calculator_message.h"
 #include "app/core/exact_integer.h"
 #include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
@@ -63,8 +64,9 @@ YearDepositResult ComputeYearDeposit(const AppState& state, Invested invested) {
         result.YearAmount = YearAmountOf(state.InputValues(8), rate, invested);
         result.InsertAmount = StartOfYearWorth(result.YearAmount, rate);
     } catch (const RuntimeFailure&) {
-        result.errorTitle = "Help";
-        result.errorText = "Wrong entry, try again";
+        const CalculatorMessage wrong = WrongEntryMessage();
+        result.errorTitle = wrong.title;
+        result.errorText = wrong.text;
         return result;
     }
     result.computed = true;

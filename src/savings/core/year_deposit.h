@@ -35,7 +35,7 @@ struct YearDepositResult {
     Currency InsertAmount;  // what Insert puts into the annual amount: YearAmount's worth at the start of the year
     std::string ResultAnt;  // the result label's text when computed
     std::string InsertNote; // the line under the result when computed: "Insert puts in $1,141.07, its worth ..."
-    std::string errorTitle; // a run-time failure: "Help", with errorText "Wrong entry, try again"
+    std::string errorTitle; // a run-time failure: WrongEntryMessage's title and text
     std::string errorText;
 };
 

@@ -46,20 +46,20 @@ YearSaveCalc::YearSaveCalc(AppContext& context, EntryField* annualAmount, QWidge
 
     // Loading: Monthly is chosen, which computes (with the rate 0 nothing is shown).
     context_.state.FieldDirty = Flag::Off;
-    Option1->setChecked(true);
+    monthly_->setChecked(true);
     Compute();
     inDeposit->setFocus();
 }
 
 void YearSaveCalc::MakeFields() {
     const auto typed = [this] { FieldTyped(); };
-    Label2 = Caption(this, "Label2", " Amount of each Investment", 135);
+    Caption(this, "Label2", " Amount of each Investment", 135);
     inDeposit = new EntryField(FieldRuleFor(WindowName::YearSaveCalc, "inDeposit"), context_, typed, this);
     PlaceTwips(inDeposit, 2655, 135, 1365, 315);
-    Label3 = Caption(this, "Label3", " Annual Interest/Growth (%)", 585);
+    Caption(this, "Label3", " Annual Interest/Growth (%)", 585);
     inRate = new EntryField(FieldRuleFor(WindowName::YearSaveCalc, "inRate"), context_, typed, this);
     PlaceTwips(inRate, 2655, 585, 1365, 315);
-    Label4 = Caption(this, "Label4", " Amount at end of Year", 1035);
+    Caption(this, "Label4", " Amount at end of Year", 1035);
     ResultAnt = MakeValueLabel(this, "ResultAnt", Palette::Green, 2655, 1035, 1365, 315,
                                Qt::AlignRight | Qt::AlignVCenter, true);
     InsertNote =
@@ -67,17 +67,17 @@ void YearSaveCalc::MakeFields() {
 }
 
 void YearSaveCalc::MakeOptions() {
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("       Invested"), Palette::Cyan, 4095, 120, 1545, 1230);
-    Option1 = Option(this, "Option1", Invested::Monthly, 360, 285);
-    Option2 = Option(this, "Option2", Invested::Quarterly, 630, 315);
-    Option3 = Option(this, "Option3", Invested::Semiannually, 930, 345);
-    for (QRadioButton* option : {Option1, Option2, Option3}) {
+    MakeLabel(this, "Label1", QStringLiteral("       Invested"), Palette::Cyan, 4095, 120, 1545, 1230);
+    monthly_ = Option(this, "Option1", Invested::Monthly, 360, 285);
+    quarterly_ = Option(this, "Option2", Invested::Quarterly, 630, 315);
+    semiannually_ = Option(this, "Option3", Invested::Semiannually, 930, 345);
+    for (QRadioButton* option : {monthly_, quarterly_, semiannually_}) {
         connect(option, &QRadioButton::clicked, this, &YearSaveCalc::Compute);
     }
 }
 
 void YearSaveCalc::MakeButtons() {
-    Label5 = MakeLabel(this, "Label5", QString(), Palette::Silver, 0, 1530 + NoteRow, 5775, 420);
+    MakeLabel(this, "Label5", QString(), Palette::Silver, 0, 1530 + NoteRow, 5775, 420);
     YExit = MakeButton(this, "YExit", QStringLiteral("E&xit"), 135, 1590 + NoteRow, 1215, 325, ButtonPoints);
     YInsert = MakeButton(this, "YInsert", QStringLiteral("&Insert"), 2205, 1590 + NoteRow, 1365, 325, ButtonPoints);
     YCalc = MakeButton(this, "YCalc", QStringLiteral("&Calculate"), 4365, 1590 + NoteRow, 1215, 325, ButtonPoints);
@@ -96,9 +96,9 @@ void YearSaveCalc::Compute() {
     insertAmount_ = Currency();
     // The note tells what Insert would put in now: nothing computed, no note.
     InsertNote->clear();
-    const Invested invested = Option3->isChecked()   ? Invested::Semiannually
-                              : Option2->isChecked() ? Invested::Quarterly
-                                                     : Invested::Monthly;
+    const Invested invested = semiannually_->isChecked() ? Invested::Semiannually
+                              : quarterly_->isChecked()  ? Invested::Quarterly
+                                                         : Invested::Monthly;
     const YearDepositResult result = ComputeYearDeposit(context_.state, invested);
     if (!result.errorText.empty()) {
         context_.seams.Message(Q(result.errorText), Q(result.errorTitle));

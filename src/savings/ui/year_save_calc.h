@@ -26,19 +26,11 @@ public:
     // annualAmount: the savings window's InInvest field, which Insert writes to.
     YearSaveCalc(AppContext& context, EntryField* annualAmount, QWidget* parent = nullptr);
 
-    QLabel* Label2;
     EntryField* inDeposit;
-    QLabel* Label3;
     EntryField* inRate;
-    QLabel* Label4;
     QLabel* ResultAnt;
     // Under the result: what Insert puts into the annual amount, the result's worth at the start of the year.
     QLabel* InsertNote;
-    QLabel* Label1;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QRadioButton* Option3;
-    QLabel* Label5;
     QPushButton* YExit;
     QPushButton* YInsert;
     QPushButton* YCalc;
@@ -54,6 +46,10 @@ private:
     void Insert();
     void Ok() override;
 
+    // How often the deposits are made: "Option1", "Option2" and "Option3".
+    QRadioButton* monthly_ = nullptr;
+    QRadioButton* quarterly_ = nullptr;
+    QRadioButton* semiannually_ = nullptr;
     QPointer<EntryField> annualAmount_;
     // What Insert puts in: the last computation's amount at the start of the year (0 before any).
     Currency insertAmount_;

@@ -1,6 +1,5 @@
 #include "app/ui/grid.h"
 
-#include "app/core/runtime_failure.h"
 #include "app/ui/ui_style.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +9,15 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 // Failures show texts as text.
 static void PrintTo(const QString& text, std::ostream* os) {
@@ -22,6 +26,14 @@ static void PrintTo(const QString& text, std::ostream* os) {
 
 namespace purselane {
 namespace {
+
+// A cell outside the grid is the program's error: an assertion in a debug build, std::logic_error (never the
+// RuntimeFailure that windows show as a wrong entry) otherwise.
+#ifdef NDEBUG
+#define EXPECT_PROGRAM_ERROR(statement) EXPECT_THROW(statement, std::logic_error)
+#else
+#define EXPECT_PROGRAM_ERROR(statement) EXPECT_DEATH(statement, "out of range")
+#endif
 
 // A grid of the given size whose every cell reads "r,c", header cells included.
 void Fill(Grid& grid, int rows, int cols) {
@@ -97,9 +109,10 @@ TEST(Grid, ResizingKeepsTheCellsThatStayAndRefusesCellsOutside) {
     grid.SetRows(2);
     grid.SetCols(4);
     EXPECT_EQ(Cells(grid), "0,0|0,1|0,2|\n1,0|1,1|1,2|\n");
-    EXPECT_THROW(grid.SetRow(2), RuntimeFailure);
-    EXPECT_THROW(grid.SetCellText(0, 4, QString()), RuntimeFailure);
-    EXPECT_THROW(grid.SetColWidth(-1, 100), RuntimeFailure);
+    EXPECT_PROGRAM_ERROR(grid.SetRow(2));
+    EXPECT_PROGRAM_ERROR(grid.SetCellText(0, 4, QString()));
+    EXPECT_PROGRAM_ERROR(grid.SetColWidth(-1, 100));
+    EXPECT_PROGRAM_ERROR(grid.SetRowTexts(1, QStringList(5)));
 }
 
 TEST(Grid, CurrentCellChangedFollowsProgramKeyboardAndMouse) {
@@ -177,7 +190,7 @@ TEST(Grid, HeaderTextWrapsAtBlanksIntoTheRowHeight) {
     grid.SetRows(26);
     grid.SetRowHeight(0, 500);
     grid.SetColWidth(0, grid.ColWidth(0) + 520);
-    grid.SetFixedAlignment(0, 2);
+    grid.SetFixedAlignment(0, CellAlign::Centre);
     const QString header = QStringLiteral("  Payment   No.  Year");
     grid.SetCellText(0, 0, header);
 
@@ -196,17 +209,92 @@ TEST(Grid, HeaderTextWrapsAtBlanksIntoTheRowHeight) {
     EXPECT_LE(2 * metrics.lineSpacing(), grid.horizontalHeader()->height());
 }
 
-TEST(Grid, AlignmentCodesReachTheCells) {
+TEST(Grid, AlignmentsReachTheCells) {
     Grid grid;
     Fill(grid, 3, 3);
-    grid.SetColAlignment(1, 1);
-    grid.SetColAlignment(2, 2);
+    grid.SetColAlignment(1, CellAlign::Right);
+    grid.SetColAlignment(2, CellAlign::Centre);
     const auto alignment = [&](int col) {
         return grid.model()->data(grid.model()->index(0, col), Qt::TextAlignmentRole).toInt();
     };
     EXPECT_EQ(alignment(0), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(alignment(1), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(alignment(2), Qt::AlignCenter);
+}
+
+int HeaderAlignment(const Grid& grid, int col) {
+    return grid.model()->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+}
+int CellAlignment(const Grid& grid, int col) {
+    return grid.model()->data(grid.model()->index(0, col), Qt::TextAlignmentRole).toInt();
+}
+
+TEST(Grid, ASetUpGivesColumnsRowsWidthsAlignmentsAndHeaders) {
+    Grid grid;
+    Fill(grid, 5, 4);
+    grid.SetRow(3);
+    grid.ApplySetup({.rows = 7,
+                     .headerHeightTwips = 500,
+                     .startWidthTwips = 510,
+                     .columns = {{"Year Number", 300, CellAlign::Centre}, {" Annual Salary", -20}, {"Total", 0}}});
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.Rows(), 7);
+    EXPECT_EQ(grid.RowHeight(0), 500);
+    EXPECT_EQ((std::vector{grid.ColWidth(0), grid.ColWidth(1), grid.ColWidth(2)}), (std::vector{810, 490, 510}));
+    EXPECT_EQ(Cells(grid).substr(0, Cells(grid).find('\n')), "Year Number| Annual Salary|Total");
+    EXPECT_EQ(CellAlignment(grid, 0), Qt::AlignCenter);
+    EXPECT_EQ(CellAlignment(grid, 1), Qt::AlignRight | Qt::AlignVCenter);
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(HeaderAlignment(grid, col), Qt::AlignCenter | Qt::TextWordWrap) << col;
+    }
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 0);
+
+    // The header cells may lie as the cells do (the net worth grids keep theirs at the left).
+    grid.ApplySetup({.rows = 3, .headerAlign = CellAlign::Left, .columns = {{"Assets", 0, CellAlign::Left}}});
+    EXPECT_EQ(HeaderAlignment(grid, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+    EXPECT_EQ(CellAlignment(grid, 0), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TEST(Grid, ShowRowsSizesTheGridToTheRowsAndWritesThemFromTheFirstRowGiven) {
+    Grid grid;
+    Fill(grid, 4, 3);
+    grid.SetRow(2);
+    grid.SetSelEndRow(3);
+    const std::vector<std::array<std::string, 3>> cells{
+        {"Year", "Paid", "Value"}, {"1", "10.00", "110.00"}, {"", "", ""}, {"Total:", "10.00", ""}, {"5", "6", "7"}};
+    grid.ShowRows(cells, 1);
+    EXPECT_EQ(Cells(grid), "0,0|0,1|0,2\n1|10.00|110.00\n||\nTotal:|10.00|\n5|6|7\n") << "row 0 keeps its header texts";
+    EXPECT_EQ((std::vector{grid.Row(), grid.SelEndRow()}), (std::vector{2, 3})) << "nothing else moves";
+
+    grid.ShowRows(std::vector<std::vector<std::string>>{{"A", "B", "C"}, {"x", "y", "z"}});
+    EXPECT_EQ(Cells(grid), "A|B|C\nx|y|z\n");
+    // No rows: a calculation that gave none leaves the grid as it is.
+    grid.ShowRows(std::vector<std::vector<std::string>>{});
+    EXPECT_EQ(Cells(grid), "A|B|C\nx|y|z\n");
+}
+
+TEST(Grid, SelectFirstCellLeavesCurrentCellAndSelectionOnRowOneAtTheTop) {
+    Grid grid;
+    Fill(grid, 60, 3);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.SetFillStyle(1);
+    grid.SetRow(50);
+    grid.SetCol(2);
+    grid.SetSelStartRow(40);
+    grid.SetSelEndRow(55);
+    grid.SetSelEndCol(2);
+    grid.scrollToBottom();
+    ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+
+    grid.SelectFirstCell();
+    EXPECT_EQ(grid.FillStyle(), 0);
+    EXPECT_EQ((std::vector{grid.Row(), grid.Col()}), (std::vector{1, 0}));
+    EXPECT_EQ((std::vector{grid.SelStartRow(), grid.SelEndRow(), grid.SelStartCol(), grid.SelEndCol()}),
+              (std::vector{1, 1, 0, 0}));
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
 }
 
 } // namespace

@@ -180,37 +180,11 @@ TEST(CapitalRequired, RefusalsLeaveNoResults) {
     }
 }
 
-TEST(CapitalRequired, ResetClearsResultsUnlessHelpIsShown) {
-    AppState s = Loaded(100000, 20, 25);
-    ASSERT_TRUE(CalculateCapital(s).completed);
-    s.HelpShown = Flag::On;
-    EXPECT_EQ(ResetCapital(s, true), CapitalResetView::Keep);
-    EXPECT_EQ(s.RowCount, 25);
-    EXPECT_EQ(s.FieldDirty, Flag::On);
-    s.HelpShown = Flag::Off;
-    EXPECT_EQ(ResetCapital(s, false), CapitalResetView::ClearGrid);
-    EXPECT_EQ(s.RowCount, 0);
-    EXPECT_EQ(s.FieldDirty, Flag::On);
-    EXPECT_EQ(ResetCapital(s, true), CapitalResetView::ClearGridAndCloseHelp);
-    EXPECT_EQ(s.FieldDirty, Flag::Off);
-}
-
-TEST(CapitalRequired, GraphAndPrinterNeedResults) {
-    AppState s = Loaded(100000, 20, 25);
-    EXPECT_EQ(CapitalShowGraph(s), (CapitalMessage{"Advisory", "No Data to work with. Calculate."}));
-    EXPECT_EQ(s.GraphSource, GraphSourceCode::None);
-    EXPECT_EQ(CapitalPrintRefusal(s), (CapitalMessage{"Help", "No data to print. Calculate."}));
-    ASSERT_TRUE(CalculateCapital(s).completed);
-    EXPECT_EQ(CapitalShowGraph(s), std::nullopt);
-    EXPECT_EQ(s.GraphSource, GraphSourceCode::CapitalRequired);
-    EXPECT_EQ(CapitalPrintRefusal(s), std::nullopt);
-}
-
 // The graph window's preparation for source 5: the year numbers under the bars, each year's end value.
 TEST(CapitalRequired, GraphDrawsTheYearEndValues) {
     AppState s = Loaded(100000, 20, 25);
     ASSERT_TRUE(CalculateCapital(s).completed);
-    ASSERT_EQ(CapitalShowGraph(s), std::nullopt);
+    s.GraphSource = GraphSourceCode::CapitalRequired; // as Show Graph sets it
     const GraphDrawing d = LoadGraph(s, 0);
     EXPECT_EQ(d.kind, 3);
     EXPECT_EQ(d.title, "Investment value at end of each Year");
@@ -221,21 +195,6 @@ TEST(CapitalRequired, GraphDrawsTheYearEndValues) {
     EXPECT_DOUBLE_EQ(d.values[0], 211.8729);
     EXPECT_DOUBLE_EQ(d.values[24], 100000.0);
     EXPECT_EQ(OpenerWindow(s.GraphSource), "CapitalReqdCalc");
-}
-
-TEST(CapitalRequired, LeavingReleasesTheTables) {
-    AppState s = Loaded(100000, 20, 25);
-    ASSERT_TRUE(CalculateCapital(s).completed);
-    s.ReportPages.Allocate(3);
-    s.Mode = SavingsMode::Comparison; // left by another window
-    s.GraphSource = GraphSourceCode::CapitalRequired;
-    LeaveCapitalState(s);
-    EXPECT_FALSE(s.WorkTable.IsAllocated());
-    EXPECT_FALSE(s.InputValues.IsAllocated());
-    EXPECT_FALSE(s.ReportPages.IsAllocated());
-    EXPECT_EQ(s.Mode, NeutralMode);
-    EXPECT_EQ(s.RowCount, 0);
-    EXPECT_EQ(s.GraphSource, GraphSourceCode::None);
 }
 
 TEST(CapitalRequired, QuickHelpLineByLine) {

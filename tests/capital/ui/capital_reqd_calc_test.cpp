@@ -43,25 +43,25 @@ TEST_F(CapitalTest, MenuOpensTheWindowWithItsLoadValues) {
     QPointer<CapitalReqdCalc> w = Open();
     ASSERT_TRUE(w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Amount of Annual Investment Required");
-    EXPECT_EQ(Text(w->InLumpInv), "  $100,000.00");
-    EXPECT_EQ(Text(w->InRate), "         20.00%");
-    EXPECT_EQ(Text(w->InTerm), "               25");
-    EXPECT_EQ(Items(w->InLumpInv->List()).join(QLatin1Char('|')).toStdString(),
+    EXPECT_EQ(Text(w->Field("InLumpInv")), "  $100,000.00");
+    EXPECT_EQ(Text(w->Field("InRate")), "         20.00%");
+    EXPECT_EQ(Text(w->Field("InTerm")), "               25");
+    EXPECT_EQ(Items(w->Field("InLumpInv")->List()).join(QLatin1Char('|')).toStdString(),
               "100000|200000|300000|400000|500000|600000");
-    EXPECT_EQ(Items(w->InRate->List()).join(QLatin1Char('|')).toStdString(), "10|12.5|15|17.5|20");
-    EXPECT_EQ(Items(w->InTerm->List()).join(QLatin1Char('|')).toStdString(), "5|10|15|20|25|30");
-    EXPECT_EQ(w->Label5->text().toStdString(), " Amount of Capital I want  on Retirement.");
-    EXPECT_EQ(w->Label2->text().toStdString(), " Annual Interest/Growth    Rate (%).");
-    EXPECT_EQ(w->Label3->text().toStdString(), " At the end of how many    Years.");
-    EXPECT_EQ(w->CGrid->Cols(), 4);
-    EXPECT_EQ(w->CGrid->Rows(), 25);
-    EXPECT_EQ(Row(w->CGrid, 0), (Cells{"Year Number", "     Annual       Investment", "Interest/Growth Compounded",
-                                       "        Current           Value"}));
-    EXPECT_EQ(Row(w->CGrid, 1), (Cells{"", "", "", ""}));
-    EXPECT_EQ(w->CExit->text().toStdString(), "E&xit to Menu");
-    EXPECT_EQ(w->CPrinter->text().toStdString(), "To &Printer");
-    EXPECT_EQ(w->CHelp->text().toStdString(), "Quick &Help");
-    EXPECT_TRUE(w->InLumpInv->Editor()->hasFocus());
+    EXPECT_EQ(Items(w->Field("InRate")->List()).join(QLatin1Char('|')).toStdString(), "10|12.5|15|17.5|20");
+    EXPECT_EQ(Items(w->Field("InTerm")->List()).join(QLatin1Char('|')).toStdString(), "5|10|15|20|25|30");
+    EXPECT_EQ(Child<QLabel>(w, "Label5")->text().toStdString(), " Amount of Capital I want  on Retirement.");
+    EXPECT_EQ(Child<QLabel>(w, "Label2")->text().toStdString(), " Annual Interest/Growth    Rate (%).");
+    EXPECT_EQ(Child<QLabel>(w, "Label3")->text().toStdString(), " At the end of how many    Years.");
+    EXPECT_EQ(w->CalcGrid()->Cols(), 4);
+    EXPECT_EQ(w->CalcGrid()->Rows(), 25);
+    EXPECT_EQ(Row(w->CalcGrid(), 0), (Cells{"Year Number", "     Annual       Investment", "Interest/Growth Compounded",
+                                            "        Current           Value"}));
+    EXPECT_EQ(Row(w->CalcGrid(), 1), (Cells{"", "", "", ""}));
+    EXPECT_EQ(w->ExitButton()->text().toStdString(), "E&xit to Menu");
+    EXPECT_EQ(w->PrinterButton()->text().toStdString(), "To &Printer");
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Quick &Help");
+    EXPECT_TRUE(w->Field("InLumpInv")->Editor()->hasFocus());
     EXPECT_EQ(state.CurrentIndex, 25);
 }
 
@@ -100,43 +100,43 @@ TEST_F(CapitalTest, CalculateFillsTheYearRowsAndTheTotals) {
         {27, {"Total:", "$4,414.02", "$95,585.98", "$100,000.00"}},
     };
     for (const auto& [row, cells] : rows) {
-        EXPECT_EQ(Row(w->CGrid, row), cells) << "row " << row;
+        EXPECT_EQ(Row(w->CalcGrid(), row), cells) << "row " << row;
     }
-    EXPECT_EQ(w->CGrid->Rows(), 29);
-    EXPECT_EQ(w->CGrid->Row(), 1);
-    EXPECT_EQ(w->CGrid->Col(), 0);
+    EXPECT_EQ(w->CalcGrid()->Rows(), 29);
+    EXPECT_EQ(w->CalcGrid()->Row(), 1);
+    EXPECT_EQ(w->CalcGrid()->Col(), 0);
     EXPECT_EQ(state.GraphTitle, "Investment value at end of each Year");
 
     // A key in a field empties the table: the graph and the printout see only current results.
-    Type(w->InRate, QStringLiteral("1"));
-    EXPECT_EQ(Text(w->InRate), "1");
-    EXPECT_EQ(Cell(w->CGrid, 1, 1), "");
-    EXPECT_EQ(Cell(w->CGrid, 27, 0), "");
+    Type(w->Field("InRate"), QStringLiteral("1"));
+    EXPECT_EQ(Text(w->Field("InRate")), "1");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 0), "");
     EXPECT_EQ(state.RowCount, 0);
-    Type(w->InRate, QString());
+    Type(w->Field("InRate"), QString());
     Key(Qt::Key_Return);
-    EXPECT_EQ(Text(w->InRate), "          1.00%");
-    EXPECT_TRUE(w->InTerm->Editor()->hasFocus());
+    EXPECT_EQ(Text(w->Field("InRate")), "          1.00%");
+    EXPECT_TRUE(w->Field("InTerm")->Editor()->hasFocus());
     Key(Qt::Key_Return);
-    EXPECT_TRUE(w->CCalc->hasFocus());
+    EXPECT_TRUE(w->CalculateButton()->hasFocus());
     Key(Qt::Key_Return);
     Settle();
     EXPECT_EQ(state.RowCount, 25);
-    EXPECT_EQ(Cell(w->CGrid, 1, 1), "3,505.62");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "3,505.62");
 }
 
 TEST_F(CapitalTest, TermsRatesAndTheirLimits) {
     QPointer<CapitalReqdCalc> w = Open();
     // Above 50 years the field answers and keeps 50; fifty years take N + 4 grid rows.
-    Type(w->InTerm, QStringLiteral("60"));
+    Type(w->Field("InTerm"), QStringLiteral("60"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 50 year limit."));
     Key(Qt::Key_Return);
-    EXPECT_EQ(Text(w->InTerm), "               50");
+    EXPECT_EQ(Text(w->Field("InTerm")), "               50");
     EXPECT_EQ(state.InputValues(3), Currency::FromWhole(50));
-    Press(w->CCalc);
-    EXPECT_EQ(w->CGrid->Rows(), 54);
-    EXPECT_EQ(Row(w->CGrid, 50), (Cells{"50", "1.83", "16,666.67", "100,000.00"}));
-    EXPECT_EQ(Row(w->CGrid, 52), (Cells{"Total:", "$91.58", "$99,908.42", "$100,000.00"}));
+    Press(w->CalculateButton());
+    EXPECT_EQ(w->CalcGrid()->Rows(), 54);
+    EXPECT_EQ(Row(w->CalcGrid(), 50), (Cells{"50", "1.83", "16,666.67", "100,000.00"}));
+    EXPECT_EQ(Row(w->CalcGrid(), 52), (Cells{"Total:", "$91.58", "$99,908.42", "$100,000.00"}));
 
     // At 0 % the capital is spread evenly; one year at 10 % is C / 1.1.
     struct Case {
@@ -157,38 +157,38 @@ TEST_F(CapitalTest, TermsRatesAndTheirLimits) {
          25},
     };
     for (const Case& c : cases) {
-        Type(w->InRate, QString::fromLatin1(c.rate));
-        Type(w->InTerm, QString::fromLatin1(c.term));
-        Press(w->CCalc);
-        EXPECT_EQ(Row(w->CGrid, 1), c.first) << c.rate;
-        EXPECT_EQ(Row(w->CGrid, c.totalsRow), c.totals) << c.rate;
-        EXPECT_EQ(w->CGrid->Rows(), c.gridRows) << c.rate;
+        Type(w->Field("InRate"), QString::fromLatin1(c.rate));
+        Type(w->Field("InTerm"), QString::fromLatin1(c.term));
+        Press(w->CalculateButton());
+        EXPECT_EQ(Row(w->CalcGrid(), 1), c.first) << c.rate;
+        EXPECT_EQ(Row(w->CalcGrid(), c.totalsRow), c.totals) << c.rate;
+        EXPECT_EQ(w->CalcGrid()->Rows(), c.gridRows) << c.rate;
     }
 
     // A term of 0 has no yearly investment; a term held above 100 meets the calculation's own limit.
-    Type(w->InTerm, QStringLiteral("0"));
+    Type(w->Field("InTerm"), QStringLiteral("0"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
-    Press(w->CCalc);
+    Press(w->CalculateButton());
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(Cell(w->CGrid, 1, 1), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
     state.InputValues(3) = Currency::FromWhole(101);
     seams.ExpectMessage(QStringLiteral("Amount of Annual Investment Required"),
                         QStringLiteral("Wrong entry, 100 Years limit."));
-    Press(w->CCalc);
+    Press(w->CalculateButton());
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(Cell(w->CGrid, 1, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "");
 }
 
 TEST_F(CapitalTest, QuickHelpShowsTheExampleAndClosesToAnEmptyTable) {
     QPointer<CapitalReqdCalc> w = Open();
-    Press(w->CCalc);
+    Press(w->CalculateButton());
     AccessKey(Qt::Key_H);
-    EXPECT_EQ(w->CHelp->text().toStdString(), "Close &Help");
-    EXPECT_TRUE(w->CTextBox->isVisible());
-    EXPECT_FALSE(w->CGrid->isVisible());
-    EXPECT_FALSE(w->CPrinter->isEnabled());
-    EXPECT_FALSE(w->CGraphs->isEnabled());
-    const QStringList lines = w->CTextBox->Text().split(QLatin1Char('\n'));
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Close &Help");
+    EXPECT_TRUE(w->HelpBox()->isVisible());
+    EXPECT_FALSE(w->CalcGrid()->isVisible());
+    EXPECT_FALSE(w->PrinterButton()->isEnabled());
+    EXPECT_FALSE(w->GraphsButton()->isEnabled());
+    const QStringList lines = w->HelpBox()->Text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 28);
     EXPECT_EQ(lines[2].toStdString(), "100,000.00");
     EXPECT_EQ(lines[7].toStdString(), "           20%");
@@ -199,13 +199,13 @@ TEST_F(CapitalTest, QuickHelpShowsTheExampleAndClosesToAnEmptyTable) {
     EXPECT_EQ(lines[27].toStdString(), std::string(50, ' ') + "End");
 
     // Typing while the help is up keeps it; the button closes it.
-    Type(w->InTerm, QStringLiteral("3"));
-    EXPECT_TRUE(w->CTextBox->isVisible());
+    Type(w->Field("InTerm"), QStringLiteral("3"));
+    EXPECT_TRUE(w->HelpBox()->isVisible());
     AccessKey(Qt::Key_H);
-    EXPECT_EQ(w->CHelp->text().toStdString(), "Quick &Help");
-    EXPECT_TRUE(w->CGrid->isVisible());
-    EXPECT_TRUE(w->CPrinter->isEnabled());
-    EXPECT_EQ(Cell(w->CGrid, 1, 1), "");
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Quick &Help");
+    EXPECT_TRUE(w->CalcGrid()->isVisible());
+    EXPECT_TRUE(w->PrinterButton()->isEnabled());
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
     EXPECT_EQ(state.RowCount, 0);
 }
 
@@ -241,14 +241,14 @@ TEST_F(CapitalTest, PrintoutAndGraphNeedResults) {
     Press(graphs->GExit);
     EXPECT_EQ(frame->Current(), w.data());
     EXPECT_EQ(frame->windowTitle().toStdString(), "Amount of Annual Investment Required");
-    EXPECT_EQ(Cell(w->CGrid, 27, 3), "$100,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 3), "$100,000.00");
     EXPECT_EQ(state.RowCount, 25);
 }
 
 TEST_F(CapitalTest, ExitReleasesTheTablesAndOpensAfresh) {
     QPointer<CapitalReqdCalc> w = Open();
-    Type(w->InTerm, QStringLiteral("10"));
-    Press(w->CCalc);
+    Type(w->Field("InTerm"), QStringLiteral("10"));
+    Press(w->CalculateButton());
     AccessKey(Qt::Key_X);
     EXPECT_FALSE(w);
     EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
@@ -259,8 +259,8 @@ TEST_F(CapitalTest, ExitReleasesTheTablesAndOpensAfresh) {
 
     QPointer<CapitalReqdCalc> again = Open();
     ASSERT_TRUE(again);
-    EXPECT_EQ(Text(again->InTerm), "               25");
-    EXPECT_EQ(Cell(again->CGrid, 1, 1), "");
+    EXPECT_EQ(Text(again->Field("InTerm")), "               25");
+    EXPECT_EQ(Cell(again->CalcGrid(), 1, 1), "");
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
     // One line typed as the user does: cost, Enter, value, Enter, term, Enter, name (typed over the one
     // shown, or Delete for none), then Alt+C.
     void AddLine(FindCompoundCalc* w, const char* cost, const char* value, const char* term, const char* name) {
-        Type(w->InCost, QString::fromLatin1(cost));
+        Type(w->Field("InCost"), QString::fromLatin1(cost));
         Key(Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(value));
         Key(Qt::Key_Return);
@@ -69,22 +69,23 @@ TEST_F(CompoundTest, MenuOpensTheWindowWithItsLoadValues) {
     QPointer<FindCompoundCalc> w = Open();
     ASSERT_TRUE(w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Find Annual Compound Rate");
-    EXPECT_EQ(Text(w->InCost), "      $10,000.00");
-    EXPECT_EQ(Text(w->InValNow), "      $20,000.00");
-    EXPECT_EQ(Text(w->InTerm), "               5");
+    EXPECT_EQ(Text(w->Field("InCost")), "      $10,000.00");
+    EXPECT_EQ(Text(w->Field("InValNow")), "      $20,000.00");
+    EXPECT_EQ(Text(w->Field("InTerm")), "               5");
     EXPECT_EQ(w->NamInv->text().toStdString(), "XYZ mutual fund.");
-    EXPECT_EQ(w->Label1->text().toStdString(), " Purchase Cost of       your Investment.");
-    EXPECT_EQ(w->Label2->text().toStdString(), " Present or Future       Value.    ");
-    EXPECT_EQ(w->Label3->text().toStdString(), " Term in Years.");
-    EXPECT_EQ(w->Label4->text().toStdString(), " Optional: Name of      your Investment.");
-    EXPECT_EQ(w->FGrid->Cols(), 6);
-    EXPECT_EQ(w->FGrid->Rows(), 24);
-    EXPECT_EQ(Row(w->FGrid, 0), (Cells{"     Name of      Investment", "Term in Years", "   Cost of     Investment",
-                                       "  Current or    Future Value", "Annual Compound", "Total Gain/Loss"}));
-    EXPECT_EQ(Row(w->FGrid, 1), Cells(6));
-    EXPECT_EQ(w->FPrinter->text().toStdString(), "To &Printer ");
-    EXPECT_EQ(w->FCalc->text().toStdString(), "&Calculate");
-    EXPECT_TRUE(w->InCost->Editor()->hasFocus());
+    EXPECT_EQ(Child<QLabel>(w, "Label1")->text().toStdString(), " Purchase Cost of       your Investment.");
+    EXPECT_EQ(Child<QLabel>(w, "Label2")->text().toStdString(), " Present or Future       Value.    ");
+    EXPECT_EQ(Child<QLabel>(w, "Label3")->text().toStdString(), " Term in Years.");
+    EXPECT_EQ(Child<QLabel>(w, "Label4")->text().toStdString(), " Optional: Name of      your Investment.");
+    EXPECT_EQ(w->CalcGrid()->Cols(), 6);
+    EXPECT_EQ(w->CalcGrid()->Rows(), 24);
+    EXPECT_EQ(Row(w->CalcGrid(), 0),
+              (Cells{"     Name of      Investment", "Term in Years", "   Cost of     Investment",
+                     "  Current or    Future Value", "Annual Compound", "Total Gain/Loss"}));
+    EXPECT_EQ(Row(w->CalcGrid(), 1), Cells(6));
+    EXPECT_EQ(w->PrinterButton()->text().toStdString(), "To &Printer ");
+    EXPECT_EQ(w->CalculateButton()->text().toStdString(), "&Calculate");
+    EXPECT_TRUE(w->Field("InCost")->Editor()->hasFocus());
 }
 
 TEST_F(CompoundTest, EveryControlAtItsPlace) {
@@ -111,7 +112,8 @@ TEST_F(CompoundTest, EveryControlAtItsPlace) {
 TEST_F(CompoundTest, EachCalculateAddsALine) {
     QPointer<FindCompoundCalc> w = Open();
     AccessKey(Qt::Key_C);
-    EXPECT_EQ(Row(w->FGrid, 1), (Cells{"XYZ mutual fund.", "5", "$10,000.00", "$20,000.00", "14.870%", "100.00%"}));
+    EXPECT_EQ(Row(w->CalcGrid(), 1),
+              (Cells{"XYZ mutual fund.", "5", "$10,000.00", "$20,000.00", "14.870%", "100.00%"}));
     EXPECT_EQ(state.SummaryTable(5, 1), Currency::FromUnits(148698));
     EXPECT_EQ(state.SummaryNames(0, 1), "XYZ mutual fund.");
     EXPECT_EQ(state.ReportPages(1), "\r\n XYZ mutual fund.\r\n" +
@@ -150,11 +152,11 @@ TEST_F(CompoundTest, EachCalculateAddsALine) {
     for (const Case& c : cases) {
         AddLine(w, c.cost, c.value, c.term, c.name);
         ++row;
-        EXPECT_EQ(Row(w->FGrid, row), c.cells) << c.cost;
+        EXPECT_EQ(Row(w->CalcGrid(), row), c.cells) << c.cost;
         EXPECT_EQ(state.SummaryTable(5, row), c.rate) << c.cost;
         EXPECT_EQ(state.RowCount, row);
     }
-    EXPECT_EQ(Row(w->FGrid, 1)[0], "XYZ mutual fund.");
+    EXPECT_EQ(Row(w->CalcGrid(), 1)[0], "XYZ mutual fund.");
     // The line without a name has no name line in the report.
     EXPECT_TRUE(state.ReportPages(1).ends_with(" \r\n\r\n" +
                                                Figures("3", "$7,000.00", "$7,000.00", ".0000%", ".0000%") + "\r\n " +
@@ -166,25 +168,25 @@ TEST_F(CompoundTest, TheListGrowsToTwentyTwoLinesAndOutlivesEdits) {
     QPointer<FindCompoundCalc> w = Open();
     for (int k = 1; k <= 22; ++k) {
         TypeName(w->NamInv, QStringLiteral("Fund %1").arg(k));
-        Press(w->FCalc);
+        Press(w->CalculateButton());
     }
     EXPECT_EQ(state.RowCount, 22);
-    EXPECT_EQ(Row(w->FGrid, 22)[0], "Fund 22");
+    EXPECT_EQ(Row(w->CalcGrid(), 22)[0], "Fund 22");
     EXPECT_EQ(state.ReportPages(1).find("Fund 13"), std::string::npos);
     EXPECT_NE(state.ReportPages(2).find(" Fund 13\r\n"), std::string::npos);
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Limit of 22 entries"));
     AccessKey(Qt::Key_C);
     EXPECT_EQ(state.RowCount, 22);
-    EXPECT_EQ(Row(w->FGrid, 23), Cells(6));
+    EXPECT_EQ(Row(w->CalcGrid(), 23), Cells(6));
 
     // An edit, the help opened and closed: the lines stay and still count for the graph.
-    Type(w->InCost, QStringLiteral("5"));
+    Type(w->Field("InCost"), QStringLiteral("5"));
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Text(w->InCost), "           $5.00");
+    EXPECT_EQ(Text(w->Field("InCost")), "           $5.00");
     AccessKey(Qt::Key_H);
     AccessKey(Qt::Key_H);
-    EXPECT_EQ(Row(w->FGrid, 1)[0], "Fund 1");
-    EXPECT_EQ(Row(w->FGrid, 22)[4], "14.870%");
+    EXPECT_EQ(Row(w->CalcGrid(), 1)[0], "Fund 1");
+    EXPECT_EQ(Row(w->CalcGrid(), 22)[4], "14.870%");
     EXPECT_EQ(state.RowCount, 22);
     AccessKey(Qt::Key_S);
     QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
@@ -193,33 +195,33 @@ TEST_F(CompoundTest, TheListGrowsToTwentyTwoLinesAndOutlivesEdits) {
     EXPECT_EQ(state.GraphTitle, "Annual compound growth comparisons");
     Press(graphs->GExit);
     EXPECT_EQ(frame->Current(), w.data());
-    EXPECT_EQ(Row(w->FGrid, 22)[0], "Fund 22");
+    EXPECT_EQ(Row(w->CalcGrid(), 22)[0], "Fund 22");
 }
 
 TEST_F(CompoundTest, CalculateTestsSixtyYearsThenZerosThenTheLimit) {
     QPointer<FindCompoundCalc> w = Open();
     // Typed terms stop at 50; a term held above 60 meets the calculation's own limit first.
-    Type(w->InTerm, QStringLiteral("70"));
+    Type(w->Field("InTerm"), QStringLiteral("70"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 50 year limit."));
     Key(Qt::Key_Return);
-    EXPECT_EQ(Text(w->InTerm), "                 50");
+    EXPECT_EQ(Text(w->Field("InTerm")), "                 50");
     EXPECT_TRUE(w->NamInv->hasFocus());
     state.InputValues(3) = Currency::FromWhole(61);
     state.InputValues(1) = Currency();
     seams.ExpectMessage(QStringLiteral("Find Annual Compound Rate"), QStringLiteral("Wrong entry, 60 Years limit."));
-    Press(w->FCalc);
-    Type(w->InTerm, QStringLiteral("8"));
+    Press(w->CalculateButton());
+    Type(w->Field("InTerm"), QStringLiteral("8"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("All three boxes must contain figures"));
-    Press(w->FCalc);
+    Press(w->CalculateButton());
     EXPECT_EQ(state.RowCount, 0);
 
     // A negative value has no compound rate: a wrong entry, and the list stays as it was.
     state.InputValues(1) = Currency::FromWhole(1000);
     state.InputValues(2) = Currency::FromWhole(-500);
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
-    Press(w->FCalc);
+    Press(w->CalculateButton());
     EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(Row(w->FGrid, 1), Cells(6));
+    EXPECT_EQ(Row(w->CalcGrid(), 1), Cells(6));
     EXPECT_EQ(state.ReportPages(1), "");
 }
 
@@ -246,20 +248,20 @@ TEST_F(CompoundTest, TheNameKeepsToItsRulesOnEveryPath) {
     TypeName(w->NamInv, QStringLiteral("Balanced growth and income fund"));
     EXPECT_EQ(w->NamInv->text().toStdString(), "Balanced growth and incom");
     Key(Qt::Key_Return);
-    EXPECT_TRUE(w->FCalc->hasFocus());
+    EXPECT_TRUE(w->CalculateButton()->hasFocus());
     Key(Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Row(w->FGrid, 1)[0], "Balanced growth and incom");
+    EXPECT_EQ(Row(w->CalcGrid(), 1)[0], "Balanced growth and incom");
     EXPECT_EQ(state.SummaryNames(0, 1), "Balanced growth and incom");
 }
 
 TEST_F(CompoundTest, QuickHelpShowsTheExamples) {
     QPointer<FindCompoundCalc> w = Open();
     AccessKey(Qt::Key_H);
-    EXPECT_EQ(w->FHelp->text().toStdString(), "Close &Help");
-    EXPECT_TRUE(w->FTextBox->isVisible());
-    EXPECT_FALSE(w->FPrinter->isEnabled());
-    const QStringList lines = w->FTextBox->Text().split(QLatin1Char('\n'));
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Close &Help");
+    EXPECT_TRUE(w->HelpBox()->isVisible());
+    EXPECT_FALSE(w->PrinterButton()->isEnabled());
+    const QStringList lines = w->HelpBox()->Text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 30);
     EXPECT_EQ(lines[1].toStdString(), " To compare different investments on an annual compound yield basis.");
     EXPECT_EQ(lines[6].toStdString(), " Example 1. Amount invested in Mutual Fund = $1,000.00, 5 years later with");
@@ -267,8 +269,8 @@ TEST_F(CompoundTest, QuickHelpShowsTheExamples) {
     EXPECT_EQ(lines[14].toStdString(), " bought for $500.00. Annual compound growth rate = 12.2462%.");
     EXPECT_EQ(lines[29].toStdString(), std::string(50, ' ') + "End");
     AccessKey(Qt::Key_H);
-    EXPECT_TRUE(w->FGrid->isVisible());
-    EXPECT_EQ(w->FHelp->text().toStdString(), "Quick &Help");
+    EXPECT_TRUE(w->CalcGrid()->isVisible());
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Quick &Help");
 }
 
 TEST_F(CompoundTest, PrintoutPutsLineThirteenOnASecondPage) {
@@ -279,7 +281,7 @@ TEST_F(CompoundTest, PrintoutPutsLineThirteenOnASecondPage) {
     AccessKey(Qt::Key_S);
     for (int k = 1; k <= 13; ++k) {
         TypeName(w->NamInv, QStringLiteral("Fund %1").arg(k));
-        Press(w->FCalc);
+        Press(w->CalculateButton());
     }
     seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [](QDialog& dialog) {
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("InFName")), QStringLiteral("Our funds"));
@@ -311,10 +313,10 @@ TEST_F(CompoundTest, ExitReleasesTheListAndOpensAfresh) {
     EXPECT_FALSE(state.ReportPages.IsAllocated());
     QPointer<FindCompoundCalc> again = Open();
     ASSERT_TRUE(again);
-    EXPECT_EQ(Row(again->FGrid, 1), Cells(6));
+    EXPECT_EQ(Row(again->CalcGrid(), 1), Cells(6));
     AccessKey(Qt::Key_C);
     EXPECT_EQ(state.RowCount, 1);
-    EXPECT_EQ(Row(again->FGrid, 1)[0], "XYZ mutual fund.");
+    EXPECT_EQ(Row(again->CalcGrid(), 1)[0], "XYZ mutual fund.");
 }
 
 } // namespace

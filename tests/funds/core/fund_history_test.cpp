@@ -146,14 +146,14 @@ TEST(FundHistory, UndoingToTheSavedFileClearsFileChanged) {
     ASSERT_TRUE(ChangedFileQuestion(state));
 
     ASSERT_TRUE(history.Undo(state));
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
     EXPECT_FALSE(ChangedFileQuestion(state)) << "leaving asks nothing: memory is the file saved";
     ASSERT_TRUE(history.Undo(state));
-    EXPECT_EQ(state.FileChanged, 1) << "the file saved holds the record undone";
+    EXPECT_EQ(state.FileChanged, Flag::On) << "the file saved holds the record undone";
     ASSERT_TRUE(history.Redo(state));
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
     ASSERT_TRUE(history.Redo(state));
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
 }
 
 TEST(FundHistory, PricesStayWithTheirFund) {
@@ -202,7 +202,7 @@ TEST(FundHistory, KeepsTheLast100Steps) {
     }
     EXPECT_EQ(undone, 100);
     EXPECT_EQ(state.RecordCount, 20);
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
     EXPECT_EQ(RecordLines(state).back(), "Fund B 2000-01-01 20 200");
 }
 

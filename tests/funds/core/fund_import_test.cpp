@@ -86,7 +86,7 @@ TEST(FundImport, UsBrokerFileGivesTheRecordsTypedIn) {
     ASSERT_TRUE(check.CanApply());
     ApplyImport(state, check);
     ExpectSameFile(state, typed);
-    EXPECT_EQ(state.FileChanged, 1);
+    EXPECT_EQ(state.FileChanged, Flag::On);
     EXPECT_EQ(ShowFundInfo(state), " Funds = 2    Records = 10 ");
 }
 
@@ -144,7 +144,7 @@ TEST(FundImport, OneBadLineChangesNothingAndIsNamed) {
                              "2024-01-04,Growth Fund A,Transfer,3,10,\n"
                              "2024-01-05,New Fund,Buy,4,10,\n";
     AppState state = SmallPortfolio();
-    state.FileChanged = 0; // as after a save
+    state.FileChanged = Flag::Off; // as after a save
     const FundFile before = FundFileOf(state);
     const ImportCheck check = Check(state, file);
     EXPECT_EQ(check.errors, (std::vector<ImportIssue>{{5, "unknown type \"Transfer\""}}));
@@ -158,7 +158,7 @@ TEST(FundImport, OneBadLineChangesNothingAndIsNamed) {
     EXPECT_TRUE(check.preview[3].newFund);
     EXPECT_THROW(ApplyImport(state, check), std::logic_error);
     EXPECT_EQ(FundFileOf(state), before);
-    EXPECT_EQ(state.FileChanged, 0);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
 }
 
 TEST(FundImport, ReasonsALineIsRefused) {

@@ -574,12 +574,6 @@ TEST(MortgageOptions, LoadValuesOfTheTwoVariants) {
     EXPECT_EQ(PrincipalLoadText(VariantOf(LoanKindCode::Mortgage), "$"), "   $100,000.00");
     EXPECT_EQ(VariantOf(LoanKindCode::Loan).caption, "Personal Loan Tables");
     EXPECT_EQ(TermFieldText(1, Currency::FromWhole(30)), "              30");
-
-    LeaveMortgageState(state);
-    EXPECT_FALSE(state.WorkTable.IsAllocated());
-    EXPECT_FALSE(state.ExtraPayments.IsAllocated());
-    EXPECT_EQ(state.Mode, NeutralMode);
-    EXPECT_EQ(state.CurrentIndex, 0);
 }
 
 } // namespace

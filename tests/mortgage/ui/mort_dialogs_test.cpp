@@ -52,7 +52,7 @@ TEST_F(MortDialogsTest, AdditionalPaymentsOfferTheYearsOfTheTerm) {
     };
     for (const Case& c : {Case{"25", 26, 25}, Case{"10", 20, 10}}) {
         SCOPED_TRACE(c.term);
-        Type(w->InTerm, QString::fromLatin1(c.term));
+        Type(w->Field("InTerm"), QString::fromLatin1(c.term));
         PrePay(w, [&](MortPrePay& d) {
             EXPECT_EQ(d.windowTitle().toStdString(), "Additional Payments");
             EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
@@ -188,39 +188,39 @@ TEST_F(MortDialogsTest, AmountsOfYearsPastAShorterTermAreErasedOrListed) {
         SCOPED_TRACE(erase ? "erase all" : "ok");
         const QPointer<MortgageCalc> m = Open();
         ASSERT_NE(m, nullptr);
-        Press(m->Option1);
+        Press(Child<QRadioButton>(m, "Option1"));
         PrePay(m, [](MortPrePay& d) {
             Enter(d.InYear, "20");
             Enter(d.InPayment, "5000");
             QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
         });
-        Press(m->MCalc);
+        Press(m->CalculateButton());
         const int withPayment = state.CurrentIndex;
         const std::string savings = Text(m->TotSavd);
         ASSERT_LT(withPayment, 300);
-        ASSERT_EQ(Cell(m->MGrid, withPayment + 6, 0), "Year   20");
+        ASSERT_EQ(Cell(m->CalcGrid(), withPayment + 6, 0), "Year   20");
 
-        Type(m->InTerm, QStringLiteral("10"));
+        Type(m->Field("InTerm"), QStringLiteral("10"));
         Key(Qt::Key_Return);
         PrePay(m, [&](MortPrePay& d) {
             EXPECT_EQ(Cell(d.PGrid, 10, 0), "10");
             EXPECT_EQ(Cell(d.PGrid, 11, 0), "");
             QTest::mouseClick(erase ? d.DoNotUse : d.UsePrePay, Qt::LeftButton);
         });
-        Type(m->InTerm, QStringLiteral("25"));
-        Press(m->MCalc);
+        Type(m->Field("InTerm"), QStringLiteral("25"));
+        Press(m->CalculateButton());
         if (erase) {
             EXPECT_EQ(state.CurrentIndex, 300);
             EXPECT_EQ(Text(m->TotSavd), "        $.00");
-            EXPECT_EQ(m->MGrid->Rows(), 304);
+            EXPECT_EQ(m->CalcGrid()->Rows(), 304);
         } else {
             EXPECT_EQ(state.CurrentIndex, withPayment);
             EXPECT_EQ(Text(m->TotSavd), savings);
-            EXPECT_EQ(Cell(m->MGrid, withPayment + 4, 0), "Additional ");
-            EXPECT_EQ(Cell(m->MGrid, withPayment + 6, 0), "Year   20");
-            EXPECT_EQ(Cell(m->MGrid, withPayment + 6, 2), "5,000.00");
+            EXPECT_EQ(Cell(m->CalcGrid(), withPayment + 4, 0), "Additional ");
+            EXPECT_EQ(Cell(m->CalcGrid(), withPayment + 6, 0), "Year   20");
+            EXPECT_EQ(Cell(m->CalcGrid(), withPayment + 6, 2), "5,000.00");
         }
-        Press(m->MExit);
+        Press(m->ExitButton());
     }
 }
 
@@ -232,18 +232,18 @@ TEST_F(MortDialogsTest, AnAmountPastTheTermIsNeitherAppliedNorListed) {
         Enter(d.InPayment, "5000");
         QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
     });
-    Type(w->InTerm, QStringLiteral("10"));
+    Type(w->Field("InTerm"), QStringLiteral("10"));
     Key(Qt::Key_Return);
     PrePay(w, [](MortPrePay& d) { QTest::mouseClick(d.UsePrePay, Qt::LeftButton); });
     ASSERT_EQ(state.ExtraPaymentCount, 1);
-    Press(w->MCalc);
+    Press(w->CalculateButton());
     ASSERT_EQ(state.CurrentIndex, 10);
-    EXPECT_EQ(w->MGrid->Rows(), 23);
-    EXPECT_EQ(Cell(w->MGrid, 14, 0), "");
+    EXPECT_EQ(w->CalcGrid()->Rows(), 23);
+    EXPECT_EQ(Cell(w->CalcGrid(), 14, 0), "");
     OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
     });
-    Press(w->MPrinter);
+    Press(w->PrinterButton());
     ASSERT_EQ(seams.printed.size(), 1U);
     const std::string text = seams.printed[0].ToText();
     EXPECT_EQ(text.find("Additional"), std::string::npos);
@@ -251,7 +251,7 @@ TEST_F(MortDialogsTest, AnAmountPastTheTermIsNeitherAppliedNorListed) {
 }
 
 TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
-    Press(w->MCalc);
+    Press(w->CalculateButton());
     OnDialog("MortIRFTable", [](QDialog& dialog) {
         auto& d = static_cast<MortIRFTable&>(dialog);
         EXPECT_EQ(d.windowTitle().toStdString(), "Accelerated payments");
@@ -270,8 +270,8 @@ TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
     EXPECT_EQ(Text(w->InMonthPI), "");
     EXPECT_EQ(state.RowCount, 0);
 
-    Pick(w->FreqPmt, QStringLiteral("      2 Weeks"));
-    Press(w->MCalc);
+    Pick(w->Choice("FreqPmt"), QStringLiteral("      2 Weeks"));
+    Press(w->CalculateButton());
     EXPECT_EQ(Text(w->InDays), "364");
     EXPECT_EQ(Text(w->NumPmtsYear), "          26");
 
@@ -285,7 +285,7 @@ TEST_F(MortDialogsTest, DaysInYearSetThePeriodsOfTwoWeekAndWeeklyPayments) {
     Press(w->MShowIRF);
     EXPECT_EQ(state.DaysInYear, 365.25);
     EXPECT_EQ(state.BiweeklyPerYear, 26.08928571);
-    Press(w->MCalc);
+    Press(w->CalculateButton());
     EXPECT_EQ(Text(w->InDays), "365.25");
 }
 
@@ -304,7 +304,7 @@ TEST_F(MortDialogsTest, TheFirstPaymentDateIsReadInTheShortDateForm) {
     OnDialog("MortDateInput", [&](QDialog& dialog) {
         auto& d = static_cast<MortDateInput&>(dialog);
         EXPECT_EQ(d.windowTitle().toStdString(), "Date Input");
-        EXPECT_EQ(d.Label1->text().toStdString(), " Type in the date of   the first payment");
+        EXPECT_EQ(Text(Child<QLabel>(&d, "Label1")), " Type in the date of   the first payment");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             if (c.refused) {

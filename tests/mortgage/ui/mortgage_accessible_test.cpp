@@ -31,17 +31,19 @@ TEST_F(MortgageTest, ScreenReadersHearTheLabelOfEachControl) {
             QWidget* control;
             const char* name;
         } expected[] = {
-            {w->InPrincipal->Editor(), loan ? "Principal amount of the loan." : "Principal amount of mortgage."},
-            {w->InRate->Editor(), loan ? "Annual interest rate %." : "Annual interest rate %"},
-            {w->InTerm->Editor(), loan ? "Payback period of the loan in months." : "Amortization period in years."},
-            {w->Comperiod, "Interest compound periods per year."},
-            {w->FreqPmt, "Frequency and type of each payment."},
-            {w->MGrid, loan ? "Personal Loan Tables" : "Mortgage Tables"},
+            {w->Field("InPrincipal")->Editor(),
+             loan ? "Principal amount of the loan." : "Principal amount of mortgage."},
+            {w->Field("InRate")->Editor(), loan ? "Annual interest rate %." : "Annual interest rate %"},
+            {w->Field("InTerm")->Editor(),
+             loan ? "Payback period of the loan in months." : "Amortization period in years."},
+            {w->Choice("Comperiod"), "Interest compound periods per year."},
+            {w->Choice("FreqPmt"), "Frequency and type of each payment."},
+            {w->CalcGrid(), loan ? "Personal Loan Tables" : "Mortgage Tables"},
         };
         for (const auto& e : expected) {
             EXPECT_EQ(SpokenName(e.control).toStdString(), e.name) << e.control->objectName().toStdString();
         }
-        Press(w->MExit);
+        Press(w->ExitButton());
     }
 }
 

@@ -1,7 +1,9 @@
 #include "mortgage/ui/mortgage_calc.h"
 
 #include "app/ui/quick_help_box.h"
+#include "app/ui/ui_style.h"
 #include "graph/ui/graphs_all.h"
+#include "mortgage/core/mortgage_help.h"
 #include "mortgage/ui/mort_date_input.h"
 #include "mortgage/ui/mort_irf_table.h"
 #include "mortgage/ui/mort_pre_pay.h"
@@ -62,80 +64,81 @@ TEST_F(MortgageTest, EachVariantLoadsItsCaptionTextsAndLists) {
         const QPointer<MortgageCalc> w = Open(v.loanKind);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(frame->windowTitle().toStdString(), v.caption);
-        EXPECT_EQ(Text(w->InPrincipal), v.principal);
-        EXPECT_EQ(Text(w->InRate), v.rate);
-        EXPECT_EQ(Text(w->InTerm), v.term);
-        EXPECT_EQ(Text(w->Label1), v.label1);
-        EXPECT_EQ(Text(w->Label2), v.label2);
-        EXPECT_EQ(Text(w->Label3), v.label3);
-        EXPECT_EQ(Text(w->Label8), v.label8);
-        EXPECT_EQ(Text(w->Label11), v.label11);
-        EXPECT_EQ(Text(w->Label15), " Days      in year.");
-        EXPECT_EQ(Joined(Items(w->InRate->List())), "6 |7 |8 |9 |10 ");
-        EXPECT_EQ(Joined(Items(w->InTerm->List())), v.termItems);
-        EXPECT_EQ(Joined(Items(w->Comperiod)), "      Monthly|    Bimonthly|    Quarterly|   Semiannual|       Annual");
-        EXPECT_EQ(Joined(Items(w->FreqPmt)),
+        EXPECT_EQ(Text(w->Field("InPrincipal")), v.principal);
+        EXPECT_EQ(Text(w->Field("InRate")), v.rate);
+        EXPECT_EQ(Text(w->Field("InTerm")), v.term);
+        EXPECT_EQ(Text(Child<QLabel>(w, "Label1")), v.label1);
+        EXPECT_EQ(Text(Child<QLabel>(w, "Label2")), v.label2);
+        EXPECT_EQ(Text(Child<QLabel>(w, "Label3")), v.label3);
+        EXPECT_EQ(Text(Child<QLabel>(w, "Label8")), v.label8);
+        EXPECT_EQ(Text(Child<QLabel>(w, "Label11")), v.label11);
+        EXPECT_EQ(Text(Child<QLabel>(w, "Label15")), " Days      in year.");
+        EXPECT_EQ(Joined(Items(w->Field("InRate")->List())), "6 |7 |8 |9 |10 ");
+        EXPECT_EQ(Joined(Items(w->Field("InTerm")->List())), v.termItems);
+        EXPECT_EQ(Joined(Items(w->Choice("Comperiod"))),
+                  "      Monthly|    Bimonthly|    Quarterly|   Semiannual|       Annual");
+        EXPECT_EQ(Joined(Items(w->Choice("FreqPmt"))),
                   "      Monthly|  Semimonthly|      2 Weeks|      1 Week| Biweekly(Acc)|   Weekly(Acc)");
-        EXPECT_EQ(w->Comperiod->currentText().toStdString(), "      Monthly");
-        EXPECT_EQ(w->FreqPmt->currentText().toStdString(), "      Monthly");
-        EXPECT_TRUE(w->Option2->isChecked());
-        EXPECT_EQ(w->Option1->text().toStdString(), "All ");
+        EXPECT_EQ(w->Choice("Comperiod")->currentText().toStdString(), "      Monthly");
+        EXPECT_EQ(w->Choice("FreqPmt")->currentText().toStdString(), "      Monthly");
+        EXPECT_TRUE(Child<QRadioButton>(w, "Option2")->isChecked());
+        EXPECT_EQ(Child<QRadioButton>(w, "Option1")->text().toStdString(), "All ");
         EXPECT_EQ(w->MDateNumber->text().toStdString(), "&View payment date");
-        EXPECT_EQ(w->MHelp->text().toStdString(), "Quick &Help");
-        EXPECT_EQ(w->MGrid->Rows(), 26);
-        EXPECT_EQ(Cell(w->MGrid, 0, 0), v.column0);
-        EXPECT_EQ(Cell(w->MGrid, 0, 5), "Cumulative Principal");
+        EXPECT_EQ(w->HelpButton()->text().toStdString(), "Quick &Help");
+        EXPECT_EQ(w->CalcGrid()->Rows(), 26);
+        EXPECT_EQ(Cell(w->CalcGrid(), 0, 0), v.column0);
+        EXPECT_EQ(Cell(w->CalcGrid(), 0, 5), "Cumulative Principal");
         EXPECT_EQ(Text(w->InMonthPI), "");
         EXPECT_EQ(state.Mode, MortgageDisplay::Annual);
         EXPECT_EQ(state.DaysInYear, 365.0);
-        Press(w->MExit);
+        Press(w->ExitButton());
     }
 }
 
 TEST_F(MortgageTest, TypedPrincipalIsCalculatedWhenAltCPressesCalculate) {
     const QPointer<MortgageCalc> w = Open();
-    Type(w->InPrincipal, QStringLiteral("20000"));
+    Type(w->Field("InPrincipal"), QStringLiteral("20000"));
     AccessKey('C');
-    EXPECT_EQ(Text(w->InPrincipal), "      $20,000.00");
+    EXPECT_EQ(Text(w->Field("InPrincipal")), "      $20,000.00");
     EXPECT_EQ(state.InputValues(1), Currency::FromWhole(20000));
     EXPECT_EQ(Text(w->InMonthPI), "     $183.51");
 }
 
 TEST_F(MortgageTest, LoanTermIsTypedInMonthsAndHeldInYears) {
-    const QPointer<MortgageCalc> w = Open(LoanKindCode::Loan);
-    Type(w->InTerm, QStringLiteral("50"));
+    const QPointer<MortgageCalc> w = Open(2);
+    Type(w->Field("InTerm"), QStringLiteral("50"));
     Key(Qt::Key_Return);
-    EXPECT_TRUE(w->Comperiod->hasFocus());
+    EXPECT_TRUE(w->Choice("Comperiod")->hasFocus());
     EXPECT_EQ(state.InputValues(3), Currency::FromUnits(41667));
-    EXPECT_EQ(Text(w->InTerm), "              50");
+    EXPECT_EQ(Text(w->Field("InTerm")), "              50");
 
     // Above the limit: the message, the limit's text, 40 years held. Tab leaves the field as Enter does.
-    Type(w->InTerm, QStringLiteral("600"));
+    Type(w->Field("InTerm"), QStringLiteral("600"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 480 Month limit."));
     Key(Qt::Key_Tab);
     EXPECT_EQ(seams.beeps, 0);
-    EXPECT_EQ(Text(w->InTerm), "             480");
+    EXPECT_EQ(Text(w->Field("InTerm")), "             480");
     EXPECT_EQ(state.InputValues(3), Currency::FromWhole(40));
 }
 
 TEST_F(MortgageTest, DefaultLoanPaysFortyEightMonthlyPayments) {
-    const QPointer<MortgageCalc> w = Open(LoanKindCode::Loan);
-    Press(w->Option1);
-    Press(w->MCalc);
+    const QPointer<MortgageCalc> w = Open(2);
+    Press(Child<QRadioButton>(w, "Option1"));
+    Press(w->CalculateButton());
     EXPECT_EQ(Text(w->InMonthPI), "     $508.45");
     EXPECT_EQ(Text(w->EndMortYear), "       48.00");
-    EXPECT_EQ(Cell(w->MGrid, 0, 0), "  Payment   No.  Year");
-    EXPECT_EQ(Cell(w->MGrid, 48, 0), "  48       4");
-    EXPECT_EQ(Cell(w->MGrid, 48, 3), ".00");
-    EXPECT_EQ(Cell(w->MGrid, 49, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 0, 0), "  Payment   No.  Year");
+    EXPECT_EQ(Cell(w->CalcGrid(), 48, 0), "  48       4");
+    EXPECT_EQ(Cell(w->CalcGrid(), 48, 3), ".00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 49, 0), "");
     EXPECT_EQ(state.RowCount, 49);
 }
 
 TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
     const QPointer<MortgageCalc> w = Open();
-    Press(w->Option1);
+    Press(Child<QRadioButton>(w, "Option1"));
     EXPECT_EQ(state.Mode, MortgageDisplay::All);
-    Press(w->MCalc);
+    Press(w->CalculateButton());
 
     EXPECT_EQ(Text(w->InDays), "Normal");
     EXPECT_EQ(Text(w->PeriodicR), "0.0084375");
@@ -161,30 +164,30 @@ TEST_F(MortgageTest, DefaultMortgageInTheAllDisplay) {
     };
     for (const Row& r : rows) {
         for (int col = 0; col < 6; ++col) {
-            EXPECT_EQ(Cell(w->MGrid, r.row, col), r.cells[static_cast<std::size_t>(col)]) << r.row << ", " << col;
+            EXPECT_EQ(Cell(w->CalcGrid(), r.row, col), r.cells[static_cast<std::size_t>(col)]) << r.row << ", " << col;
         }
     }
-    EXPECT_EQ(w->MGrid->Rows(), 304);
+    EXPECT_EQ(w->CalcGrid()->Rows(), 304);
     EXPECT_EQ(state.RowCount, 301);
-    EXPECT_EQ(w->MGrid->Row(), 1);
-    EXPECT_EQ(w->MGrid->Col(), 0);
+    EXPECT_EQ(w->CalcGrid()->Row(), 1);
+    EXPECT_EQ(w->CalcGrid()->Col(), 0);
 }
 
 TEST_F(MortgageTest, DefaultMortgageInTheAnnualDisplay) {
     const QPointer<MortgageCalc> w = Open();
-    Press(w->MCalc);
-    EXPECT_EQ(Cell(w->MGrid, 0, 0), " Payment  Year");
-    EXPECT_EQ(Cell(w->MGrid, 1, 0), "   1");
-    EXPECT_EQ(Cell(w->MGrid, 1, 1), "10,082.74");
-    EXPECT_EQ(Cell(w->MGrid, 1, 2), "927.59");
-    EXPECT_EQ(Cell(w->MGrid, 1, 3), "99,072.41");
-    EXPECT_EQ(Cell(w->MGrid, 25, 0), "  25");
-    EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
-    EXPECT_EQ(Cell(w->MGrid, 25, 4), "175,258.20");
-    EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
-    EXPECT_EQ(Cell(w->MGrid, 26, 0), "");
-    EXPECT_EQ(Cell(w->MGrid, 27, 0), "Total:");
-    EXPECT_EQ(w->MGrid->Rows(), 29);
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 0, 0), " Payment  Year");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "   1");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "10,082.74");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 2), "927.59");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 3), "99,072.41");
+    EXPECT_EQ(Cell(w->CalcGrid(), 25, 0), "  25");
+    EXPECT_EQ(Cell(w->CalcGrid(), 25, 3), ".00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 25, 4), "175,258.20");
+    EXPECT_EQ(Cell(w->CalcGrid(), 25, 5), "100,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 26, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 0), "Total:");
+    EXPECT_EQ(w->CalcGrid()->Rows(), 29);
     EXPECT_EQ(state.RowCount, 25);
 }
 
@@ -202,14 +205,14 @@ TEST_F(MortgageTest, QuarterlyAndBimonthlyCompoundingPayTheAnnuityOfTheirMonthly
 
         const QPointer<MortgageCalc> w = Open();
         ASSERT_NE(w, nullptr);
-        Pick(w->Comperiod, QString::fromLatin1(item));
-        EXPECT_EQ(w->Comperiod->currentText().toStdString(), item);
-        Press(w->MCalc);
+        Pick(w->Choice("Comperiod"), QString::fromLatin1(item));
+        EXPECT_EQ(w->Choice("Comperiod")->currentText().toStdString(), item);
+        Press(w->CalculateButton());
         EXPECT_EQ(Text(w->InMonthPI), payment.rightJustified(12).toStdString());
         EXPECT_DOUBLE_EQ(w->PeriodicR->text().toDouble(), std::round(m * 1e8) / 1e8);
         EXPECT_EQ(Text(w->NumPmtsYear), "          12");
         EXPECT_EQ(Text(w->EndMortYear), "       25.00");
-        Press(w->MExit);
+        Press(w->ExitButton());
     }
 }
 
@@ -219,17 +222,17 @@ TEST_F(MortgageTest, FortyOneYearsIsRefusedByCalculate) {
     state.InputValues(3) = Currency::FromWhole(41);
     seams.ExpectMessage(QStringLiteral("Mortgage Tables"), QStringLiteral("Wrong entry, 40 Years limit."));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
-    Press(w->MCalc);
-    EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
     EXPECT_EQ(state.RowCount, 0);
 }
 
 TEST_F(MortgageTest, ZeroTermFailsWithWrongEntry) {
     const QPointer<MortgageCalc> w = Open();
-    Type(w->InTerm, QStringLiteral("0"));
+    Type(w->Field("InTerm"), QStringLiteral("0"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
-    Press(w->MCalc);
-    EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -241,9 +244,9 @@ TEST_F(MortgageTest, ZeroTermFailsWithWrongEntry) {
 // the table, which is still shown.
 TEST_F(MortgageTest, PaymentsThatDoNotPayOffTheLoanLeaveTheBalanceOwed) {
     const QPointer<MortgageCalc> w = Open();
-    Press(w->Option1);
-    Type(w->InTerm, QStringLiteral("40"));
-    Pick(w->FreqPmt, QStringLiteral("      2 Weeks"));
+    Press(Child<QRadioButton>(w, "Option1"));
+    Type(w->Field("InTerm"), QStringLiteral("40"));
+    Pick(w->Choice("FreqPmt"), QStringLiteral("      2 Weeks"));
     OnDialog("MortIRFTable", [](QDialog& dialog) {
         auto& d = static_cast<MortIRFTable&>(dialog);
         QTest::mouseClick(d.IRFactor[6], Qt::LeftButton);
@@ -254,24 +257,24 @@ TEST_F(MortgageTest, PaymentsThatDoNotPayOffTheLoanLeaveTheBalanceOwed) {
     seams.ExpectMessage(
         QStringLiteral("Advisory"),
         QStringLiteral("The payments do not pay off the loan: $47,124.82 is still owed after the last payment."),
-        MessageAnswer::Ok, [&w] { EXPECT_EQ(Cell(w->MGrid, 1040, 3), "47,124.82"); });
-    Press(w->MCalc);
+        MessageAnswer::Ok, [&w] { EXPECT_EQ(Cell(w->CalcGrid(), 1040, 3), "47,124.82"); });
+    Press(w->CalculateButton());
     EXPECT_EQ(Text(w->InMonthPI), "     $396.45");
     EXPECT_EQ(Text(w->EndMortYear), "       40.00");
     EXPECT_EQ(Text(w->AllPayments), " $412,306.45");
     EXPECT_EQ(Text(w->TotSavd), "        $.00");
-    EXPECT_EQ(Cell(w->MGrid, 1040, 0), "1040      40");
-    EXPECT_EQ(Cell(w->MGrid, 1040, 1), "185.97");
-    EXPECT_EQ(Cell(w->MGrid, 1040, 2), "210.48");
-    EXPECT_EQ(Cell(w->MGrid, 1042, 0), "Total:");
-    EXPECT_EQ(Cell(w->MGrid, 1042, 3), "$47,124.82");
-    EXPECT_EQ(Cell(w->MGrid, 1042, 4), "$359,431.26");
-    EXPECT_EQ(Cell(w->MGrid, 1042, 5), "$52,875.18");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1040, 0), "1040      40");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1040, 1), "185.97");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1040, 2), "210.48");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1042, 0), "Total:");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1042, 3), "$47,124.82");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1042, 4), "$359,431.26");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1042, 5), "$52,875.18");
     // The printout ends with the same balance.
     OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
     });
-    Press(w->MPrinter);
+    Press(w->PrinterButton());
     ASSERT_EQ(seams.printed.size(), 1U);
     const std::string report = seams.printed[0].ToText();
     EXPECT_NE(report.find("\n 1040 40       185.97      210.48     47,124.82    359,431.26      52,875.18\n"),
@@ -279,76 +282,76 @@ TEST_F(MortgageTest, PaymentsThatDoNotPayOffTheLoanLeaveTheBalanceOwed) {
     EXPECT_NE(report.find("\n Total:                              $47,124.82   $359,431.26     $52,875.18\n"),
               std::string::npos);
 
-    Type(w->InRate, QStringLiteral("15"));
+    Type(w->Field("InRate"), QStringLiteral("15"));
     seams.ExpectMessage(QStringLiteral("Advisory"),
                         QStringLiteral("The payment does not cover the interest: the balance grows."),
                         MessageAnswer::Ok, [&w] {
-                            EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+                            EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
                             EXPECT_EQ(Text(w->InMonthPI), "");
                         });
-    Press(w->MCalc);
+    Press(w->CalculateButton());
     EXPECT_EQ(seams.messages.size(), 2U);
     EXPECT_EQ(Text(w->InMonthPI), "     $578.41");
     EXPECT_EQ(Text(w->AllPayments), " $601,547.58");
-    EXPECT_EQ(Cell(w->MGrid, 1, 1), "581.40");
-    EXPECT_EQ(Cell(w->MGrid, 1, 2), "-2.99");
-    EXPECT_EQ(Cell(w->MGrid, 1040, 3), "313,066.85");
-    EXPECT_EQ(Cell(w->MGrid, 1042, 3), "$313,066.85");
-    EXPECT_EQ(Cell(w->MGrid, 1042, 5), "$-213,066.85");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "581.40");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 2), "-2.99");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1040, 3), "313,066.85");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1042, 3), "$313,066.85");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1042, 5), "$-213,066.85");
 }
 
 TEST_F(MortgageTest, ZeroRatePaysThePrincipalInEqualParts) {
     const QPointer<MortgageCalc> w = Open();
-    Type(w->InRate, QStringLiteral("0"));
-    Press(w->MCalc);
+    Type(w->Field("InRate"), QStringLiteral("0"));
+    Press(w->CalculateButton());
     EXPECT_EQ(Text(w->InMonthPI), "     $333.33");
-    EXPECT_EQ(Cell(w->MGrid, 25, 3), ".00");
-    EXPECT_EQ(Cell(w->MGrid, 25, 5), "100,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 25, 3), ".00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 25, 5), "100,000.00");
 }
 
 // A loan's payment is worked out for its whole months, and without interest the table ends with the payment that
 // clears the balance: two a month when paid semimonthly.
 TEST_F(MortgageTest, ShortAndInterestFreeLoansShowThePaymentsMade) {
-    MortgageCalc* w = Open(LoanKindCode::Loan);
-    Press(w->Option1);
-    Type(w->InRate, QStringLiteral("0"));
-    Type(w->InTerm, QStringLiteral("7"));
-    Press(w->MCalc);
+    MortgageCalc* w = Open(2);
+    Press(Child<QRadioButton>(w, "Option1"));
+    Type(w->Field("InRate"), QStringLiteral("0"));
+    Type(w->Field("InTerm"), QStringLiteral("7"));
+    Press(w->CalculateButton());
     EXPECT_EQ(Text(w->InMonthPI), "   $2,857.14");
-    EXPECT_EQ(Cell(w->MGrid, 1, 2), "2,857.14");
-    EXPECT_EQ(Cell(w->MGrid, 7, 3), ".00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 2), "2,857.14");
+    EXPECT_EQ(Cell(w->CalcGrid(), 7, 3), ".00");
 
-    Type(w->InTerm, QStringLiteral("48"));
-    Pick(w->FreqPmt, QStringLiteral("  Semimonthly"));
-    Press(w->MCalc);
+    Type(w->Field("InTerm"), QStringLiteral("48"));
+    Pick(w->Choice("FreqPmt"), QStringLiteral("  Semimonthly"));
+    Press(w->CalculateButton());
     EXPECT_EQ(Text(w->EndMortYear), "       48.00");
-    EXPECT_EQ(Cell(w->MGrid, 96, 3), ".00");
-    EXPECT_EQ(Cell(w->MGrid, 97, 0), "");
-    EXPECT_EQ(Cell(w->MGrid, 98, 0), "Total:");
+    EXPECT_EQ(Cell(w->CalcGrid(), 96, 3), ".00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 97, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 98, 0), "Total:");
 }
 
 // A click on a button acts after the message of the field it leaves, as the button's access key does. On the
 // desktop the message box takes the button's release: the press alone reaches the button.
 TEST_F(MortgageTest, ClickActsAfterTheFieldsMessage) {
     MortgageCalc* w = Open();
-    Type(w->InPrincipal, QStringLiteral("99999999999999999"));
+    Type(w->Field("InPrincipal"), QStringLiteral("99999999999999999"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
-    QTest::mousePress(w->MCalc, Qt::LeftButton);
+    QTest::mousePress(w->CalculateButton(), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(Text(w->InPrincipal), "            $.00");
+    EXPECT_EQ(Text(w->Field("InPrincipal")), "            $.00");
     EXPECT_EQ(Text(w->EndMortYear), "       25.00");
-    EXPECT_FALSE(w->MCalc->isDown());
+    EXPECT_FALSE(w->CalculateButton()->isDown());
 
-    Type(w->InPrincipal, QStringLiteral("1000"));
-    Type(w->InTerm, QStringLiteral("45"));
+    Type(w->Field("InPrincipal"), QStringLiteral("1000"));
+    Type(w->Field("InTerm"), QStringLiteral("45"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 40 Years limit."));
-    QTest::mousePress(w->MCalc, Qt::LeftButton);
+    QTest::mousePress(w->CalculateButton(), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(Text(w->InTerm), "              40");
+    EXPECT_EQ(Text(w->Field("InTerm")), "              40");
     EXPECT_EQ(Text(w->EndMortYear), "       40.00");
-    EXPECT_FALSE(w->MCalc->isDown());
+    EXPECT_FALSE(w->CalculateButton()->isDown());
     // A click of a button that shows no message acts once, on its release.
-    Press(w->MCalc);
+    Press(w->CalculateButton());
     EXPECT_EQ(seams.messages.size(), 2U);
 }
 
@@ -366,7 +369,7 @@ TEST_F(MortgageTest, TabEntersShowPaymentsAtTheChosenOption) {
     EXPECT_EQ(focused(), "Option2");
     Key(Qt::Key_Left);
     EXPECT_EQ(focused(), "Option1");
-    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w, "Option1")->isChecked());
     EXPECT_EQ(state.Mode, MortgageDisplay::All);
     Key(Qt::Key_Backtab);
     EXPECT_EQ(focused(), "MShowIRF");
@@ -379,8 +382,8 @@ TEST_F(MortgageTest, TabEntersShowPaymentsAtTheChosenOption) {
 TEST_F(MortgageTest, WideResultsAreShownWhole) {
     state.CurrencySymbol = "DM";
     MortgageCalc* w = Open();
-    Type(w->InPrincipal, QStringLiteral("50000000"));
-    Press(w->MCalc);
+    Type(w->Field("InPrincipal"), QStringLiteral("50000000"));
+    Press(w->CalculateButton());
     ASSERT_EQ(Text(w->AllPayments).substr(0, 6), "DM137,");
     for (QLabel* label : {w->AllPayments, w->InMonthPI, w->TotSavd}) {
         SCOPED_TRACE(label->objectName().toStdString());
@@ -422,54 +425,53 @@ TEST_F(MortgageTest, QuickHelpTwiceReturnsToAnEmptyGrid) {
     };
     for (const auto& [loanKind, expected] : lines) {
         const QPointer<MortgageCalc> w = Open(loanKind);
-        Press(w->MCalc);
-        ASSERT_EQ(Cell(w->MGrid, 1, 0), "   1");
+        Press(w->CalculateButton());
+        ASSERT_EQ(Cell(w->CalcGrid(), 1, 0), "   1");
 
-        Press(w->MHelp);
-        EXPECT_EQ(w->MHelp->text().toStdString(), "Close &Help");
-        EXPECT_FALSE(w->MGrid->isVisible());
-        EXPECT_TRUE(w->MTextBox->isVisible());
-        EXPECT_TRUE(w->MTextBox->hasFocus());
-        EXPECT_FALSE(w->MPrinter->isEnabled());
-        EXPECT_FALSE(w->MGraphs->isEnabled());
-        const QStringList shown = w->MTextBox->Text().split(QLatin1Char('\n'));
+        Press(w->HelpButton());
+        EXPECT_EQ(w->HelpButton()->text().toStdString(), "Close &Help");
+        EXPECT_FALSE(w->CalcGrid()->isVisible());
+        EXPECT_TRUE(w->HelpBox()->isVisible());
+        EXPECT_TRUE(w->HelpBox()->hasFocus());
+        EXPECT_FALSE(w->PrinterButton()->isEnabled());
+        EXPECT_FALSE(w->GraphsButton()->isEnabled());
+        const QStringList shown = w->HelpBox()->Text().split(QLatin1Char('\n'));
         // Every line ends with a line end, so the last one is followed by an empty remainder.
         EXPECT_EQ(shown.size(), loanKind == LoanKindCode::Mortgage ? 27 : 30);
         for (const auto& [index, text] : expected) {
             ASSERT_LT(index, shown.size());
             EXPECT_EQ(shown[index].toStdString(), text) << "line " << index + 1;
         }
-        EXPECT_EQ(MortgageCalc::HelpText(loanKind).count(QStringLiteral("\r\n")),
-                  loanKind == LoanKindCode::Mortgage ? 26 : 29);
+        EXPECT_EQ(Q(MortgageHelpText(loanKind)).count(QStringLiteral("\r\n")), loanKind == 1 ? 26 : 29);
 
-        Press(w->MHelp);
-        EXPECT_EQ(w->MHelp->text().toStdString(), "Quick &Help");
-        EXPECT_TRUE(w->MGrid->isVisible());
-        EXPECT_FALSE(w->MTextBox->isVisible());
-        EXPECT_TRUE(w->MPrinter->isEnabled());
-        EXPECT_EQ(Cell(w->MGrid, 1, 0), "");
-        EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+        Press(w->HelpButton());
+        EXPECT_EQ(w->HelpButton()->text().toStdString(), "Quick &Help");
+        EXPECT_TRUE(w->CalcGrid()->isVisible());
+        EXPECT_FALSE(w->HelpBox()->isVisible());
+        EXPECT_TRUE(w->PrinterButton()->isEnabled());
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "");
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
         EXPECT_EQ(Text(w->InMonthPI), "");
         EXPECT_EQ(state.RowCount, 0);
-        Press(w->MExit);
+        Press(w->ExitButton());
     }
 }
 
 TEST_F(MortgageTest, HelpTextTakesNoTypingAndEnterGoesToThePrincipal) {
     const QPointer<MortgageCalc> w = Open();
-    Press(w->MHelp);
-    const QString help = w->MTextBox->Text();
+    Press(w->HelpButton());
+    const QString help = w->HelpBox()->Text();
     Key(Qt::Key_X);
     EXPECT_EQ(seams.beeps, 1);
-    EXPECT_EQ(w->MTextBox->Text(), help);
+    EXPECT_EQ(w->HelpBox()->Text(), help);
     Key(Qt::Key_Return);
-    EXPECT_TRUE(w->InPrincipal->Editor()->hasFocus());
+    EXPECT_TRUE(w->Field("InPrincipal")->Editor()->hasFocus());
 }
 
 TEST_F(MortgageTest, KeyInAFixedListBeepsKeepsTheChoiceAndClearsTheResults) {
     const QPointer<MortgageCalc> w = Open();
-    for (ChoiceList* list : {w->Comperiod, w->FreqPmt}) {
-        Press(w->MCalc);
+    for (ChoiceList* list : {w->Choice("Comperiod"), w->Choice("FreqPmt")}) {
+        Press(w->CalculateButton());
         ASSERT_EQ(Text(w->InMonthPI), "     $917.53");
         const int beeps = seams.beeps;
         Focus(list);
@@ -477,14 +479,14 @@ TEST_F(MortgageTest, KeyInAFixedListBeepsKeepsTheChoiceAndClearsTheResults) {
         EXPECT_EQ(seams.beeps, beeps + 1);
         EXPECT_EQ(list->currentText().toStdString(), "      Monthly");
         EXPECT_EQ(Text(w->InMonthPI), "");
-        EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
         EXPECT_EQ(state.RowCount, 0);
     }
 }
 
 TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
     const QPointer<MortgageCalc> w = Open();
-    Press(w->Option1);
+    Press(Child<QRadioButton>(w, "Option1"));
     OnDialog("MortPrePay", [](QDialog& dialog) {
         auto& d = static_cast<MortPrePay&>(dialog);
         QTest::keyClicks(d.InYear, QStringLiteral("2"));
@@ -494,27 +496,27 @@ TEST_F(MortgageTest, PickingATermDiscardsTheAdditionalPayments) {
         QTest::mouseClick(d.UsePrePay, Qt::LeftButton);
     });
     Press(w->MAddPrePay);
-    Press(w->MCalc);
-    EXPECT_EQ(Cell(w->MGrid, 13, 2), "5,081.60");
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 13, 2), "5,081.60");
     EXPECT_EQ(Text(w->EndMortYear), "       20.92");
     EXPECT_EQ(Text(w->TotSavd), "  $40,194.25");
-    EXPECT_EQ(Cell(w->MGrid, 255, 0), "Additional ");
-    EXPECT_EQ(Cell(w->MGrid, 257, 0), "Year    2");
-    EXPECT_EQ(Cell(w->MGrid, 257, 2), "5,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 255, 0), "Additional ");
+    EXPECT_EQ(Cell(w->CalcGrid(), 257, 0), "Year    2");
+    EXPECT_EQ(Cell(w->CalcGrid(), 257, 2), "5,000.00");
 
-    Pick(w->InTerm->List(), QStringLiteral("25"));
+    Pick(w->Field("InTerm")->List(), QStringLiteral("25"));
     EXPECT_EQ(state.ExtraPaymentCount, 0);
-    EXPECT_EQ(Cell(w->MGrid, 1, 1), "");
-    Press(w->MCalc);
-    EXPECT_EQ(Cell(w->MGrid, 13, 2), "81.60");
-    EXPECT_EQ(Cell(w->MGrid, 300, 3), ".00");
-    EXPECT_EQ(w->MGrid->Rows(), 304);
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 13, 2), "81.60");
+    EXPECT_EQ(Cell(w->CalcGrid(), 300, 3), ".00");
+    EXPECT_EQ(w->CalcGrid()->Rows(), 304);
     EXPECT_EQ(state.ReportPages(1), "");
 }
 
 TEST_F(MortgageTest, ViewPaymentDateAsksForTheDateOnceAndTogglesTheCaption) {
     const QPointer<MortgageCalc> w = Open();
-    Press(w->Option1);
+    Press(Child<QRadioButton>(w, "Option1"));
     OnDialog("MortDateInput", [](QDialog& dialog) {
         auto& d = static_cast<MortDateInput&>(dialog);
         EXPECT_EQ(d.InDate->text().toStdString(), "1/15/2027");
@@ -524,31 +526,31 @@ TEST_F(MortgageTest, ViewPaymentDateAsksForTheDateOnceAndTogglesTheCaption) {
     });
     Press(w->MDateNumber);
     EXPECT_EQ(w->MDateNumber->text().toStdString(), "&View payment No.");
-    Press(w->MCalc);
-    EXPECT_EQ(Cell(w->MGrid, 0, 0), " Payment  Date");
-    EXPECT_EQ(Cell(w->MGrid, 1, 0), "1/31/2027");
-    EXPECT_EQ(Cell(w->MGrid, 2, 0), "2/28/2027");
-    EXPECT_EQ(Cell(w->MGrid, 300, 0), "12/31/2051");
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 0, 0), " Payment  Date");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "1/31/2027");
+    EXPECT_EQ(Cell(w->CalcGrid(), 2, 0), "2/28/2027");
+    EXPECT_EQ(Cell(w->CalcGrid(), 300, 0), "12/31/2051");
 
     // Back to numbers without a question; the results are cleared.
     Press(w->MDateNumber);
     EXPECT_EQ(w->MDateNumber->text().toStdString(), "&View payment date");
-    EXPECT_EQ(Cell(w->MGrid, 1, 0), "");
-    Press(w->MCalc);
-    EXPECT_EQ(Cell(w->MGrid, 0, 0), "  Payment   No.  Year");
-    EXPECT_EQ(Cell(w->MGrid, 1, 0), "   1       1");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "");
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 0, 0), "  Payment   No.  Year");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "   1       1");
     EXPECT_EQ(seams.dialogsRun.size(), 1);
 }
 
 TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     const QPointer<MortgageCalc> w = Open();
     seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
-    Press(w->MGraphs);
+    Press(w->GraphsButton());
     EXPECT_EQ(frame->Current(), w);
 
-    Press(w->Option1);
-    Press(w->MCalc);
-    Press(w->MGraphs);
+    Press(Child<QRadioButton>(w, "Option1"));
+    Press(w->CalculateButton());
+    Press(w->GraphsButton());
     const QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
     ASSERT_NE(graphs, nullptr);
     EXPECT_EQ(state.GraphSource, GraphSourceCode::Mortgage);
@@ -558,14 +560,14 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
     EXPECT_TRUE(graphs.isNull()) << "the graph window is unloaded";
     EXPECT_EQ(frame->Current(), w);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Mortgage Tables");
-    EXPECT_EQ(Cell(w->MGrid, 300, 4), "175,258.20");
+    EXPECT_EQ(Cell(w->CalcGrid(), 300, 4), "175,258.20");
     EXPECT_EQ(Text(w->InMonthPI), "     $917.53");
 
     // The graph counted years; the printout still has every payment row and the totals.
     OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
     });
-    Press(w->MPrinter);
+    Press(w->PrinterButton());
     ASSERT_EQ(seams.printed.size(), 1U);
     const std::string report = seams.printed[0].ToText();
     EXPECT_NE(report.find("\n  300 25         7.68      909.86           .00    175,258.20     100,000.00\n"),
@@ -577,20 +579,20 @@ TEST_F(MortgageTest, ShowGraphNeedsResultsAndReturnsToTheTable) {
 TEST_F(MortgageTest, ToPrinterNeedsResultsAndAHeaderLine) {
     const QPointer<MortgageCalc> w = Open();
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral(" No data to Print. Calculate."));
-    Press(w->MPrinter);
+    Press(w->PrinterButton());
 
-    Press(w->MCalc);
+    Press(w->CalculateButton());
     OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
     });
-    Press(w->MPrinter);
+    Press(w->PrinterButton());
     EXPECT_TRUE(seams.printed.empty());
 
     OnDialog("PrinterHeaderInput", [](QDialog& dialog) {
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("InFName")), QStringLiteral("Smith house"));
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
     });
-    Press(w->MPrinter);
+    Press(w->PrinterButton());
     ASSERT_EQ(seams.printed.size(), 1U);
     // The default mortgage's report, under the header line typed.
     QFile file(QStringLiteral(PURSELANE_TEST_DATA "/mortgage_default_report.txt"));
@@ -603,9 +605,9 @@ TEST_F(MortgageTest, ToPrinterNeedsResultsAndAHeaderLine) {
 
 TEST_F(MortgageTest, ExitReleasesTheTablesAndTheLoanOpensAfresh) {
     const QPointer<MortgageCalc> w = Open();
-    Press(w->Option1);
-    Press(w->MCalc);
-    Press(w->MExit);
+    Press(Child<QRadioButton>(w, "Option1"));
+    Press(w->CalculateButton());
+    Press(w->ExitButton());
     EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
     EXPECT_EQ(frame->Find(QStringLiteral("MortgageCalc")), nullptr);
     EXPECT_FALSE(state.WorkTable.IsAllocated());
@@ -619,10 +621,10 @@ TEST_F(MortgageTest, ExitReleasesTheTablesAndTheLoanOpensAfresh) {
     const QPointer<MortgageCalc> loan = Open(LoanKindCode::Loan);
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Personal Loan Tables");
-    EXPECT_TRUE(loan->Option2->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(loan, "Option2")->isChecked());
 
     // Closing the program's window from the desktop leaves as the exit button does, with the value typed.
-    Type(loan->InTerm, QStringLiteral("36"));
+    Type(loan->Field("InTerm"), QStringLiteral("36"));
     frame->close();
     Settle();
     EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));

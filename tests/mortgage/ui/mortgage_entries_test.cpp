@@ -60,11 +60,11 @@ TEST_F(MortgageEntriesTest, TheWindowAndEnterMortgageLeaveTheSameState) {
         SCOPED_TRACE(c.frequency);
         MortgageCalc* w = Open(c.loanKind);
         ASSERT_NE(w, nullptr);
-        Type(w->InPrincipal, QString::fromLatin1(c.principal));
-        Type(w->InRate, QString::fromLatin1(c.rate));
-        Type(w->InTerm, QString::fromLatin1(c.term));
+        Type(w->Field("InPrincipal"), QString::fromLatin1(c.principal));
+        Type(w->Field("InRate"), QString::fromLatin1(c.rate));
+        Type(w->Field("InTerm"), QString::fromLatin1(c.term));
         Key(Qt::Key_Return);
-        Pick(w->FreqPmt, QString::fromLatin1(c.frequency));
+        Pick(w->Choice("FreqPmt"), QString::fromLatin1(c.frequency));
         if (c.extraYear != 0) {
             OnDialog("MortPrePay", [&](QDialog& dialog) {
                 auto& d = static_cast<MortPrePay&>(dialog);
@@ -76,8 +76,8 @@ TEST_F(MortgageEntriesTest, TheWindowAndEnterMortgageLeaveTheSameState) {
             });
             Press(w->MAddPrePay);
         }
-        Press(c.all ? w->Option1 : w->Option2);
-        Press(w->MCalc);
+        Press(c.all ? Child<QRadioButton>(w, "Option1") : Child<QRadioButton>(w, "Option2"));
+        Press(w->CalculateButton());
 
         MortgageEntries entries;
         entries.loanKind = static_cast<Integer>(c.loanKind);
@@ -97,7 +97,7 @@ TEST_F(MortgageEntriesTest, TheWindowAndEnterMortgageLeaveTheSameState) {
         ASSERT_TRUE(result.completed);
         ExpectSameTable(state, entered);
 
-        Press(w->MExit);
+        Press(w->ExitButton());
     }
 }
 

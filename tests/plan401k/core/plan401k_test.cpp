@@ -287,42 +287,6 @@ TEST(Plan401kState, LoadShowsTheDefaultsInEachFieldsForm) {
     EXPECT_EQ(years.limitMessage, "Wrong entry, 50 year limit.");
 }
 
-TEST(Plan401kState, ResetAndLeave) {
-    const struct {
-        Integer helpShown;
-        bool helpOpen;
-        Plan401kView view;
-        Integer fieldDirty;
-        Integer rowCount;
-    } cases[] = {
-        // The help on screen keeps the results under it.
-        {1, true, Plan401kView::Keep, 1, 25},
-        {0, false, Plan401kView::Clear, 1, 0},
-        // Closing the help by the reset leaves the fields clean.
-        {0, true, Plan401kView::ClearAndCloseHelp, 0, 0},
-    };
-    for (const auto& c : cases) {
-        AppState state = StateFor({});
-        state.RowCount = 25;
-        state.HelpShown = c.helpShown;
-        EXPECT_EQ(ResetPlan401k(state, c.helpOpen), c.view);
-        EXPECT_EQ(state.FieldDirty, c.fieldDirty);
-        EXPECT_EQ(state.RowCount, c.rowCount);
-        EXPECT_EQ(state.HelpShown, c.helpShown == Flag::On ? Flag::On : Flag::Off);
-    }
-    AppState state = StateFor({});
-    CalculatePlan401k(state);
-    state.GraphSource = GraphSourceCode::Plan401K;
-    state.Mode = SavingsMode::Comparison; // left by another window
-    LeavePlan401kState(state);
-    EXPECT_FALSE(state.WorkTable.IsAllocated());
-    EXPECT_FALSE(state.InputValues.IsAllocated());
-    EXPECT_FALSE(state.ReportPages.IsAllocated());
-    EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
-    EXPECT_EQ(state.Mode, NeutralMode);
-}
-
 TEST(Plan401kGraph, SourceSevenDrawsTheValueAtTheEndOfEachYear) {
     AppState state = StateFor({});
     ASSERT_TRUE(CalculatePlan401k(state).completed);

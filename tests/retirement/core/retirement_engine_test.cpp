@@ -161,7 +161,7 @@ TEST_F(RetirementTest, LoadShowsThePercentageExampleAndEachChoicePutsBackItsDefa
     EXPECT_EQ(fresh.Mode, RetireChoice::Percentage);
     EXPECT_EQ(fresh.RowCount, 0);
     EXPECT_EQ(fresh.WorkTable.Upper(2), 362);
-    EXPECT_EQ(RetireGrid.rows, 25);
+    EXPECT_EQ(RetireGridSetup().rows, 25);
 
     fresh.InputValues(2) = Money(12.5);
     fresh.FieldDirty = Flag::On;
@@ -243,7 +243,6 @@ TEST_F(RetirementTest, NoYearsShowsTheTotalsRowOfZerosAndLeavesNothingToGraph) {
         EXPECT_EQ(r.cells[1], (std::array<std::string, 4>{}));
         EXPECT_EQ(r.cells[2], (std::array<std::string, 4>{"Total:", "$0.00", "$0.00", "$0.00"}));
         EXPECT_EQ(state.RowCount, 0);
-        EXPECT_EQ(RetireGraphRefusal(state), RetireNoGraphData);
     }
 }
 
@@ -264,12 +263,12 @@ TEST_F(RetirementTest, WithdrawalsAboveTheValueAndBrokenInputsAreRefusedWithNoth
         {"exactly 100 %", WithdrawalChoice::Percentage, 100000, 10, 100, 20, RetireSavingsMessage},
         {"51 years", WithdrawalChoice::Percentage, 100000, 10, 8, 51, RetireYearsLimit},
         {"50 years", WithdrawalChoice::Percentage, 100000, 10, 8, 50, std::nullopt},
-        {"value and monthly amount both 0", WithdrawalChoice::FixedAmount, 0, 10, 0, 0, RetireWrongEntry},
+        {"value and monthly amount both 0", WithdrawalChoice::FixedAmount, 0, 10, 0, 0, WrongEntryMessage()},
         {"a value leaving the money range", WithdrawalChoice::FixedAmount, 900'000'000'000'000, 10, 0, 0,
-         RetireWrongEntry},
+         WrongEntryMessage()},
         {"a growth rate leaving the money range", WithdrawalChoice::Percentage, 900'000'000'000, 900'000'000, 8, 2,
-         RetireWrongEntry},
-        {"a monthly rate that is no number", WithdrawalChoice::FixedAmount, 100000, -900, 1000, 0, RetireWrongEntry},
+         WrongEntryMessage()},
+        {"a monthly rate that is no number", WithdrawalChoice::FixedAmount, 100000, -900, 1000, 0, WrongEntryMessage()},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,44 +365,6 @@ TEST(RetirementSteps, MonthlyRateAndLastYearMonths) {
     EXPECT_THROW(MonthsPaidOut(Currency(), Currency()), RuntimeFailure);
     EXPECT_THROW(MonthsPaidOut(Money(13000), Money(1000)), RuntimeFailure);
     EXPECT_THROW(MonthlyGrowthRate(Money(-200)), RuntimeFailure);
-}
-
-TEST_F(RetirementTest, ResetClearsTheResultsUnlessTheHelpTextShows) {
-    Percentage(100000, 20, 15, 25);
-    ASSERT_EQ(state.RowCount, 25);
-    RetirementResetSteps steps = ResetRetirement(state, false);
-    EXPECT_TRUE(steps.clearResults);
-    EXPECT_FALSE(steps.closeHelp);
-    EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.FieldDirty, Flag::On);
-    EXPECT_EQ(RetireGraphRefusal(state), RetireNoGraphData);
-
-    // Quick Help opened: a key typed while it shows leaves it and the grid alone.
-    Percentage(100000, 20, 15, 25);
-    EXPECT_FALSE(ToggleRetirementHelp(state, false));
-    EXPECT_EQ(state.HelpShown, Flag::On);
-    steps = ResetRetirement(state, true);
-    EXPECT_FALSE(steps.clearResults);
-    EXPECT_EQ(state.RowCount, 25);
-    // Closed again: the reset closes the view and clears the results, which must be calculated again.
-    EXPECT_TRUE(ToggleRetirementHelp(state, true));
-    steps = ResetRetirement(state, true);
-    EXPECT_TRUE(steps.clearResults);
-    EXPECT_TRUE(steps.closeHelp);
-    EXPECT_EQ(state.HelpShown, Flag::Off);
-    EXPECT_EQ(state.FieldDirty, Flag::Off);
-    EXPECT_EQ(state.RowCount, 0);
-}
-
-TEST_F(RetirementTest, LeavingReleasesTheTables) {
-    Fixed(100000, 10, 1000);
-    LeaveRetirementState(state);
-    EXPECT_FALSE(state.WorkTable.IsAllocated());
-    EXPECT_FALSE(state.InputValues.IsAllocated());
-    EXPECT_FALSE(state.ReportPages.IsAllocated());
-    EXPECT_EQ(state.Mode, NeutralMode);
-    EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(RetirementReportTest, NothingToPrintBeforeACalculation) {
     EXPECT_EQ(RetirePrintRefusal(state), RetireNoPrintData);
     Fixed(100000, 10, 1000);
     EXPECT_EQ(RetirePrintRefusal(state), std::nullopt);
-    ResetRetirement(state, false);
+    state.RowCount = 0; // as the window's reset leaves it
     EXPECT_EQ(RetirePrintRefusal(state), RetireNoPrintData);
 }
 

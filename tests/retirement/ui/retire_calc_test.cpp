@@ -139,20 +139,20 @@ protected:
     }
     // Types the Percentage inputs field by field, Enter after each, and Enter on Calculate.
     void CalculatePercentage(RetireCalc* w, const char* value, const char* rate, const char* drawn, const char* years) {
-        Enter(w->InInvest, QString::fromLatin1(value));
-        Enter(w->InRate, QString::fromLatin1(rate));
-        Enter(w->InRateDrawn, QString::fromLatin1(drawn));
-        Enter(w->InTerm, QString::fromLatin1(years));
-        ASSERT_TRUE(w->RCalc->hasFocus());
+        Enter(w->Field("InInvest"), QString::fromLatin1(value));
+        Enter(w->Field("InRate"), QString::fromLatin1(rate));
+        Enter(w->Field("InRateDrawn"), QString::fromLatin1(drawn));
+        Enter(w->Field("InTerm"), QString::fromLatin1(years));
+        ASSERT_TRUE(w->CalculateButton()->hasFocus());
         Key(Qt::Key_Return);
     }
     // Fixed Amount chosen with the keyboard: Tab from the years field to the chosen option, then Down.
     static void ChooseFixedAmount(RetireCalc* w) {
-        QTest::mouseClick(w->InTerm->Editor(), Qt::LeftButton);
+        QTest::mouseClick(w->Field("InTerm")->Editor(), Qt::LeftButton);
         Key(Qt::Key_Tab);
-        ASSERT_TRUE(w->Option1->hasFocus());
+        ASSERT_TRUE(Child<QRadioButton>(w, "Option1")->hasFocus());
         Key(Qt::Key_Down);
-        ASSERT_TRUE(w->Option2->isChecked());
+        ASSERT_TRUE(Child<QRadioButton>(w, "Option2")->isChecked());
     }
 
     static std::string Items(const EntryField* field) {
@@ -176,39 +176,39 @@ TEST_F(RetireTest, TheMenuOpensTheWindowWithItsExampleValues) {
     QPointer<RetireCalc> w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(frame->windowTitle(), Caption);
-    EXPECT_EQ(Text(w->InInvest), "  $500,000.00");
-    EXPECT_EQ(Text(w->InRate), Blanks(9) + "10.00%");
-    EXPECT_EQ(Text(w->InRateDrawn), Blanks(10) + "8.00%");
-    EXPECT_EQ(Text(w->InTerm), Blanks(15) + "20");
-    EXPECT_EQ(Items(w->InInvest), "500000|600000|700000|800000|900000|1000000");
-    EXPECT_EQ(Items(w->InRate), "10|12.5 |15|17.5 |20");
-    EXPECT_EQ(Items(w->InRateDrawn), "10|12.5|15|17.5|20");
-    EXPECT_EQ(Items(w->InTerm), "10|15|20|25|30");
-    EXPECT_EQ(Text(w->Label1), " Current Value of your         Investment on Retirement");
-    EXPECT_EQ(Text(w->Label2), " Annual Interest/Growth      Rate (%).");
-    EXPECT_EQ(Text(w->Label4), " Annual Income Withdrawn  as a (%) of Current Value.");
-    EXPECT_EQ(Text(w->Label3), " Time in Years.");
-    EXPECT_EQ(Text(w->Label5), " Withdrawal choices:");
-    EXPECT_EQ(w->Option1->text().toStdString(), "Percentage");
-    EXPECT_EQ(w->Option2->text().toStdString(), "Fixed Amount");
-    EXPECT_TRUE(w->Option1->isChecked());
-    EXPECT_TRUE(w->InTerm->isVisible());
-    EXPECT_TRUE(w->InInvest->Editor()->hasFocus());
+    EXPECT_EQ(Text(w->Field("InInvest")), "  $500,000.00");
+    EXPECT_EQ(Text(w->Field("InRate")), Blanks(9) + "10.00%");
+    EXPECT_EQ(Text(w->Field("InRateDrawn")), Blanks(10) + "8.00%");
+    EXPECT_EQ(Text(w->Field("InTerm")), Blanks(15) + "20");
+    EXPECT_EQ(Items(w->Field("InInvest")), "500000|600000|700000|800000|900000|1000000");
+    EXPECT_EQ(Items(w->Field("InRate")), "10|12.5 |15|17.5 |20");
+    EXPECT_EQ(Items(w->Field("InRateDrawn")), "10|12.5|15|17.5|20");
+    EXPECT_EQ(Items(w->Field("InTerm")), "10|15|20|25|30");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label1")), " Current Value of your         Investment on Retirement");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label2")), " Annual Interest/Growth      Rate (%).");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label4")), " Annual Income Withdrawn  as a (%) of Current Value.");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label3")), " Time in Years.");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label5")), " Withdrawal choices:");
+    EXPECT_EQ(Child<QRadioButton>(w, "Option1")->text().toStdString(), "Percentage");
+    EXPECT_EQ(Child<QRadioButton>(w, "Option2")->text().toStdString(), "Fixed Amount");
+    EXPECT_TRUE(Child<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_TRUE(w->Field("InTerm")->isVisible());
+    EXPECT_TRUE(w->Field("InInvest")->Editor()->hasFocus());
 
-    const std::pair<QPushButton*, const char*> buttons[] = {{w->RExit, "E&xit to Menu"},
-                                                            {w->RPrinter, "To &Printer"},
-                                                            {w->RGraphs, "&Show Graph"},
-                                                            {w->RHelp, "Quick &Help"},
-                                                            {w->RCalc, "&Calculate"}};
+    const std::pair<QPushButton*, const char*> buttons[] = {{w->ExitButton(), "E&xit to Menu"},
+                                                            {w->PrinterButton(), "To &Printer"},
+                                                            {w->GraphsButton(), "&Show Graph"},
+                                                            {w->HelpButton(), "Quick &Help"},
+                                                            {w->CalculateButton(), "&Calculate"}};
     for (const auto& [button, caption] : buttons) {
         EXPECT_EQ(button->text().toStdString(), caption);
     }
-    EXPECT_EQ(w->RGrid->Rows(), 25);
-    EXPECT_EQ(w->RGrid->Cols(), 4);
-    EXPECT_EQ(Cell(w->RGrid, 0, 0), " Year Number");
-    EXPECT_EQ(Cell(w->RGrid, 0, 3), "       Current         Value");
-    EXPECT_EQ(Cell(w->RGrid, 1, 0), "");
-    EXPECT_EQ(state.Mode, RetireChoice::Percentage);
+    EXPECT_EQ(w->CalcGrid()->Rows(), 25);
+    EXPECT_EQ(w->CalcGrid()->Cols(), 4);
+    EXPECT_EQ(Cell(w->CalcGrid(), 0, 0), " Year Number");
+    EXPECT_EQ(Cell(w->CalcGrid(), 0, 3), "       Current         Value");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "");
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.InputValues(1), Currency::FromWhole(500000));
     EXPECT_EQ(state.InputValues(4), Currency::FromWhole(20));
@@ -218,9 +218,10 @@ TEST_F(RetireTest, TheMenuOpensTheWindowWithItsExampleValues) {
 TEST_F(RetireTest, CalculateAndQuickHelpAreCyan) {
     QPointer<RetireCalc> w = Open();
     ASSERT_NE(w, nullptr);
-    for (QPushButton* button : {w->RCalc, w->RHelp, w->RExit, w->RPrinter, w->RGraphs}) {
+    for (QPushButton* button :
+         {w->CalculateButton(), w->HelpButton(), w->ExitButton(), w->PrinterButton(), w->GraphsButton()}) {
         SCOPED_TRACE(button->objectName().toStdString());
-        const bool cyan = button == w->RCalc || button == w->RHelp;
+        const bool cyan = button == w->CalculateButton() || button == w->HelpButton();
         // A point of the face clear of the caption and the edges.
         const QColor face = button->grab().toImage().pixelColor(6, button->height() / 2);
         EXPECT_EQ(face.red() < 128 && face.green() > 192 && face.blue() > 192, cyan) << face.name().toStdString();
@@ -244,13 +245,13 @@ TEST_F(RetireTest, WideAmountsAreShownWhole) {
         state.CurrencySymbol = c.symbol;
         QPointer<RetireCalc> w = Open();
         ASSERT_NE(w, nullptr);
-        QLineEdit* box = w->InInvest->Editor();
-        Type(w->InInvest, QString::fromLatin1(c.typed));
+        QLineEdit* box = w->Field("InInvest")->Editor();
+        Type(w->Field("InInvest"), QString::fromLatin1(c.typed));
         Key(Qt::Key_Return);
-        EXPECT_EQ(Text(w->InInvest), c.shown);
+        EXPECT_EQ(Text(w->Field("InInvest")), c.shown);
         EXPECT_TRUE(ShowsWholeText(box));
         EXPECT_LT(box->font().pointSizeF(), SansFont(8.25).pointSizeF());
-        Type(w->InInvest, QStringLiteral("5000"));
+        Type(w->Field("InInvest"), QStringLiteral("5000"));
         Key(Qt::Key_Return);
         EXPECT_TRUE(ShowsWholeText(box));
         EXPECT_EQ(box->font(), SansFont(8.25));
@@ -261,83 +262,83 @@ TEST_F(RetireTest, WideAmountsAreShownWhole) {
 TEST_F(RetireTest, TwentyPercentTakingFifteenGrowsIncomeAndValueByFivePercent) {
     QPointer<RetireCalc> w = Open();
     CalculatePercentage(w, "100000", "20", "15", "25");
-    EXPECT_EQ(Text(w->InInvest), "  $100,000.00");
-    EXPECT_EQ(Text(w->InRateDrawn), Blanks(9) + "15.00%");
+    EXPECT_EQ(Text(w->Field("InInvest")), "  $100,000.00");
+    EXPECT_EQ(Text(w->Field("InRateDrawn")), Blanks(9) + "15.00%");
 
-    EXPECT_EQ(Cell(w->RGrid, 1, 1), "20,000.00");
-    EXPECT_EQ(Cell(w->RGrid, 1, 2), "15,000.00");
-    EXPECT_EQ(Cell(w->RGrid, 1, 3), "105,000.00");
-    EXPECT_EQ(Cell(w->RGrid, 3, 2), "16,537.50");
-    EXPECT_EQ(Cell(w->RGrid, 3, 3), "115,762.50");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "20,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 2), "15,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 3), "105,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 3, 2), "16,537.50");
+    EXPECT_EQ(Cell(w->CalcGrid(), 3, 3), "115,762.50");
     const std::vector<YearRow> model = PercentageModel(1000000000, 20, 15, 25);
     Units interest = 0;
     Units withdrawn = 0;
     for (int year = 1; year <= 25; ++year) {
         const YearRow& r = model[static_cast<std::size_t>(year - 1)];
-        EXPECT_EQ(Cell(w->RGrid, year, 0), std::to_string(year));
-        EXPECT_EQ(Cell(w->RGrid, year, 1), Money(r.interest)) << year;
-        EXPECT_EQ(Cell(w->RGrid, year, 2), Money(r.withdrawn)) << year;
-        EXPECT_EQ(Cell(w->RGrid, year, 3), Money(r.value)) << year;
+        EXPECT_EQ(Cell(w->CalcGrid(), year, 0), std::to_string(year));
+        EXPECT_EQ(Cell(w->CalcGrid(), year, 1), Money(r.interest)) << year;
+        EXPECT_EQ(Cell(w->CalcGrid(), year, 2), Money(r.withdrawn)) << year;
+        EXPECT_EQ(Cell(w->CalcGrid(), year, 3), Money(r.value)) << year;
         interest += r.interest;
         withdrawn += r.withdrawn;
     }
     for (int col = 0; col < 4; ++col) {
-        EXPECT_EQ(Cell(w->RGrid, 26, col), "");
+        EXPECT_EQ(Cell(w->CalcGrid(), 26, col), "");
     }
-    EXPECT_EQ(Cell(w->RGrid, 27, 0), "Total:");
-    EXPECT_EQ(Cell(w->RGrid, 27, 1), "$" + Money(interest));
-    EXPECT_EQ(Cell(w->RGrid, 27, 2), "$" + Money(withdrawn));
-    EXPECT_EQ(Cell(w->RGrid, 27, 3), "$" + Money(model.back().value));
-    EXPECT_EQ(w->RGrid->Rows(), 29);
-    EXPECT_EQ(w->RGrid->Row(), 1);
-    EXPECT_EQ(w->RGrid->Col(), 0);
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 0), "Total:");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 1), "$" + Money(interest));
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 2), "$" + Money(withdrawn));
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 3), "$" + Money(model.back().value));
+    EXPECT_EQ(w->CalcGrid()->Rows(), 29);
+    EXPECT_EQ(w->CalcGrid()->Row(), 1);
+    EXPECT_EQ(w->CalcGrid()->Col(), 0);
     EXPECT_EQ(state.RowCount, 25);
     EXPECT_EQ(state.GraphSource, GraphSourceCode::RetirePercentage);
 }
 
 TEST_F(RetireTest, SwitchingTheChoicePutsBackItsLabelsFieldsAndDefaults) {
     QPointer<RetireCalc> w = Open();
-    Enter(w->InRate, QStringLiteral("12"));
-    Enter(w->InTerm, QStringLiteral("30"));
-    Press(w->RCalc);
+    Enter(w->Field("InRate"), QStringLiteral("12"));
+    Enter(w->Field("InTerm"), QStringLiteral("30"));
+    Press(w->CalculateButton());
     ASSERT_EQ(state.RowCount, 30);
 
     ChooseFixedAmount(w);
-    EXPECT_EQ(Text(w->Label4), " Monthly Amount of Cash     Withdrawn.");
-    EXPECT_FALSE(w->InTerm->isVisible());
-    EXPECT_FALSE(w->Label3->isVisible());
-    EXPECT_EQ(Text(w->InTerm), "");
-    EXPECT_EQ(Text(w->InInvest), "  $100,000.00");
-    EXPECT_EQ(Text(w->InRate), Blanks(9) + "12.00%");
-    EXPECT_EQ(Text(w->InRateDrawn), "    $1,000.00");
-    EXPECT_EQ(Items(w->InRateDrawn), "1000|2000|3000|4000");
-    EXPECT_EQ(w->InRateDrawn->Successor().toStdString(), "RCalc");
-    EXPECT_EQ(Cell(w->RGrid, 1, 1), "") << "the choice clears the results";
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label4")), " Monthly Amount of Cash     Withdrawn.");
+    EXPECT_FALSE(w->Field("InTerm")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(w, "Label3")->isVisible());
+    EXPECT_EQ(Text(w->Field("InTerm")), "");
+    EXPECT_EQ(Text(w->Field("InInvest")), "  $100,000.00");
+    EXPECT_EQ(Text(w->Field("InRate")), Blanks(9) + "12.00%");
+    EXPECT_EQ(Text(w->Field("InRateDrawn")), "    $1,000.00");
+    EXPECT_EQ(Items(w->Field("InRateDrawn")), "1000|2000|3000|4000");
+    EXPECT_EQ(w->Field("InRateDrawn")->Successor().toStdString(), "RCalc");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "") << "the choice clears the results";
     EXPECT_EQ(state.RowCount, 0);
     EXPECT_EQ(state.Mode, RetireChoice::FixedAmount);
     EXPECT_EQ(state.InputValues(4), Currency::FromWhole(30)) << "kept, not used";
 
     // A monthly amount is shown as money; Enter goes on to Calculate, the hidden years passed over.
-    Enter(w->InRateDrawn, QStringLiteral("1500"));
-    EXPECT_EQ(Text(w->InRateDrawn), "    $1,500.00");
-    EXPECT_TRUE(w->RCalc->hasFocus());
+    Enter(w->Field("InRateDrawn"), QStringLiteral("1500"));
+    EXPECT_EQ(Text(w->Field("InRateDrawn")), "    $1,500.00");
+    EXPECT_TRUE(w->CalculateButton()->hasFocus());
 
     // Back with the keyboard: the hidden years field is passed over on the way to the chosen option.
-    QTest::mouseClick(w->InRateDrawn->Editor(), Qt::LeftButton);
+    QTest::mouseClick(w->Field("InRateDrawn")->Editor(), Qt::LeftButton);
     Key(Qt::Key_Tab);
-    ASSERT_TRUE(w->Option2->hasFocus());
+    ASSERT_TRUE(Child<QRadioButton>(w, "Option2")->hasFocus());
     Key(Qt::Key_Up);
-    ASSERT_TRUE(w->Option1->isChecked());
-    EXPECT_EQ(Text(w->Label4), " Annual Income Withdrawn  as a (%) of Current Value.");
-    EXPECT_TRUE(w->InTerm->isVisible());
-    EXPECT_TRUE(w->Label3->isVisible());
-    EXPECT_EQ(Text(w->InTerm), Blanks(15) + "20");
-    EXPECT_EQ(Text(w->InRateDrawn), Blanks(10) + "8.00%");
-    EXPECT_EQ(Text(w->InInvest), "  $100,000.00") << "the value stays";
-    EXPECT_EQ(Items(w->InRateDrawn), "10|12.5|15|17.5|20");
-    EXPECT_EQ(Items(w->InTerm), "10|15|20|25|30");
-    EXPECT_EQ(w->InRateDrawn->Successor().toStdString(), "InTerm");
-    EXPECT_EQ(state.Mode, RetireChoice::Percentage);
+    ASSERT_TRUE(Child<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label4")), " Annual Income Withdrawn  as a (%) of Current Value.");
+    EXPECT_TRUE(w->Field("InTerm")->isVisible());
+    EXPECT_TRUE(Child<QLabel>(w, "Label3")->isVisible());
+    EXPECT_EQ(Text(w->Field("InTerm")), Blanks(15) + "20");
+    EXPECT_EQ(Text(w->Field("InRateDrawn")), Blanks(10) + "8.00%");
+    EXPECT_EQ(Text(w->Field("InInvest")), "  $100,000.00") << "the value stays";
+    EXPECT_EQ(Items(w->Field("InRateDrawn")), "10|12.5|15|17.5|20");
+    EXPECT_EQ(Items(w->Field("InTerm")), "10|15|20|25|30");
+    EXPECT_EQ(w->Field("InRateDrawn")->Successor().toStdString(), "InTerm");
+    EXPECT_EQ(state.Mode, NeutralMode);
     EXPECT_EQ(state.FieldDirty, Flag::Off);
 }
 
@@ -346,26 +347,26 @@ TEST_F(RetireTest, AThousandAMonthAtTenPercentLastsSeventeenYears) {
     ChooseFixedAmount(w);
     AccessKey(Qt::Key_C, [this] { return state.RowCount != 0; });
 
-    EXPECT_EQ(Cell(w->RGrid, 1, 1), "9,491.53");
-    EXPECT_EQ(Cell(w->RGrid, 1, 3), "97,491.53");
-    EXPECT_EQ(Cell(w->RGrid, 16, 3), "9,558.44");
-    EXPECT_EQ(Cell(w->RGrid, 17, 1), "417.21");
-    EXPECT_EQ(Cell(w->RGrid, 17, 2), "9,975.65");
-    EXPECT_EQ(Cell(w->RGrid, 17, 3), ".00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "9,491.53");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 3), "97,491.53");
+    EXPECT_EQ(Cell(w->CalcGrid(), 16, 3), "9,558.44");
+    EXPECT_EQ(Cell(w->CalcGrid(), 17, 1), "417.21");
+    EXPECT_EQ(Cell(w->CalcGrid(), 17, 2), "9,975.65");
+    EXPECT_EQ(Cell(w->CalcGrid(), 17, 3), ".00");
     const std::vector<YearRow> model = FixedModel(1000000000, 10000000);
     ASSERT_EQ(model.size(), 17u);
     for (int year = 1; year <= 17; ++year) {
         const YearRow& r = model[static_cast<std::size_t>(year - 1)];
-        EXPECT_EQ(Cell(w->RGrid, year, 1), Money(r.interest)) << year;
-        EXPECT_EQ(Cell(w->RGrid, year, 2), Money(r.withdrawn)) << year;
-        EXPECT_EQ(Cell(w->RGrid, year, 3), Money(r.value)) << year;
+        EXPECT_EQ(Cell(w->CalcGrid(), year, 1), Money(r.interest)) << year;
+        EXPECT_EQ(Cell(w->CalcGrid(), year, 2), Money(r.withdrawn)) << year;
+        EXPECT_EQ(Cell(w->CalcGrid(), year, 3), Money(r.value)) << year;
     }
-    EXPECT_EQ(Cell(w->RGrid, 18, 0), "");
-    EXPECT_EQ(Cell(w->RGrid, 19, 0), "Total:");
-    EXPECT_EQ(Cell(w->RGrid, 19, 1), "$101,975.65");
-    EXPECT_EQ(Cell(w->RGrid, 19, 2), "$201,975.65");
-    EXPECT_EQ(Cell(w->RGrid, 19, 3), "$0.00");
-    EXPECT_EQ(w->RGrid->Rows(), 25);
+    EXPECT_EQ(Cell(w->CalcGrid(), 18, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 19, 0), "Total:");
+    EXPECT_EQ(Cell(w->CalcGrid(), 19, 1), "$101,975.65");
+    EXPECT_EQ(Cell(w->CalcGrid(), 19, 2), "$201,975.65");
+    EXPECT_EQ(Cell(w->CalcGrid(), 19, 3), "$0.00");
+    EXPECT_EQ(w->CalcGrid()->Rows(), 25);
     EXPECT_EQ(state.RowCount, 17);
     EXPECT_EQ(state.GraphSource, GraphSourceCode::RetireFixed);
     EXPECT_EQ(state.InputDialogText, " 17");
@@ -392,16 +393,16 @@ TEST_F(RetireTest, AWithdrawalAboveTheValueIsRefusedWithTheSavingsMessage) {
         if (c.fixed) {
             ChooseFixedAmount(w);
         }
-        Enter(w->InInvest, QString::fromLatin1(c.value));
-        Enter(w->InRate, QStringLiteral("0"));
-        Enter(w->InRateDrawn, QString::fromLatin1(c.drawn));
+        Enter(w->Field("InInvest"), QString::fromLatin1(c.value));
+        Enter(w->Field("InRate"), QStringLiteral("0"));
+        Enter(w->Field("InRateDrawn"), QString::fromLatin1(c.drawn));
         if (!c.accepted) {
             seams.ExpectMessage(Caption, SavingsText);
         }
-        Press(w->RCalc);
-        EXPECT_EQ(Cell(w->RGrid, 1, 2).empty(), !c.accepted);
+        Press(w->CalculateButton());
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, 2).empty(), !c.accepted);
         EXPECT_EQ(state.RowCount == 0, !c.accepted);
-        Press(w->RExit);
+        Press(w->ExitButton());
     }
 }
 
@@ -420,69 +421,69 @@ TEST_F(RetireTest, TheGridGrowsPastTwentyYearsAndTheYearsStopAtFifty) {
     QPointer<RetireCalc> w = Open();
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.years);
-        Type(w->InTerm, QString::fromLatin1(c.years));
-        Press(w->RCalc);
-        EXPECT_EQ(w->RGrid->Rows(), c.rows);
-        EXPECT_EQ(Cell(w->RGrid, c.totalsRow, 0), "Total:");
-        EXPECT_EQ(Cell(w->RGrid, c.totalsRow - 1, 0), "");
+        Type(w->Field("InTerm"), QString::fromLatin1(c.years));
+        Press(w->CalculateButton());
+        EXPECT_EQ(w->CalcGrid()->Rows(), c.rows);
+        EXPECT_EQ(Cell(w->CalcGrid(), c.totalsRow, 0), "Total:");
+        EXPECT_EQ(Cell(w->CalcGrid(), c.totalsRow - 1, 0), "");
         EXPECT_EQ(state.RowCount, c.rowCount);
         if (c.rowCount == 0) {
             for (int col = 1; col < 4; ++col) {
-                EXPECT_EQ(Cell(w->RGrid, 2, col), "$0.00");
+                EXPECT_EQ(Cell(w->CalcGrid(), 2, col), "$0.00");
             }
         } else {
-            EXPECT_EQ(Cell(w->RGrid, c.rowCount, 0), c.years);
+            EXPECT_EQ(Cell(w->CalcGrid(), c.rowCount, 0), c.years);
         }
     }
 
     // Above the field's limit: the message, "50" in its place, and fifty years calculated.
-    Type(w->InTerm, QStringLiteral("51"));
+    Type(w->Field("InTerm"), QStringLiteral("51"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 50 year limit."));
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Text(w->InTerm), Blanks(15) + "50");
+    EXPECT_EQ(Text(w->Field("InTerm")), Blanks(15) + "50");
     EXPECT_EQ(state.InputValues(4), Currency::FromWhole(50));
-    Press(w->RCalc);
-    EXPECT_EQ(Cell(w->RGrid, 50, 0), "50");
-    EXPECT_EQ(Cell(w->RGrid, 51, 0), "");
+    Press(w->CalculateButton());
+    EXPECT_EQ(Cell(w->CalcGrid(), 50, 0), "50");
+    EXPECT_EQ(Cell(w->CalcGrid(), 51, 0), "");
 }
 
 TEST_F(RetireTest, AKeyInAnyFieldClearsTheResults) {
     QPointer<RetireCalc> w = Open();
-    for (EntryField* field : {w->InInvest, w->InRate, w->InRateDrawn, w->InTerm}) {
+    for (EntryField* field : {w->Field("InInvest"), w->Field("InRate"), w->Field("InRateDrawn"), w->Field("InTerm")}) {
         SCOPED_TRACE(field->objectName().toStdString());
-        Press(w->RCalc);
-        ASSERT_NE(Cell(w->RGrid, 1, 3), "");
+        Press(w->CalculateButton());
+        ASSERT_NE(Cell(w->CalcGrid(), 1, 3), "");
         ASSERT_NE(state.RowCount, 0);
         Type(field, QStringLiteral("9"));
-        EXPECT_EQ(Cell(w->RGrid, 1, 3), "");
-        EXPECT_EQ(Cell(w->RGrid, 2, 0), "");
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, 3), "");
+        EXPECT_EQ(Cell(w->CalcGrid(), 2, 0), "");
         EXPECT_EQ(state.RowCount, 0);
         seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
-        Press(w->RGraphs);
+        Press(w->GraphsButton());
         seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No data to print. Calculate."));
-        Press(w->RPrinter);
+        Press(w->PrinterButton());
         EXPECT_EQ(frame->Current(), w);
     }
     // The Delete key clears them too.
-    Press(w->RCalc);
+    Press(w->CalculateButton());
     ASSERT_NE(state.RowCount, 0);
-    QTest::mouseClick(w->InRate->Editor(), Qt::LeftButton);
+    QTest::mouseClick(w->Field("InRate")->Editor(), Qt::LeftButton);
     Key(Qt::Key_Delete);
-    EXPECT_EQ(Cell(w->RGrid, 1, 3), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 3), "");
     EXPECT_EQ(state.RowCount, 0);
 }
 
 TEST_F(RetireTest, QuickHelpFollowsTheChoiceAndClosingItClearsTheGrid) {
     QPointer<RetireCalc> w = Open();
-    Press(w->RCalc);
-    AccessKey(Qt::Key_H, [&] { return w->RTextBox->isVisible(); });
-    EXPECT_EQ(w->RHelp->text().toStdString(), "Close &Help");
-    EXPECT_TRUE(w->RTextBox->isVisible());
-    EXPECT_FALSE(w->RGrid->isVisible());
-    EXPECT_FALSE(w->RPrinter->isEnabled());
-    EXPECT_FALSE(w->RGraphs->isEnabled());
-    EXPECT_TRUE(w->RTextBox->hasFocus());
-    std::vector<std::string> lines = Lines(w->RTextBox->Text());
+    Press(w->CalculateButton());
+    AccessKey(Qt::Key_H, [&] { return w->HelpBox()->isVisible(); });
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Close &Help");
+    EXPECT_TRUE(w->HelpBox()->isVisible());
+    EXPECT_FALSE(w->CalcGrid()->isVisible());
+    EXPECT_FALSE(w->PrinterButton()->isEnabled());
+    EXPECT_FALSE(w->GraphsButton()->isEnabled());
+    EXPECT_TRUE(w->HelpBox()->hasFocus());
+    std::vector<std::string> lines = Lines(w->HelpBox()->Text());
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[0], "                    With Percentage Option highlighted.");
     EXPECT_EQ(lines[3], "100,000.00");
@@ -496,31 +497,31 @@ TEST_F(RetireTest, QuickHelpFollowsTheChoiceAndClosingItClearsTheGrid) {
     Key(Qt::Key_X);
     EXPECT_EQ(seams.beeps, 1);
     Key(Qt::Key_Return);
-    EXPECT_TRUE(w->InInvest->Editor()->hasFocus());
+    EXPECT_TRUE(w->Field("InInvest")->Editor()->hasFocus());
 
     // The other choice while the help shows: its help text, the help still open.
-    Press(w->Option2);
-    EXPECT_TRUE(w->RTextBox->isVisible());
-    EXPECT_EQ(w->RHelp->text().toStdString(), "Close &Help");
-    lines = Lines(w->RTextBox->Text());
+    Press(Child<QRadioButton>(w, "Option2"));
+    EXPECT_TRUE(w->HelpBox()->isVisible());
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Close &Help");
+    lines = Lines(w->HelpBox()->Text());
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[0], "                   With Fixed Amount Option highlighted.");
     EXPECT_EQ(lines[7], Blanks(8) + "10%");
     EXPECT_EQ(lines[12], Blanks(3) + "1,000.00");
     EXPECT_EQ(lines[20], "See 'How to use the Program' for more complex retirement planning.");
     EXPECT_EQ(lines[22], Blanks(50) + "End");
-    EXPECT_EQ(Text(w->Label4), " Monthly Amount of Cash     Withdrawn.");
+    EXPECT_EQ(Text(Child<QLabel>(w, "Label4")), " Monthly Amount of Cash     Withdrawn.");
 
-    Press(w->RHelp);
-    EXPECT_EQ(w->RHelp->text().toStdString(), "Quick &Help");
-    EXPECT_TRUE(w->RGrid->isVisible());
-    EXPECT_FALSE(w->RTextBox->isVisible());
-    EXPECT_TRUE(w->RPrinter->isEnabled());
-    EXPECT_TRUE(w->RGraphs->isEnabled());
-    EXPECT_EQ(Cell(w->RGrid, 1, 0), "");
+    Press(w->HelpButton());
+    EXPECT_EQ(w->HelpButton()->text().toStdString(), "Quick &Help");
+    EXPECT_TRUE(w->CalcGrid()->isVisible());
+    EXPECT_FALSE(w->HelpBox()->isVisible());
+    EXPECT_TRUE(w->PrinterButton()->isEnabled());
+    EXPECT_TRUE(w->GraphsButton()->isEnabled());
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "");
     EXPECT_EQ(state.RowCount, 0);
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No data to print. Calculate."));
-    Press(w->RPrinter);
+    Press(w->PrinterButton());
 }
 
 std::vector<std::string> PrintedLines(const PrintJob& job) {
@@ -541,11 +542,11 @@ TEST_F(RetireTest, ThePrintoutOfEachChoice) {
     QPointer<RetireCalc> w = Open();
     CalculatePercentage(w, "100000", "10", "8", "50");
     HeaderLine({}, false);
-    Press(w->RPrinter);
+    Press(w->PrinterButton());
     EXPECT_TRUE(seams.printed.empty()) << "a cancelled header line prints nothing";
 
     HeaderLine(QStringLiteral("Our retirement"));
-    Press(w->RPrinter);
+    Press(w->PrinterButton());
     ASSERT_EQ(seams.printed.size(), 1u);
     std::vector<std::string> p = PrintedLines(seams.printed[0]);
     const std::vector<YearRow> percentage = PercentageModel(1000000000, 10, 8, 50);
@@ -569,9 +570,9 @@ TEST_F(RetireTest, ThePrintoutOfEachChoice) {
     EXPECT_EQ(p[54].substr(0, 1), "\f");
 
     ChooseFixedAmount(w);
-    Press(w->RCalc);
+    Press(w->CalculateButton());
     HeaderLine(QStringLiteral("Fixed"));
-    Press(w->RPrinter);
+    Press(w->PrinterButton());
     ASSERT_EQ(seams.printed.size(), 2u);
     p = PrintedLines(seams.printed[1]);
     const std::vector<YearRow> fixed = FixedModel(1000000000, 10000000);
@@ -603,8 +604,8 @@ TEST_F(RetireTest, ShowGraphDrawsEachChoiceAndReturnsToTheResults) {
         if (c.fixed) {
             ChooseFixedAmount(w);
         }
-        Press(w->RCalc);
-        const std::string totals = Cell(w->RGrid, state.RowCount + 2, 3);
+        Press(w->CalculateButton());
+        const std::string totals = Cell(w->CalcGrid(), state.RowCount + 2, 3);
         AccessKey(Qt::Key_S, [&] { return frame->Current() != w; });
         QPointer<GraphsAll> graphs = qobject_cast<GraphsAll*>(frame->Current());
         ASSERT_NE(graphs, nullptr);
@@ -615,7 +616,7 @@ TEST_F(RetireTest, ShowGraphDrawsEachChoiceAndReturnsToTheResults) {
         Press(graphs->GExit);
         EXPECT_EQ(frame->Current(), w);
         EXPECT_EQ(frame->windowTitle(), Caption);
-        EXPECT_EQ(Cell(w->RGrid, state.RowCount + 2, 3), totals);
+        EXPECT_EQ(Cell(w->CalcGrid(), state.RowCount + 2, 3), totals);
         EXPECT_NE(state.RowCount, 0);
     }
 }
@@ -623,7 +624,7 @@ TEST_F(RetireTest, ShowGraphDrawsEachChoiceAndReturnsToTheResults) {
 TEST_F(RetireTest, ExitReleasesTheTablesAndTheWindowOpensAfresh) {
     QPointer<RetireCalc> w = Open();
     ChooseFixedAmount(w);
-    Press(w->RCalc);
+    Press(w->CalculateButton());
     AccessKey(Qt::Key_X, [&] { return w == nullptr; });
     EXPECT_EQ(w, nullptr);
     EXPECT_EQ(frame->Current(), frame->Find(QStringLiteral("MenuMain")));
@@ -635,8 +636,8 @@ TEST_F(RetireTest, ExitReleasesTheTablesAndTheWindowOpensAfresh) {
 
     w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->Option1->isChecked());
-    EXPECT_EQ(Text(w->InInvest), "  $500,000.00");
+    EXPECT_TRUE(Child<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_EQ(Text(w->Field("InInvest")), "  $500,000.00");
 }
 
 } // namespace

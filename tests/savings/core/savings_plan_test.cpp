@@ -104,15 +104,15 @@ TEST_F(SavingsPlan, LoadValuesCaptionsAndGrid) {
         EXPECT_EQ(state.InputValues(slot), Currency());
     }
     EXPECT_EQ(SavingsListItems("InRate"), (std::vector<std::string_view>{"10", "12.5", "15", "17.5", "20"}));
-    const SavingsGridSetup plan = SavingsGridSetupOf(SavingsMode::Single);
-    EXPECT_EQ(plan.cols, 4);
+    const GridSetup plan = SavingsGridSetup(1);
+    ASSERT_EQ(plan.columns.size(), 4U);
     EXPECT_EQ(plan.rows, 25);
-    EXPECT_EQ(plan.headers[3], "        Current          Value");
-    const SavingsGridSetup comparison = SavingsGridSetupOf(SavingsMode::Comparison);
-    EXPECT_EQ(comparison.cols, 8);
+    EXPECT_EQ(plan.columns[3].header, "        Current          Value");
+    const GridSetup comparison = SavingsGridSetup(2);
+    ASSERT_EQ(comparison.columns.size(), 8U);
     EXPECT_EQ(comparison.rows, 23);
     EXPECT_EQ(comparison.headerHeightTwips, 510);
-    EXPECT_EQ(comparison.widthChangeTwips.front(), -80);
+    EXPECT_EQ(comparison.startWidthTwips + comparison.columns.front().widening, 460);
 }
 
 struct PlanCase {
@@ -332,37 +332,7 @@ TEST_F(SavingsPlan, WideValuesAreNeverCut) {
     EXPECT_EQ(line, "  2 999,999,999.00 999,999,999.00  10.00%    .00%    .00% 2,999,999,997.00 " + value);
 }
 
-TEST_F(SavingsPlan, ResetStepsAndLeaving) {
-    Load(SavingsMode::Comparison);
-    ASSERT_TRUE(Calculate({}).completed);
-    state.HelpShown = Flag::On;
-    SavingsResetSteps steps = ResetSavings(state, lines, true);
-    EXPECT_TRUE(steps.stopped);
-    EXPECT_EQ(state.RowCount, 1);
-    EXPECT_EQ(state.FieldDirty, Flag::On);
-
-    state.HelpShown = Flag::Off;
-    steps = ResetSavings(state, lines, true);
-    EXPECT_FALSE(steps.stopped);
-    EXPECT_FALSE(steps.emptyGrid); // the comparison lines stay
-    EXPECT_TRUE(steps.closeHelp);
-    EXPECT_EQ(state.FieldDirty, Flag::Off);
-    EXPECT_EQ(state.RowCount, 0);
-
-    EXPECT_TRUE(ResetSavings(state, SavingsLines{}, false).emptyGrid);
-    EXPECT_EQ(state.FieldDirty, Flag::On);
-
-    state.GraphSource = GraphSourceCode::Savings;
-    LeaveSavingsState(state);
-    EXPECT_FALSE(state.WorkTable.IsAllocated());
-    EXPECT_FALSE(state.InputValues.IsAllocated());
-    EXPECT_FALSE(state.ReportPages.IsAllocated());
-    EXPECT_EQ(state.Mode, NeutralMode);
-    EXPECT_EQ(state.RowCount, 0);
-    EXPECT_EQ(state.GraphSource, GraphSourceCode::None);
-}
-
-// Show Graph (GraphSourceCode::Savings) draws what the calculation left: each year's value, or each line's final value.
+// Show Graph (GraphSource 1) draws what the calculation left: each year's value, or each line's final value.
 TEST_F(SavingsPlan, GraphOfBothModes) {
     Load(SavingsMode::Single);
     ASSERT_TRUE(Calculate({.years = 3}).completed);

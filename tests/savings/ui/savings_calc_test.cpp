@@ -76,23 +76,23 @@ TEST_F(SavingsTest, EachMenuButtonOpensItsModeWithTheLoadValues) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(state.Mode, m.mode);
         EXPECT_EQ(frame->windowTitle().toStdString(), m.caption);
-        EXPECT_EQ(Text(w->InLumpInv), Blanks(11) + "$.00");
-        EXPECT_EQ(Text(w->InInvest), Blanks(4) + "$1,000.00");
-        EXPECT_EQ(Text(w->InIncrRate), Blanks(11) + ".00%");
-        EXPECT_EQ(Text(w->InRate), Blanks(9) + "20.00%");
-        EXPECT_EQ(Text(w->inInflatRate), Blanks(11) + ".00%");
-        EXPECT_EQ(Text(w->InTerm), Blanks(15) + "25");
-        EXPECT_EQ(w->InTerm->List()->count(), 6);
-        EXPECT_EQ(w->InRate->List()->itemText(1).toStdString(), "12.5");
-        EXPECT_EQ(Text(w->Label5), " Amount of  Lump Sum      Invested at Start.");
+        EXPECT_EQ(Text(w->Field("InLumpInv")), Blanks(11) + "$.00");
+        EXPECT_EQ(Text(w->Field("InInvest")), Blanks(4) + "$1,000.00");
+        EXPECT_EQ(Text(w->Field("InIncrRate")), Blanks(11) + ".00%");
+        EXPECT_EQ(Text(w->Field("InRate")), Blanks(9) + "20.00%");
+        EXPECT_EQ(Text(w->Field("inInflatRate")), Blanks(11) + ".00%");
+        EXPECT_EQ(Text(w->Field("InTerm")), Blanks(15) + "25");
+        EXPECT_EQ(w->Field("InTerm")->List()->count(), 6);
+        EXPECT_EQ(w->Field("InRate")->List()->itemText(1).toStdString(), "12.5");
+        EXPECT_EQ(Text(Child<QLabel>(w, "Label5")), " Amount of  Lump Sum      Invested at Start.");
         EXPECT_EQ(w->YearSavings->text().toStdString(), "&Year");
-        EXPECT_EQ(w->SGrid->Cols(), m.cols);
-        EXPECT_EQ(w->SGrid->Rows(), m.rows);
+        EXPECT_EQ(w->CalcGrid()->Cols(), m.cols);
+        EXPECT_EQ(w->CalcGrid()->Rows(), m.rows);
         for (int col = 0; col < m.cols; ++col) {
-            EXPECT_EQ(Cell(w->SGrid, 0, col), m.headers[static_cast<std::size_t>(col)]);
+            EXPECT_EQ(Cell(w->CalcGrid(), 0, col), m.headers[static_cast<std::size_t>(col)]);
         }
-        EXPECT_FALSE(w->STextBox->isVisible());
-        EXPECT_TRUE(w->InLumpInv->Editor()->hasFocus());
+        EXPECT_FALSE(w->HelpBox()->isVisible());
+        EXPECT_TRUE(w->Field("InLumpInv")->Editor()->hasFocus());
         AccessKey(Qt::Key_X);
         EXPECT_EQ(w, nullptr);
         EXPECT_EQ(state.Mode, NeutralMode);
@@ -110,107 +110,107 @@ TEST_F(SavingsTest, LoadValuePlanFillsTheGridWithItsTotalsRow) {
     };
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int col = 0; col < 4; ++col) {
-            EXPECT_EQ(Cell(w->SGrid, static_cast<int>(r) + 1, col), rows[r][static_cast<std::size_t>(col)]);
+            EXPECT_EQ(Cell(w->CalcGrid(), static_cast<int>(r) + 1, col), rows[r][static_cast<std::size_t>(col)]);
         }
     }
-    EXPECT_EQ(Cell(w->SGrid, 25, 3), "566,377.30");
-    EXPECT_EQ(Cell(w->SGrid, 26, 0), "");
-    EXPECT_EQ(Cell(w->SGrid, 27, 0), "Total:");
-    EXPECT_EQ(Cell(w->SGrid, 27, 1), "$25,000.00");
-    EXPECT_EQ(Cell(w->SGrid, 27, 2), "$541,377.30");
-    EXPECT_EQ(Cell(w->SGrid, 27, 3), "$566,377.30");
-    EXPECT_EQ(w->SGrid->Rows(), 29);
-    EXPECT_EQ(w->SGrid->Row(), 1);
-    EXPECT_EQ(w->SGrid->Col(), 0);
+    EXPECT_EQ(Cell(w->CalcGrid(), 25, 3), "566,377.30");
+    EXPECT_EQ(Cell(w->CalcGrid(), 26, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 0), "Total:");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 1), "$25,000.00");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 2), "$541,377.30");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 3), "$566,377.30");
+    EXPECT_EQ(w->CalcGrid()->Rows(), 29);
+    EXPECT_EQ(w->CalcGrid()->Row(), 1);
+    EXPECT_EQ(w->CalcGrid()->Col(), 0);
     EXPECT_EQ(state.RowCount, 25);
 }
 
 TEST_F(SavingsTest, TypingClearsThePlanAndFiftyYearsGrowTheGrid) {
     QPointer<SavingsCalc> w = Open(SavingsMode::Single);
     AccessKey(Qt::Key_C);
-    ASSERT_EQ(Cell(w->SGrid, 1, 1), "1,000.00");
+    ASSERT_EQ(Cell(w->CalcGrid(), 1, 1), "1,000.00");
 
     // The first key replaces the rate shown and clears the results.
-    Type(w->InRate, QStringLiteral("1"));
-    EXPECT_EQ(w->InRate->Text().toStdString(), "1");
-    EXPECT_EQ(Cell(w->SGrid, 1, 1), "");
-    EXPECT_EQ(Cell(w->SGrid, 27, 0), "");
+    Type(w->Field("InRate"), QStringLiteral("1"));
+    EXPECT_EQ(w->Field("InRate")->Text().toStdString(), "1");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 27, 0), "");
     EXPECT_EQ(state.RowCount, 0);
 
     // A minus after a digit starts the rate afresh: "-" alone, then -5.
-    Type(w->inInflatRate, QStringLiteral("3-"));
-    EXPECT_EQ(Text(w->inInflatRate), "-");
+    Type(w->Field("inInflatRate"), QStringLiteral("3-"));
+    EXPECT_EQ(Text(w->Field("inInflatRate")), "-");
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     Key(Qt::Key_Return);
-    EXPECT_TRUE(w->InTerm->Editor()->hasFocus());
-    EXPECT_EQ(Text(w->inInflatRate), Blanks(9) + "-5.00%");
+    EXPECT_TRUE(w->Field("InTerm")->Editor()->hasFocus());
+    EXPECT_EQ(Text(w->Field("inInflatRate")), Blanks(9) + "-5.00%");
     EXPECT_EQ(state.InputValues(5), Currency::FromWhole(-5));
 
-    Type(w->InTerm, QStringLiteral("60"));
+    Type(w->Field("InTerm"), QStringLiteral("60"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, 50 year limit."));
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Text(w->InTerm), Blanks(15) + "50");
+    EXPECT_EQ(Text(w->Field("InTerm")), Blanks(15) + "50");
     AccessKey(Qt::Key_C);
-    EXPECT_EQ(w->SGrid->Rows(), 54);
-    EXPECT_EQ(Cell(w->SGrid, 50, 0), "50");
-    EXPECT_EQ(Cell(w->SGrid, 51, 0), "");
-    EXPECT_EQ(Cell(w->SGrid, 52, 0), "Total:");
-    EXPECT_EQ(Cell(w->SGrid, 52, 1), "$50,000.00");
+    EXPECT_EQ(w->CalcGrid()->Rows(), 54);
+    EXPECT_EQ(Cell(w->CalcGrid(), 50, 0), "50");
+    EXPECT_EQ(Cell(w->CalcGrid(), 51, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 52, 0), "Total:");
+    EXPECT_EQ(Cell(w->CalcGrid(), 52, 1), "$50,000.00");
     EXPECT_EQ(state.RowCount, 50);
 }
 
 TEST_F(SavingsTest, ComparisonAddsLinesKeepsThemThroughTypingAndStopsAt22) {
-    QPointer<SavingsCalc> w = Open(SavingsMode::Comparison);
-    Type(w->InTerm, QStringLiteral("10"));
+    QPointer<SavingsCalc> w = Open(2);
+    Type(w->Field("InTerm"), QStringLiteral("10"));
     AccessKey(Qt::Key_C);
     const std::vector<std::string> line1{"10", ".00", "1,000.00", "20.00%", ".00%", ".00%", "10,000.00", "31,150.42"};
     for (int col = 0; col < 8; ++col) {
-        EXPECT_EQ(Cell(w->SGrid, 1, col), line1[static_cast<std::size_t>(col)]) << col;
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, col), line1[static_cast<std::size_t>(col)]) << col;
     }
     EXPECT_EQ(state.RowCount, 1);
     // All eight columns are in view beside the scroll bar: nothing to scroll sideways to.
-    EXPECT_EQ(w->SGrid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w->CalcGrid()->horizontalScrollBar()->maximum(), 0);
 
     // A lump sum alone, kept at today's buying power through 5 % a year of deflation for 25 years.
-    Type(w->InLumpInv, QStringLiteral("30000"));
-    EXPECT_EQ(Cell(w->SGrid, 1, 7), "31,150.42");
+    Type(w->Field("InLumpInv"), QStringLiteral("30000"));
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 7), "31,150.42");
     EXPECT_EQ(state.RowCount, 0);
     seams.ExpectMessage(QStringLiteral("Advisory"), QStringLiteral("No Data to work with. Calculate."));
     AccessKey(Qt::Key_S);
-    Type(w->InInvest, QStringLiteral("0"));
-    Type(w->InRate, QStringLiteral("0"));
-    Type(w->inInflatRate, QStringLiteral("-5"));
-    Type(w->InTerm, QStringLiteral("25"));
+    Type(w->Field("InInvest"), QStringLiteral("0"));
+    Type(w->Field("InRate"), QStringLiteral("0"));
+    Type(w->Field("inInflatRate"), QStringLiteral("-5"));
+    Type(w->Field("InTerm"), QStringLiteral("25"));
     AccessKey(Qt::Key_C);
     const std::vector<std::string> line2{"25", "30,000.00", ".00", ".00%", ".00%", "-5.00%", "30,000.00", "101,590.65"};
     for (int col = 0; col < 8; ++col) {
-        EXPECT_EQ(Cell(w->SGrid, 2, col), line2[static_cast<std::size_t>(col)]) << col;
+        EXPECT_EQ(Cell(w->CalcGrid(), 2, col), line2[static_cast<std::size_t>(col)]) << col;
     }
-    EXPECT_EQ(Cell(w->SGrid, 1, 0), "10");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 0), "10");
     EXPECT_EQ(state.SummaryNames(0, 2), "Row  2");
     EXPECT_EQ(state.RowCount, 2);
 
     // A calculation that leaves the money range adds nothing.
-    Type(w->InRate, QStringLiteral("99999"));
-    Type(w->InTerm, QStringLiteral("50"));
+    Type(w->Field("InRate"), QStringLiteral("99999"));
+    Type(w->Field("InTerm"), QStringLiteral("50"));
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
     AccessKey(Qt::Key_C);
-    EXPECT_EQ(Cell(w->SGrid, 3, 0), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 3, 0), "");
     EXPECT_EQ(w->Lines().EntryCount, 2);
     EXPECT_EQ(state.RowCount, 0);
 
-    Type(w->InRate, QStringLiteral("5"));
+    Type(w->Field("InRate"), QStringLiteral("5"));
     for (int k = 3; k <= 22; ++k) {
         AccessKey(Qt::Key_C);
     }
-    EXPECT_EQ(Cell(w->SGrid, 22, 0), "50");
+    EXPECT_EQ(Cell(w->CalcGrid(), 22, 0), "50");
     EXPECT_EQ(state.RowCount, 22);
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Limit is 22 entries"));
     AccessKey(Qt::Key_C);
     EXPECT_EQ(w->Lines().EntryCount, 22);
     EXPECT_EQ(state.RowCount, 22);
-    EXPECT_EQ(Cell(w->SGrid, 2, 7), "101,590.65");
-    EXPECT_EQ(Cell(w->SGrid, 22, 7), Cell(w->SGrid, 3, 7));
+    EXPECT_EQ(Cell(w->CalcGrid(), 2, 7), "101,590.65");
+    EXPECT_EQ(Cell(w->CalcGrid(), 22, 7), Cell(w->CalcGrid(), 3, 7));
     EXPECT_FALSE(state.ReportPages(2).empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
     OnDialog("YearSaveCalc", [this, w](QDialog& dialog) {
         auto& d = static_cast<YearSaveCalc&>(dialog);
         EXPECT_EQ(d.windowTitle().toStdString(), "Investments made during each Year");
-        EXPECT_TRUE(d.Option1->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(&d, "Option1")->isChecked());
         EXPECT_EQ(Text(d.ResultAnt), "");
         EXPECT_TRUE(d.inDeposit->Editor()->hasFocus());
         QTest::keyClicks(d.inDeposit->Editor(), QStringLiteral("100"));
@@ -236,15 +236,16 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         // The note has a row of its own, under the result and the options, above the bottom bar.
         const QRect note = d.InsertNote->geometry();
         EXPECT_GT(note.top(), d.ResultAnt->geometry().bottom());
-        EXPECT_GT(note.top(), d.Label1->geometry().bottom());
-        EXPECT_LT(note.bottom(), d.Label5->geometry().top());
+        EXPECT_GT(note.top(), Child<QLabel>(&d, "Label1")->geometry().bottom());
+        EXPECT_LT(note.bottom(), Child<QLabel>(&d, "Label5")->geometry().top());
         EXPECT_LE(note.right(), d.width());
-        EXPECT_LE(d.Label5->geometry().bottom(), d.height());
+        EXPECT_LE(Child<QLabel>(&d, "Label5")->geometry().bottom(), d.height());
 
         // 430.00 / 1.12 = 383.93 and 218.00 / 1.12 = 194.64 (194.6428...).
-        const std::tuple<QRadioButton*, const char*, const char*> options[] = {{d.Option2, "$430.00", "$383.93"},
-                                                                               {d.Option3, "$218.00", "$194.64"},
-                                                                               {d.Option1, "$1,278.00", "$1,141.07"}};
+        const std::tuple<QRadioButton*, const char*, const char*> options[] = {
+            {Child<QRadioButton>(&d, "Option2"), "$430.00", "$383.93"},
+            {Child<QRadioButton>(&d, "Option3"), "$218.00", "$194.64"},
+            {Child<QRadioButton>(&d, "Option1"), "$1,278.00", "$1,141.07"}};
         for (const auto& [option, shown, inserted] : options) {
             QTest::mouseClick(option, Qt::LeftButton);
             EXPECT_EQ(Text(d.ResultAnt), Right(shown, 13));
@@ -258,7 +259,7 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
         EXPECT_EQ(Text(d.InsertNote), "");
         AccessKey(Qt::Key_I);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(Text(w->InInvest), Blanks(4) + "$1,141.07");
+        EXPECT_EQ(Text(w->Field("InInvest")), Blanks(4) + "$1,141.07");
         EXPECT_EQ(state.InputValues(2), Currency::FromDouble(1141.07));
         EXPECT_EQ(state.InputValues(7), Currency::FromWhole(5));
         AccessKey(Qt::Key_X);
@@ -267,20 +268,20 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
     Reactivate();
     EXPECT_EQ(state.InputValues(7), Currency());
     EXPECT_EQ(state.InputValues(8), Currency());
-    EXPECT_EQ(Cell(w->SGrid, 1, 1), "");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "");
     EXPECT_EQ(state.RowCount, 0);
     AccessKey(Qt::Key_C);
     // At the window's 20 %: 1,141.07 x 0.2 = 228.214.
-    EXPECT_EQ(Cell(w->SGrid, 1, 1), "1,141.07");
-    EXPECT_EQ(Cell(w->SGrid, 1, 2), "228.21");
-    EXPECT_EQ(Cell(w->SGrid, 1, 3), "1,369.28");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 1), "1,141.07");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 2), "228.21");
+    EXPECT_EQ(Cell(w->CalcGrid(), 1, 3), "1,369.28");
 
     // Opened afresh: nothing computed, so Insert puts $.00 there; Escape leaves as Exit does.
     OnDialog("YearSaveCalc", [](QDialog& dialog) {
         auto& d = static_cast<YearSaveCalc&>(dialog);
         EXPECT_EQ(Text(d.inDeposit), "");
         EXPECT_EQ(Text(d.inRate), "");
-        EXPECT_TRUE(d.Option1->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(&d, "Option1")->isChecked());
         EXPECT_EQ(Text(d.InsertNote), "");
         PressAccessKey(QApplication::focusWidget(), 'I'); // The dialog stays active.
         Key(Qt::Key_Escape);
@@ -288,7 +289,7 @@ TEST_F(SavingsTest, YearDialogComputesOnEachOptionAndInsertsTheAnnualAmount) {
     });
     AccessKey(Qt::Key_Y);
     Reactivate();
-    EXPECT_EQ(Text(w->InInvest), Blanks(9) + "$.00");
+    EXPECT_EQ(Text(w->Field("InInvest")), Blanks(9) + "$.00");
     EXPECT_EQ(state.InputValues(2), Currency());
     EXPECT_EQ(seams.dialogsRun.size(), 2);
 }
@@ -331,13 +332,13 @@ TEST_F(SavingsTest, QuickHelpShowsTheModesTextAndClosesThroughTheReset) {
         QPointer<SavingsCalc> w = Open(c.mode);
         AccessKey(Qt::Key_C);
         AccessKey(Qt::Key_H);
-        EXPECT_EQ(w->SHelp->text().toStdString(), "Close &Help");
-        EXPECT_FALSE(w->SGrid->isVisible());
-        EXPECT_TRUE(w->STextBox->isVisible());
-        EXPECT_TRUE(w->STextBox->hasFocus());
-        EXPECT_FALSE(w->SPrinter->isEnabled());
-        EXPECT_FALSE(w->SGraphs->isEnabled());
-        const QStringList shown = w->STextBox->Text().split(QLatin1Char('\n'));
+        EXPECT_EQ(w->HelpButton()->text().toStdString(), "Close &Help");
+        EXPECT_FALSE(w->CalcGrid()->isVisible());
+        EXPECT_TRUE(w->HelpBox()->isVisible());
+        EXPECT_TRUE(w->HelpBox()->hasFocus());
+        EXPECT_FALSE(w->PrinterButton()->isEnabled());
+        EXPECT_FALSE(w->GraphsButton()->isEnabled());
+        const QStringList shown = w->HelpBox()->Text().split(QLatin1Char('\n'));
         ASSERT_EQ(shown.size(), c.lines);
         EXPECT_EQ(shown[0].toStdString(), c.first);
         EXPECT_EQ(shown[26].toStdString(), "Shows the future value of $1,000.00 invested each year for 25 years at a "
@@ -346,16 +347,16 @@ TEST_F(SavingsTest, QuickHelpShowsTheModesTextAndClosesThroughTheReset) {
         EXPECT_EQ(shown[c.lines - 1].toStdString(), Blanks(50) + "End");
 
         // Typing in a field while the help is up leaves it up.
-        Type(w->InRate, QStringLiteral("7"));
-        EXPECT_TRUE(w->STextBox->isVisible());
+        Type(w->Field("InRate"), QStringLiteral("7"));
+        EXPECT_TRUE(w->HelpBox()->isVisible());
 
         AccessKey(Qt::Key_H);
-        EXPECT_EQ(w->SHelp->text().toStdString(), "Quick &Help");
-        EXPECT_TRUE(w->SGrid->isVisible());
-        EXPECT_FALSE(w->STextBox->isVisible());
-        EXPECT_TRUE(w->SPrinter->isEnabled());
-        EXPECT_TRUE(w->SGraphs->isEnabled());
-        EXPECT_EQ(Cell(w->SGrid, 1, 1).empty(), !c.gridKept);
+        EXPECT_EQ(w->HelpButton()->text().toStdString(), "Quick &Help");
+        EXPECT_TRUE(w->CalcGrid()->isVisible());
+        EXPECT_FALSE(w->HelpBox()->isVisible());
+        EXPECT_TRUE(w->PrinterButton()->isEnabled());
+        EXPECT_TRUE(w->GraphsButton()->isEnabled());
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, 1).empty(), !c.gridKept);
         EXPECT_EQ(state.RowCount, 0);
         AccessKey(Qt::Key_X);
     }
@@ -396,8 +397,8 @@ TEST_F(SavingsTest, PrintoutOfAPlanListsTheInputsYearsAndTotals) {
 }
 
 TEST_F(SavingsTest, PrintoutOfAComparisonPutsLine16OnTheSecondPage) {
-    QPointer<SavingsCalc> w = Open(SavingsMode::Comparison);
-    Type(w->InTerm, QStringLiteral("10"));
+    QPointer<SavingsCalc> w = Open(2);
+    Type(w->Field("InTerm"), QStringLiteral("10"));
     for (int k = 1; k <= 16; ++k) {
         AccessKey(Qt::Key_C);
     }
@@ -458,9 +459,8 @@ TEST_F(SavingsTest, ShowGraphOpensTheGraphWindowAndReturnsToTheResults) {
         QTest::mouseClick(graphs->GExit, Qt::LeftButton);
         Settle();
         EXPECT_EQ(frame->Current(), w);
-        EXPECT_EQ(Cell(w->SGrid, 1, mode == SavingsMode::Single ? 3 : 7),
-                  mode == SavingsMode::Single ? "1,200.00" : "566,377.30");
-        EXPECT_EQ(state.RowCount, mode == SavingsMode::Single ? 25 : 1);
+        EXPECT_EQ(Cell(w->CalcGrid(), 1, mode == 1 ? 3 : 7), mode == 1 ? "1,200.00" : "566,377.30");
+        EXPECT_EQ(state.RowCount, mode == 1 ? 25 : 1);
         AccessKey(Qt::Key_X);
     }
 }
