@@ -19,6 +19,7 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -173,6 +174,19 @@ TEST_F(Looks, Compound) {
     SaveFrame("compound");
 }
 
+TEST_F(Looks, CompoundPastedName) {
+    QPointer<FindCompoundCalc> w = Open<FindCompoundCalc>(Qt::Key_F);
+    ASSERT_NE(w, nullptr);
+    // Quotes and a line break pasted into the name are dropped; the line is calculated with the name kept.
+    QApplication::clipboard()->setText(QStringLiteral("Bond \"A\"\r\nB fund"));
+    w->NamInv->setFocus(Qt::TabFocusReason);
+    w->NamInv->selectAll();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    SaveFrame("compound_name_pasted");
+    AccessKey(Qt::Key_C);
+    SaveFrame("compound_name_pasted_calculated");
+}
+
 TEST_F(Looks, MortgageDates) {
     ASSERT_NE(Open<MortgageCalc>(Qt::Key_M), nullptr);
     OnDialog("MortDateInput", [](QDialog& dialog) {
@@ -303,6 +317,22 @@ TEST_F(Looks, NetWorthDialogsAndHelp) {
     SaveFrame("networth_help_again");
 }
 
+TEST_F(Looks, NetWorthTypedAndCalculated) {
+    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    ASSERT_NE(w, nullptr);
+    seams.AnswerOpenFile(NetSample);
+    Press(w->Loadnet);
+    // A liability's amount typed: the cell being edited keeps the highlight until Calculate redraws both grids.
+    auto* liabilities = w->findChild<Grid*>(QStringLiteral("NGrid2"));
+    ASSERT_NE(liabilities, nullptr);
+    const QModelIndex amount = liabilities->model()->index(1, 1);
+    QTest::mouseClick(liabilities->viewport(), Qt::LeftButton, {}, liabilities->visualRect(amount).center());
+    Keys(QStringLiteral("1234.5"));
+    SaveFrame("networth_typed");
+    Press(w->NCalc);
+    SaveFrame("networth_typed_calculated");
+}
+
 TEST_F(Looks, InvestmentManager) {
     QPointer<FundMenu> menu = OpenFundMenuWithSample();
     ASSERT_NE(menu, nullptr);
@@ -345,6 +375,16 @@ TEST_F(Looks, RecordEntryBrowsingAndEditing) {
     });
     Press(entry->createfund);
     SaveFrame("funds_record_new_fund");
+    // A name pasted with a line break and quotes: the break becomes one blank, the quotes are dropped.
+    QApplication::clipboard()->setText(QStringLiteral("Pasted \"Two\"\r\nLines"));
+    OnDialog("PrinterHeaderInput", [this](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("InFName"));
+        name->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        Save(&dialog, "funds_fund_name_pasted");
+        dialog.reject();
+    });
+    Press(entry->createfund);
 }
 
 TEST_F(Looks, FundTables) {
@@ -368,6 +408,16 @@ TEST_F(Looks, FundTables) {
     QPointer<FundCurrValue> prices = qobject_cast<FundCurrValue*>(frame->Current());
     ASSERT_NE(prices, nullptr);
     SaveFrame("funds_prices");
+    // A price for every fund, Enter after each, then the value of each fund.
+    for (int fund = 0; fund < 4; ++fund) {
+        Keys(QStringLiteral("20"));
+        Key(Qt::Key_Return);
+    }
+    SaveFrame("funds_prices_typed");
+    AccessKey('c');
+    QPointer<FundTable> values = qobject_cast<FundTable*>(frame->Current());
+    ASSERT_NE(values, nullptr);
+    SaveFrame("funds_table_value");
 }
 
 TEST_F(Looks, FundTableOfOneFund) {
