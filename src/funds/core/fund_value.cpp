@@ -210,7 +210,7 @@ CurrentValueOutcome CalculateCurrentValue(AppState& state) {
         return outcome;
     } catch (const RuntimeFailure&) {
         state.SummaryTable = before;
-        return {FundMessage{"Help", "Wrong entry, try again"}, {}};
+        return {WrongEntryMessage(), {}};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "funds/ui/fund_record_entry.h"
 
+#include "app/core/calculator_message.h"
 #include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
@@ -563,7 +564,7 @@ void FundRecordEntry::Store() {
     } catch (const RuntimeFailure&) {
         // A book value outside the money range: nothing was stored.
         state.Mode = RecordEntryMode::Adding;
-        outcome.message = FundMessage{"Help", "Wrong entry, try again"};
+        outcome.message = WrongEntryMessage();
     }
     if (outcome.stored) {
         ShowNextRecord();
@@ -805,7 +806,7 @@ void FundRecordEntry::LeaveAmount(QLineEdit* box) {
         SetAmountText(box, Q(LeaveAmountBox(state, BoxKind(box), S(box->text()))));
     } catch (const RuntimeFailure&) {
         state.FieldDirty = Flag::Off;
-        Tell(FundMessage{"Help", "Wrong entry, try again"});
+        Tell(WrongEntryMessage());
     }
 }
 

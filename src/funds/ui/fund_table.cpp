@@ -1,16 +1,14 @@
 #include "funds/ui/fund_table.h"
 
-#include "app/core/calculator_texts.h"
 #include "app/core/file_dialogs.h"
-#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
-#include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/value_input_dialog.h"
+#include "app/ui/wrong_entry.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -174,11 +172,7 @@ void FundTable::ShowGraph() {
 }
 
 void FundTable::ToPrinter() {
-    try {
-        PrintReport(context_, [this] { return PrintFundReport(context_.state, context_.seams.DateForm()); });
-    } catch (const RuntimeFailure&) {
-        context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle));
-    }
+    PrintGuarded(context_, [this] { return PrintFundReport(context_.state, context_.seams.DateForm()); });
 }
 
 void FundTable::Exit() {

@@ -2,16 +2,15 @@
 
 #include "app/core/calculator_texts.h"
 #include "app/core/field_rules.h"
-#include "app/core/runtime_failure.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/file_dir.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
 #include "app/ui/quick_help_box.h"
-#include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/value_input_dialog.h"
+#include "app/ui/wrong_entry.h"
 #include "networth/core/networth_report.h"
 #include "networth/core/nwt_file.h"
 
@@ -477,11 +476,7 @@ void NetWorthCalc::SaveFile() {
 }
 
 void NetWorthCalc::ToPrinter() {
-    try {
-        PrintReport(context_, [this] { return PrintNetWorthReport(context_.state); });
-    } catch (const RuntimeFailure&) {
-        context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle));
-    }
+    PrintGuarded(context_, [this] { return PrintNetWorthReport(context_.state); });
 }
 
 void NetWorthCalc::ToggleHelp() {
