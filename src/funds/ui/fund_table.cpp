@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 
 #include <array>
 
@@ -81,25 +80,12 @@ void FundTable::SetUpLayout(bool records) {
 void FundTable::ShowTable(const FundGrid& table) {
     WaitCursor wait;
     setWindowTitle(Q(table.caption));
-    TGrid->SetRows(table.rows);
-    TGrid->ClearDataArea();
     for (int col = 1; col < table.cols; ++col) {
         // The records layout centres its dates; every other column holds amounts.
         TGrid->SetColAlignment(col, records_ && col == 1 ? CellAlign::Centre : CellAlign::Right);
     }
-    for (int row = 0; row < table.rows; ++row) {
-        QStringList texts;
-        for (int col = 0; col < table.cols; ++col) {
-            texts << Q(table.Cell(row, col));
-        }
-        TGrid->SetRowTexts(row, texts);
-    }
-    TGrid->SetRow(1);
-    TGrid->SetCol(0);
-    TGrid->SetSelStartRow(1);
-    TGrid->SetSelEndRow(1);
-    TGrid->SetSelStartCol(0);
-    TGrid->SetSelEndCol(0);
+    TGrid->ShowRows(table.cells);
+    TGrid->SelectFirstCell();
 }
 
 void FundTable::ShowValueTable(const FundGrid& table) {

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStringList>
 
 namespace purselane {
 
@@ -388,12 +387,10 @@ void NetWorthCalc::Redraw() {
     for (NetSide side : {NetSide::Assets, NetSide::Liabilities}) {
         Grid* grid = GridOf(side);
         const NetGridTexts& texts = side == NetSide::Assets ? view.assets : view.liabilities;
-        grid->SetRows(static_cast<int>(texts.rows.size()));
+        // The selection goes back to the first description; the current cell stays where it is.
         grid->ClearDataArea();
         grid->SetFillStyle(0);
-        for (std::size_t row = 0; row < texts.rows.size(); ++row) {
-            grid->SetRowTexts(static_cast<int>(row), {Q(texts.rows[row][0]), Q(texts.rows[row][1])});
-        }
+        grid->ShowRows(texts.rows);
     }
     Net->setText(Q(view.net));
     Net->adjustSize();
@@ -440,14 +437,7 @@ void NetWorthCalc::ShowFirstLines() {
     for (NetSide side : {NetSide::Assets, NetSide::Liabilities}) {
         // As when the window loaded: no cell chosen yet, so the grid's focus makes the first description current.
         edits_[Index(side)] = GridEdit{};
-        Grid* grid = GridOf(side);
-        grid->SetRow(1);
-        grid->SetCol(0);
-        grid->SetSelStartRow(1);
-        grid->SetSelEndRow(1);
-        grid->SetSelStartCol(0);
-        grid->SetSelEndCol(0);
-        grid->scrollToTop();
+        GridOf(side)->SelectFirstCell();
     }
 }
 
