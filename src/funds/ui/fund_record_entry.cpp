@@ -143,28 +143,10 @@ AmountValidator* AmountValidatorOf(QLineEdit* box) {
 
 } // namespace
 
-QValidator::State FundNameValidator::validate(QString& input, int& pos) const {
-    QString kept;
-    kept.reserve(input.size());
-    int keptPos = pos;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar ch = input.at(i);
-        const bool lineBreak = ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
-        const bool breakRun = lineBreak && !kept.isEmpty() && i > 0 &&
-                              (input.at(i - 1) == QLatin1Char('\r') || input.at(i - 1) == QLatin1Char('\n'));
-        const bool refused = !lineBreak && (ch.isSurrogate() || FundNameProblem(S(QString(ch))).has_value());
-        if (refused || breakRun) {
-            if (i < pos) {
-                --keptPos;
-            }
-            continue;
-        }
-        kept += lineBreak ? QLatin1Char(' ') : ch;
-    }
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
-}
+FundNameValidator::FundNameValidator(QObject* parent)
+    : CharacterRuleValidator(
+          parent, [](QChar ch) { return !ch.isSurrogate() && !FundNameProblem(S(QString(ch))).has_value(); },
+          LineBreaks::OneBlank) {}
 
 FundRecordEntry::FundRecordEntry(AppContext& context, QWidget* parent)
     : Page(parent), context_(context), flash_(new QTimer(this)) {
