@@ -310,23 +310,18 @@ void FundRecordEntry::FlashCompleted() {
 
 bool FundRecordEntry::ShowNextRecord() {
     const AppState& state = context_.state;
-    const int row = FindNextRecord(state, state.EntryFund, state.RecordCursor);
-    if (row != 0) {
-        ShowRow(row);
-    }
-    return row != 0;
+    return ShowRow(FindNextRecord(state, state.EntryFund, state.RecordCursor));
 }
 
 bool FundRecordEntry::ShowPreviousRecord() {
     const AppState& state = context_.state;
-    const int row = FindPreviousRecord(state, state.EntryFund, state.RecordCursor);
-    if (row != 0) {
-        ShowRow(row);
-    }
-    return row != 0;
+    return ShowRow(FindPreviousRecord(state, state.EntryFund, state.RecordCursor));
 }
 
-void FundRecordEntry::ShowRow(int row) {
+bool FundRecordEntry::ShowRow(int row) {
+    if (row == 0) {
+        return false;
+    }
     const RecordView view = ShowRecord(context_.state, row, context_.seams.DateForm());
     InTrans->setText(Q(view.trans));
     InDate->setText(Q(view.date));
@@ -335,6 +330,7 @@ void FundRecordEntry::ShowRow(int row) {
     SetAmountText(InComm, Q(view.commission));
     SetAmountText(InCashDiv, Q(view.cashDividend));
     bookValue_->setText(Q(view.book));
+    return true;
 }
 
 void FundRecordEntry::NumberRecord() {

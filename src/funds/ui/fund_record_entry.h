@@ -68,7 +68,8 @@ private:
     // Browsing.
     bool ShowNextRecord();
     bool ShowPreviousRecord();
-    void ShowRow(int row);
+    // Shows the record of WorkTable row `row`; false, and nothing changes, for row 0 (no record found).
+    bool ShowRow(int row);
     void NumberRecord();
     void ClearDisplay();
     void SetAmountText(QLineEdit* box, const QString& text);
