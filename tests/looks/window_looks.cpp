@@ -70,6 +70,21 @@ protected:
         ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
         SaveFrame((name + "_graph").c_str());
     }
+    QPointer<NetWorthCalc> OpenNetWorthWithSample() {
+        QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+        if (!w.isNull()) {
+            seams.AnswerOpenFile(NetSample);
+            Press(w->Loadnet);
+        }
+        return w;
+    }
+    // A click on a cell of one of the net worth grids (NGrid1, NGrid2), row 1 the first line.
+    static void ClickNetCell(NetWorthCalc* w, const char* grid, int row, int col) {
+        auto* g = w->findChild<Grid*>(QString::fromLatin1(grid));
+        ASSERT_NE(g, nullptr);
+        const QModelIndex index = g->model()->index(row - 1, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
     QPointer<FundMenu> OpenFundMenuWithSample() {
         QPointer<FundMenu> menu = Open<FundMenu>(Qt::Key_I);
         if (menu.isNull()) {
@@ -283,15 +298,10 @@ TEST_F(Looks, NetWorth) {
 }
 
 TEST_F(Looks, NetWorthDialogsAndHelp) {
-    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    QPointer<NetWorthCalc> w = OpenNetWorthWithSample();
     ASSERT_NE(w, nullptr);
-    seams.AnswerOpenFile(NetSample);
-    Press(w->Loadnet);
     // The third asset line's description is the cell being edited.
-    auto* assets = w->findChild<Grid*>(QStringLiteral("NGrid1"));
-    ASSERT_NE(assets, nullptr);
-    const QModelIndex third = assets->model()->index(2, 0);
-    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(third).center());
+    ClickNetCell(w, "NGrid1", 3, 0);
     OnDialog("FundCurValInput", [this](QDialog& dialog) {
         Save(&dialog, "networth_insert_dialog");
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CurVal")), QStringLiteral("3"));
@@ -318,15 +328,10 @@ TEST_F(Looks, NetWorthDialogsAndHelp) {
 }
 
 TEST_F(Looks, NetWorthTypedAndCalculated) {
-    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    QPointer<NetWorthCalc> w = OpenNetWorthWithSample();
     ASSERT_NE(w, nullptr);
-    seams.AnswerOpenFile(NetSample);
-    Press(w->Loadnet);
     // A liability's amount typed: the cell being edited keeps the highlight until Calculate redraws both grids.
-    auto* liabilities = w->findChild<Grid*>(QStringLiteral("NGrid2"));
-    ASSERT_NE(liabilities, nullptr);
-    const QModelIndex amount = liabilities->model()->index(1, 1);
-    QTest::mouseClick(liabilities->viewport(), Qt::LeftButton, {}, liabilities->visualRect(amount).center());
+    ClickNetCell(w, "NGrid2", 2, 1);
     Keys(QStringLiteral("1234.5"));
     SaveFrame("networth_typed");
     Press(w->NCalc);
