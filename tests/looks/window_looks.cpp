@@ -356,7 +356,8 @@ TEST_F(Looks, GraphOfTheFunds) {
 // image and a printed page.
 GraphDrawing Bars(std::vector<double> values, ChartType chart, bool legend, ValueUnit unit) {
     GraphDrawing d;
-    d.kind = legend ? (chart == ChartType::Bar3D ? 7 : 6) : (chart == ChartType::Bar3D ? 5 : 3);
+    d.kind = legend ? (chart == ChartType::Bar3D ? GraphKind::Comparison3D : GraphKind::Comparison)
+                    : (chart == ChartType::Bar3D ? GraphKind::Yearly3D : GraphKind::Yearly);
     d.chart = chart;
     d.title = "Investment value at end of each Year";
     d.valueAxisTitle = legend ? "Gain %" : "";
@@ -372,7 +373,7 @@ GraphDrawing Bars(std::vector<double> values, ChartType chart, bool legend, Valu
 
 GraphDrawing Pie(std::vector<double> values) {
     GraphDrawing d = Bars(std::move(values), ChartType::Pie3D, true, ValueUnit::Money);
-    d.kind = 2;
+    d.kind = GraphKind::FundValues;
     d.title = "Distribution";
     d.valueAxisTitle = "Value";
     return d;

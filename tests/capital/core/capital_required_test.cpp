@@ -212,7 +212,7 @@ TEST(CapitalRequired, GraphDrawsTheYearEndValues) {
     ASSERT_TRUE(CalculateCapital(s).completed);
     ASSERT_EQ(CapitalShowGraph(s), std::nullopt);
     const GraphDrawing d = LoadGraph(s, 0);
-    EXPECT_EQ(d.kind, 3);
+    EXPECT_EQ(d.kind, GraphKind::Yearly);
     EXPECT_EQ(d.title, "Investment value at end of each Year");
     EXPECT_TRUE(d.note.empty());
     ASSERT_EQ(d.values.size(), 25U);
