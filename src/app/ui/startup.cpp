@@ -1,5 +1,6 @@
 #include "app/ui/startup.h"
 
+#include "app/core/recent_files.h"
 #include "app/core/settings_file.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
@@ -67,12 +68,14 @@ int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows,
     Bakgnd frame;
     // The help viewer and the dialogs show the program's icon too.
     QApplication::setWindowIcon(frame.windowIcon());
-    DesktopSeams seams(&frame, docsFolder, ProgramDataFolder(QStringLiteral("samples")));
+    const QString settingsPath = SettingsFilePath();
+    DesktopSeams seams(&frame, docsFolder, ProgramDataFolder(QStringLiteral("samples")),
+                       Q(RecentFilesPath(S(settingsPath))));
     AppContext context{state, seams, frame};
     frame.SetContext(context);
     registerWindows(frame);
 
-    MenuMain* menu = StartUp(context, frame, SettingsFilePath(), StartingSettingsPath());
+    MenuMain* menu = StartUp(context, frame, settingsPath, StartingSettingsPath());
     QuitWhenPainted quitter;
     if (quitWhenShown && menu != nullptr) {
         menu->installEventFilter(&quitter);
