@@ -175,6 +175,17 @@ Page* Bakgnd::Current() const {
     return qobject_cast<Page*>(stack_->currentWidget());
 }
 
+void Bakgnd::BringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog != nullptr && dialog != this) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
 void Bakgnd::Quit() {
     quitting_ = true;
     close();
