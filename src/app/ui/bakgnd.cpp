@@ -90,6 +90,7 @@ QIcon ProgramIcon() {
 } // namespace
 
 Bakgnd::Bakgnd(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)), background_(new QWidget) {
+    InstallAccessibleNames();
     setObjectName(QStringLiteral("bakgnd"));
     setWindowTitle(FrameCaption);
     setWindowIcon(ProgramIcon());

@@ -1,6 +1,7 @@
 #include "app/ui/desktop_seams.h"
 
 #include "app/core/recent_files.h"
+#include "app/ui/accessible_names.h"
 #include "app/ui/help_viewer.h"
 #include "app/ui/printer_sink.h"
 #include "app/ui/settings_location.h"
@@ -223,6 +224,7 @@ int DesktopSeams::RunModal(QDialog& dialog) {
     if (dialog.parentWidget() == nullptr && frame_ != nullptr) {
         dialog.setParent(frame_, dialog.windowFlags());
     }
+    NameControlsByTheirLabels(&dialog);
     return dialog.exec();
 }
 
