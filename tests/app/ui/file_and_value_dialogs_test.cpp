@@ -113,6 +113,13 @@ TEST(DesktopFileDialog, OffersTheLastFiveFilesOfItsKind) {
         return path;
     };
     const QString recentPath = dir.filePath(QStringLiteral("config/Recent.txt"));
+    // The settings beside the list are never touched.
+    const QString settings = make(QStringLiteral("config/Personal.psl"));
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"DM\",2,\"Home Office\"\r\n");
+    }
     const QString netWorth = QStringLiteral("Net Worth Database (*.nwt *.NWT)");
     {
         QWidget frame;
@@ -186,6 +193,9 @@ TEST(DesktopFileDialog, OffersTheLastFiveFilesOfItsKind) {
     seams.OpenFileName(QStringLiteral("Investment Manager Database (*.fnd *.FND)"), QString());
     EXPECT_EQ(offered, QStringList{QStringLiteral("Savings.fnd   (%1)").arg(QDir(dir.filePath("f")).absolutePath())});
 
+    QFile kept(settings);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), "\"DM\",2,\"Home Office\"\r\n");
     QFile file(recentPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),

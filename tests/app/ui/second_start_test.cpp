@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -167,7 +169,8 @@ TEST(RunningCopy, AFolderNoSocketCanBeMadeInRunsUnguarded) {
     EXPECT_EQ(why.toStdString(), "the runtime folder's name is too long for a socket");
     RunningCopy missing(QStringLiteral("/nonexistent folder"));
     EXPECT_EQ(missing.Begin(InstanceRequest{}, &why), RunningCopy::Start::Unguarded);
-    EXPECT_EQ(why.toStdString(), "No such file or directory");
+    // The system's own words, in the user's language.
+    EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 } // namespace
