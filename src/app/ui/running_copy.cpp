@@ -76,7 +76,7 @@ bool SendAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Reads what the peer sends until it ends or `limit` bytes are exceeded, waiting at most `ms` in all.
+// Reads what the peer sends until it ends or `limit` bytes are exceeded, waiting at most `ms` for each part.
 std::optional<std::string> ReceiveAll(int fd, std::size_t limit, int ms) {
     std::string bytes;
     char buffer[1024];
