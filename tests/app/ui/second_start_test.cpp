@@ -75,8 +75,23 @@ protected:
     // The first copy, once it listens for later starts.
     QProcess& StartFirst() {
         QProcess& first = Start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Socket()); }, Patience)) << "it never listened";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Listening(); }, Patience)) << "it never listened";
         return first;
+    }
+    // Whether a copy listens on the socket: a connection is taken (one that sends nothing is dropped by it),
+    // where the socket a killed copy left refuses it.
+    bool Listening() const {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(Socket());
+        if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+            return false;
+        }
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool taken = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(probe);
+        return taken;
     }
     QString RecentText() const {
         QFile file(RecentFiles());
@@ -126,8 +141,10 @@ TEST_F(SecondStartTest, ACrashedCopyDoesNotStopTheNextStart) {
     crashed.kill();
     ASSERT_TRUE(crashed.waitForFinished(Patience));
     ASSERT_TRUE(QFileInfo::exists(Socket())) << "the killed copy left its socket";
+    ASSERT_FALSE(Listening());
 
     QProcess& next = Start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listening(); }, Patience)) << "the next start never listened";
     const Ended after = Run();
     EXPECT_EQ(after.out, "Purselane is already running: its window was brought to the front.\n") << after.err;
     EXPECT_EQ(next.state(), QProcess::Running);
