@@ -122,28 +122,17 @@ void FundMenu::OpenFile() {
     if (KeepUnsavedWork()) {
         return;
     }
-    AppState& state = context_.state;
-    WithChosenFile(false, CancelOpenFundFile,
-                   [&state] { return OpenFundFile(state, ReadFundFileBytes(state.CurrentFilePath)); });
+    WithChosenFile(false, CancelOpenFundFile, [this] { return ReadChosenFile(); });
 }
 
 bool FundMenu::OpenPath(const QString& path) {
-    AppState& state = context_.state;
     if (KeepUnsavedWork()) {
         return false;
     }
-    state.Mode = FundMode::Open;
-    state.CurrentFilePath = S(path);
-    std::optional<FundMessage> failure;
-    {
-        const WaitCursor busy;
-        failure = OpenFundFile(state, ReadFundFileBytes(state.CurrentFilePath));
-    }
-    if (failure) {
-        Tell(*failure);
-    }
+    context_.state.Mode = FundMode::Open;
+    const bool opened = FileChosen(path, [this] { return ReadChosenFile(); });
     ShowInfo();
-    return !failure;
+    return opened;
 }
 
 void FundMenu::SaveCurrentFile() {
@@ -171,18 +160,28 @@ void FundMenu::WithChosenFile(bool save, void (*cancelled)(AppState&),
             state.Mode = FileDialogMode::Cancelled;
             cancelled(state);
         } else {
-            state.CurrentFilePath = S(path);
-            std::optional<FundMessage> failure;
-            {
-                const WaitCursor busy;
-                failure = file();
-            }
-            if (failure) {
-                Tell(*failure);
-            }
+            FileChosen(path, file);
         }
     }
     ShowInfo();
+}
+
+bool FundMenu::FileChosen(const QString& path, const std::function<std::optional<FundMessage>()>& file) {
+    context_.state.CurrentFilePath = S(path);
+    std::optional<FundMessage> failure;
+    {
+        const WaitCursor busy;
+        failure = file();
+    }
+    if (failure) {
+        Tell(*failure);
+    }
+    return !failure;
+}
+
+std::optional<FundMessage> FundMenu::ReadChosenFile() {
+    AppState& state = context_.state;
+    return OpenFundFile(state, ReadFundFileBytes(state.CurrentFilePath));
 }
 
 void FundMenu::SortRecords() {

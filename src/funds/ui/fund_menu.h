@@ -62,6 +62,11 @@ private:
     // information box shows what is in memory.
     void WithChosenFile(bool save, void (*cancelled)(AppState&),
                         const std::function<std::optional<FundMessage>()>& file);
+    // A file chosen, by its dialog or on the command line: `file` run on it under the hourglass and the refusal
+    // it gives told; true when there was none.
+    bool FileChosen(const QString& path, const std::function<std::optional<FundMessage>()>& file);
+    // Open's step on the chosen file: read whole and parsed before it replaces what is in memory.
+    std::optional<FundMessage> ReadChosenFile();
     // The path chosen in the open or save dialog for fund files; empty when cancelled.
     QString ChooseFundFile(bool save);
     void Tell(const FundMessage& message);

@@ -401,12 +401,8 @@ void NetWorthCalc::Redraw() {
 
 void NetWorthCalc::OpenFile() {
     AppState& state = context_.state;
-    // Unsaved work is never replaced without asking: the answer that goes back keeps it.
-    if (NetExitDecision(state) == NetExitStep::Ask) {
-        const NetMessage question = NetExitQuestion(state);
-        if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes) {
-            return;
-        }
+    if (NetExitDecision(state) == NetExitStep::Ask && KeepUnsavedWork()) {
+        return;
     }
     bool opened = false;
     {
@@ -414,49 +410,54 @@ void NetWorthCalc::OpenFile() {
         state.Mode = NetWorthMode::Open;
         RunFileDialog(context_);
         const bool cancelled = state.Mode == FileDialogMode::Cancelled;
-        std::optional<NetMessage> message;
-        {
-            WaitCursor wait;
-            message = OpenStatement(state);
-        }
-        if (message) {
-            // A failed open changed nothing: the grids keep what they show, lines typed since Calculate too.
-            ShowMessage(*message);
+        if (!ReadStatement()) {
             return;
         }
         opened = !cancelled;
     }
-    // The statement was tidied (and replaced, unless the dialog was cancelled): what is shown is calculated.
-    Redraw();
-    NetInfo->hide();
-    if (opened) {
-        ShowFirstLines();
-    }
+    ShowRead(opened);
 }
 
 bool NetWorthCalc::OpenPath(const QString& path) {
     AppState& state = context_.state;
-    if (NetExitDecision(state) == NetExitStep::Ask) {
-        const NetMessage question = NetExitQuestion(state);
-        if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes) {
-            return false;
-        }
+    if (NetExitDecision(state) == NetExitStep::Ask && KeepUnsavedWork()) {
+        return false;
     }
     state.Mode = NetWorthMode::Open;
     FinishFileDialog(state, S(path), QFileInfo::exists(path));
+    if (!ReadStatement()) {
+        return false;
+    }
+    ShowRead(true);
+    return true;
+}
+
+bool NetWorthCalc::KeepUnsavedWork() {
+    const NetMessage question = NetExitQuestion(context_.state);
+    return context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+bool NetWorthCalc::ReadStatement() {
     std::optional<NetMessage> message;
     {
         WaitCursor wait;
-        message = OpenStatement(state);
+        message = OpenStatement(context_.state);
     }
     if (message) {
+        // A failed open changed nothing: the grids keep what they show, lines typed since Calculate too.
         ShowMessage(*message);
         return false;
     }
+    return true;
+}
+
+void NetWorthCalc::ShowRead(bool newStatement) {
+    // The statement was tidied (and replaced, unless the dialog was cancelled): what is shown is calculated.
     Redraw();
     NetInfo->hide();
-    ShowFirstLines();
-    return true;
+    if (newStatement) {
+        ShowFirstLines();
+    }
 }
 
 void NetWorthCalc::ShowFirstLines() {
@@ -538,14 +539,12 @@ void NetWorthCalc::Exit() {
     switch (NetExitDecision(state)) {
     case NetExitStep::LeaveAtOnce:
         break;
-    case NetExitStep::Ask: {
-        const NetMessage question = NetExitQuestion(state);
-        if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes) {
+    case NetExitStep::Ask:
+        if (KeepUnsavedWork()) {
             return;
         }
         ClearNetWorth(state);
         break;
-    }
     case NetExitStep::Clear:
         ClearNetWorth(state);
         break;
