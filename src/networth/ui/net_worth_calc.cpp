@@ -10,6 +10,7 @@
 #include "app/ui/key_events.h"
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/undo_keys.h"
 #include "app/ui/value_input_dialog.h"
 #include "app/ui/wrong_entry.h"
 #include "networth/core/networth_report.h"
@@ -73,6 +74,9 @@ NetWorthCalc::NetWorthCalc(AppContext& context, QWidget* parent) : Page(parent),
     SetUpGrid(assetsGrid_, NetSide::Assets);
     SetUpGrid(liabilitiesGrid_, NetSide::Liabilities);
     Redraw();
+    history_.Start(state);
+    new UndoKeys(
+        this, [this] { Undo(); }, [this] { Redo(); });
     assetsGrid_->setFocus();
 }
 
@@ -139,6 +143,8 @@ void NetWorthCalc::CellChosen(NetSide side) {
     if (moving_ || !grid->CellSelected()) {
         return;
     }
+    // The cell left: what was typed into it is one step.
+    RecordStep();
     GridEdit& edit = edits_[Index(side)];
     edit.EditRow = grid->Row();
     edit.EditCol = grid->Col();
@@ -199,6 +205,9 @@ bool NetWorthCalc::GridEvent(NetSide side, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
         GotFocus(side);
+        return false;
+    case QEvent::FocusOut:
+        RecordStep();
         return false;
     case QEvent::KeyPress:
         return GridKey(side, static_cast<QKeyEvent*>(event));
@@ -310,6 +319,8 @@ void NetWorthCalc::TypeText(NetSide side, QString text) {
 
 void NetWorthCalc::DeleteCell(NetSide side) {
     GridEdit& edit = edits_[Index(side)];
+    // What was typed into the cell before is a step of its own.
+    RecordStep();
     // Rows past the last line address no line: nothing changes, on screen either.
     if (!NetDeleteCell(context_.state, side, edit.EditRow, edit.EditCol)) {
         return;
@@ -318,6 +329,7 @@ void NetWorthCalc::DeleteCell(NetSide side) {
     GridOf(side)->SetText(QString());
     edit.KeyBuffer.clear();
     NetInfo->show();
+    RecordStep();
 }
 
 bool NetWorthCalc::ViewportEvent(NetSide side, QEvent* event) {
@@ -353,6 +365,7 @@ bool NetWorthCalc::ViewportEvent(NetSide side, QEvent* event) {
 }
 
 void NetWorthCalc::Calculate() {
+    RecordStep();
     if (const std::optional<NetMessage> message = NetCalculate(context_.state)) {
         // Nothing was tidied: the lines typed stay on screen as they are.
         ShowMessage(*message);
@@ -360,9 +373,11 @@ void NetWorthCalc::Calculate() {
     }
     Redraw();
     NetInfo->hide();
+    RecordStep();
 }
 
 void NetWorthCalc::InsertLine(NetSide side) {
+    RecordStep();
     const std::optional<QString> answer = AskValue(context_, Q(InsertDialogPrompt(edits_[Index(side)].EditRow)));
     if (!answer) {
         return;
@@ -380,11 +395,15 @@ void NetWorthCalc::InsertLine(NetSide side) {
         }
         Redraw();
         NetInfo->hide();
+        RecordStep();
     }
 }
 
 void NetWorthCalc::Redraw() {
-    const NetStatementView view = ShowStatement(context_.state);
+    ShowView(ShowStatement(context_.state));
+}
+
+void NetWorthCalc::ShowView(const NetStatementView& view) {
     Guard moving(moving_);
     for (NetSide side : {NetSide::Assets, NetSide::Liabilities}) {
         Grid* grid = GridOf(side);
@@ -401,6 +420,7 @@ void NetWorthCalc::Redraw() {
 
 void NetWorthCalc::OpenFile() {
     AppState& state = context_.state;
+    RecordStep();
     if (NetExitDecision(state) == NetExitStep::Ask && KeepUnsavedWork()) {
         return;
     }
@@ -416,10 +436,17 @@ void NetWorthCalc::OpenFile() {
         opened = !cancelled;
     }
     ShowRead(opened);
+    // A cancelled dialog tidied the statement in memory: a step that can be taken back like Calculate's.
+    if (opened) {
+        history_.Start(state);
+    } else {
+        RecordStep();
+    }
 }
 
 bool NetWorthCalc::OpenPath(const QString& path) {
     AppState& state = context_.state;
+    RecordStep();
     if (NetExitDecision(state) == NetExitStep::Ask && KeepUnsavedWork()) {
         return false;
     }
@@ -429,6 +456,7 @@ bool NetWorthCalc::OpenPath(const QString& path) {
         return false;
     }
     ShowRead(true);
+    history_.Start(state);
     return true;
 }
 
@@ -471,6 +499,8 @@ void NetWorthCalc::ShowFirstLines() {
 
 void NetWorthCalc::SaveFile() {
     AppState& state = context_.state;
+    // The file written holds what was typed into the cell being edited: the history marks that state saved.
+    RecordStep();
     HiddenWhileFiling hidden(context_, WindowName::NetWorthCalc);
     if (const std::optional<NetMessage> none = NoRecordsToSave(state)) {
         ShowMessage(*none);
@@ -483,6 +513,7 @@ void NetWorthCalc::SaveFile() {
     const std::string nameInMemory = state.CurrentFileName;
     RunFileDialog(context_);
     state.CurrentFileName = nameInMemory;
+    const bool cancelled = state.Mode == FileDialogMode::Cancelled;
     std::optional<NetMessage> message;
     {
         WaitCursor wait;
@@ -490,6 +521,8 @@ void NetWorthCalc::SaveFile() {
     }
     if (message) {
         ShowMessage(*message);
+    } else if (!cancelled) {
+        history_.MarkSaved();
     }
 }
 
@@ -536,6 +569,7 @@ void NetWorthCalc::ExitRequested() {
 
 void NetWorthCalc::Exit() {
     AppState& state = context_.state;
+    RecordStep();
     switch (NetExitDecision(state)) {
     case NetExitStep::LeaveAtOnce:
         break;
@@ -553,9 +587,52 @@ void NetWorthCalc::Exit() {
 }
 
 void NetWorthCalc::Leave() {
+    history_.Clear();
     NTextBox->SetText(QString());
     // The host outlives this page: the unload deletes it once the click has been handled.
     SwitchWindow(context_.host, WindowName::NetWorthCalc, WindowName::MenuMain, LeaveAs::Unload);
+}
+
+void NetWorthCalc::RecordStep() {
+    AppState& state = context_.state;
+    // Left, the window's tables are released: nothing more to record.
+    if (!history_.Started() || !state.AssetLines.IsAllocated()) {
+        return;
+    }
+    if (history_.Record(state, !NetInfo->isHidden())) {
+        state.NetWorthChanged = history_.Changed() ? Flag::On : Flag::Off;
+    }
+}
+
+void NetWorthCalc::Undo() {
+    // The help text lies over the grids: nothing taken back would show.
+    if (helpOpen_) {
+        context_.seams.Beep();
+        return;
+    }
+    RecordStep();
+    ShowUndone(history_.Undo(context_.state));
+}
+
+void NetWorthCalc::Redo() {
+    if (helpOpen_) {
+        context_.seams.Beep();
+        return;
+    }
+    RecordStep();
+    ShowUndone(history_.Redo(context_.state));
+}
+
+void NetWorthCalc::ShowUndone(bool done) {
+    if (!done) {
+        context_.seams.Beep();
+        return;
+    }
+    for (GridEdit& edit : edits_) {
+        edit.KeyBuffer.clear();
+    }
+    ShowView(ShowStatementAsTyped(context_.state));
+    NetInfo->setVisible(history_.ChangesPending());
 }
 
 void NetWorthCalc::ShowMessage(const NetMessage& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/window_host.h"
+#include "networth/core/net_history.h"
 #include "networth/core/net_statement.h"
 
 #include <QString>
@@ -24,6 +25,10 @@ class QuickHelpBox;
 // through the core's NetKeyPress and NetCellTextAllowed, Delete through NetDeleteCell. Calculate, the insert
 // buttons and opening a file redraw both grids from ShowStatement. Open File and Save File run the file
 // dialog with the window hidden; opening over unsaved work asks first.
+//
+// Ctrl+Z takes back the last committed step (a cell typed and left, Delete on a cell, Insert blank line, the
+// tidy-up of Calculate), Ctrl+Shift+Z and Ctrl+Y bring it back; the history is the core's NetWorthHistory,
+// started afresh at load and at every open.
 class NetWorthCalc : public Page {
     Q_OBJECT
 public:
@@ -79,6 +84,15 @@ private:
     void Calculate();
     void InsertLine(NetSide side);
     void Redraw();
+    void ShowView(const NetStatementView& view);
+    // The undo history: what was typed into a cell becomes a step when the cell is left (or before anything
+    // else happens: every command records it first); each other change is a step of its own. A state equal to
+    // the last one records nothing.
+    void RecordStep();
+    void Undo();
+    void Redo();
+    // After an undo or redo: the statement as it stood then, and the next key starts a new text.
+    void ShowUndone(bool done);
     // After an open: both grids at their first line, the first description the cell to be edited.
     void ShowFirstLines();
     void OpenFile();
@@ -103,6 +117,7 @@ private:
     Grid* assetsGrid_;      // NGrid1
     Grid* liabilitiesGrid_; // NGrid2
     std::array<GridEdit, 2> edits_;
+    NetWorthHistory history_;
     bool moving_ = false; // the window itself moves a grid's current cell: no new cell is chosen
     bool helpOpen_ = false;
     // The help text closed by its losing the focus: the click on NHelp that took the focus does nothing.
