@@ -7,6 +7,7 @@
 #include "compound/ui/find_compound_calc.h"
 #include "funds/ui/fund_choose.h"
 #include "funds/ui/fund_curr_value.h"
+#include "funds/ui/fund_import_dialog.h"
 #include "funds/ui/fund_menu.h"
 #include "funds/ui/fund_record_entry.h"
 #include "funds/ui/fund_table.h"
@@ -395,6 +396,33 @@ TEST_F(Looks, InvestmentManager) {
     Reactivate();
     ASSERT_NE(qobject_cast<FundRecordEntry*>(frame->Current()), nullptr);
     SaveFrame("funds_record_entry");
+}
+
+// The import dialog before a file is chosen, with a broker's file previewed, with a file that has a line in
+// error, and with a column changed by hand.
+TEST_F(Looks, ImportTransactions) {
+    QPointer<FundMenu> menu = OpenFundMenuWithSample();
+    ASSERT_NE(menu, nullptr);
+    OnDialog("FundImportDialog", [this](QDialog& dialog) {
+        auto* import = qobject_cast<FundImportDialog*>(&dialog);
+        ASSERT_NE(import, nullptr);
+        Save(&dialog, "funds_import_empty");
+        seams.AnswerOpenFile(QStringLiteral(PURSELANE_TEST_DATA "/funds/broker_us.csv"));
+        QTest::mouseClick(import->ChooseFile, Qt::LeftButton);
+        Save(&dialog, "funds_import_us");
+        seams.AnswerOpenFile(QStringLiteral(PURSELANE_TEST_DATA "/funds/broker_bad.csv"));
+        QTest::mouseClick(import->ChooseFile, Qt::LeftButton);
+        Save(&dialog, "funds_import_error");
+        // The commission read from no column: the purchases have none, the fee is the line's amount.
+        QComboBox* commission = import->Columns[static_cast<std::size_t>(ImportValue::Commission)];
+        commission->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(commission, Qt::Key_Home);
+        Save(&dialog, "funds_import_no_commission");
+        QTest::mouseClick(import->CancelImport, Qt::LeftButton);
+    });
+    PressAccessKey(menu, 'I');
+    Reactivate();
+    SaveFrame("funds_menu_after_import_cancelled");
 }
 
 TEST_F(Looks, RecordEntryBrowsingAndEditing) {

@@ -150,8 +150,9 @@ std::string EntryHelpText(DateNumber today, const ShortDateForm& form) {
 
 FundMessage FundMenuHelpMessage() {
     return {"Help", "To use all the commands you must have a file in memory. Go to\r\n\r\n'Add and Edit Records' to "
-                    "start new file or 'Open a File from Disk'.\r\n\r\nOpen the Dtasampl .Fnd file to use and learn "
-                    "all the features.\r\n\r\nBe sure to read 'How to Use the Program' for full details."};
+                    "start new file or 'Open a File from Disk'.\r\n\r\n'Import Transactions' adds the records of a "
+                    "broker's or bank's CSV file.\r\n\r\nOpen the Dtasampl .Fnd file to use and learn all the "
+                    "features.\r\n\r\nBe sure to read 'How to Use the Program' for full details."};
 }
 
 FundMessage NoFundSelectedMessage() {

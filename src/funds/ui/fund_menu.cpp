@@ -6,12 +6,15 @@
 #include "app/ui/app_context.h"
 #include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/undo_keys.h"
 #include "funds/core/fund_entry.h"
 #include "funds/core/fund_file.h"
+#include "funds/core/fund_import_view.h"
 #include "funds/core/fund_records.h"
 #include "funds/core/fund_sort.h"
 #include "funds/core/fund_value.h"
 #include "funds/ui/fund_choose.h"
+#include "funds/ui/fund_import_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +54,8 @@ FundMenu::FundMenu(AppContext& context, QWidget* parent) : Page(parent), context
     SortRec = button("SortRec", QStringLiteral("So&rt Records"), RightColumn, 1380);
     Help7 = button("Help7", QStringLiteral("Quick &Help"), RightColumn, 2040);
     FExit = button("FExit", QStringLiteral("E&xit to Main Menu"), RightColumn, 2700);
+    // A fifth row, under the middle of the two columns.
+    ImportTrans = button("ImportTrans", QStringLiteral("&Import Transactions"), (PageWidth - ButtonWidth) / 2, 3360);
 
     QLabel* infoCaption =
         MakeLabel(this, "Label1", QStringLiteral("   Information"), Palette::Cyan, 3360, 3900, 2760, 330);
@@ -68,8 +73,13 @@ FundMenu::FundMenu(AppContext& context, QWidget* parent) : Page(parent), context
     connect(SortRec, &QPushButton::clicked, this, &FundMenu::SortRecords);
     connect(Help7, &QPushButton::clicked, this, &FundMenu::QuickHelp);
     connect(FExit, &QPushButton::clicked, this, &FundMenu::Exit);
+    connect(ImportTrans, &QPushButton::clicked, this, &FundMenu::ImportTransactions);
 
     CreateFundTables(context_.state);
+    // After every record was deleted the menu loads again with the flag still set: that is no saved state.
+    history_.Start(context_.state, context_.state.FileChanged != Flag::On);
+    new UndoKeys(
+        this, [this] { UndoOnMenu(false); }, [this] { UndoOnMenu(true); });
     ShowInfo();
     EnableOpeners();
 }
@@ -122,7 +132,9 @@ void FundMenu::OpenFile() {
     if (KeepUnsavedWork()) {
         return;
     }
-    WithChosenFile(false, CancelOpenFundFile, [this] { return ReadChosenFile(); });
+    if (WithChosenFile(false, CancelOpenFundFile, [this] { return ReadChosenFile(); })) {
+        history_.Start(context_.state);
+    }
 }
 
 bool FundMenu::OpenPath(const QString& path) {
@@ -131,6 +143,9 @@ bool FundMenu::OpenPath(const QString& path) {
     }
     context_.state.Mode = FundMode::Open;
     const bool opened = FileChosen(path, [this] { return ReadChosenFile(); });
+    if (opened) {
+        history_.Start(context_.state);
+    }
     ShowInfo();
     return opened;
 }
@@ -141,17 +156,21 @@ void FundMenu::SaveCurrentFile() {
         Tell(*refusal);
         return;
     }
-    WithChosenFile(true, CancelSaveFundFile, [this, &state] {
+    const bool saved = WithChosenFile(true, CancelSaveFundFile, [this, &state] {
         const KeptVersions versions = context_.seams.KeptVersionsNow();
         return SaveFundFile(state, [&versions](const std::string& path, const std::string& bytes) {
             return SaveKeepingVersions(path, bytes, versions);
         });
     });
+    if (saved) {
+        history_.MarkSaved();
+    }
 }
 
-void FundMenu::WithChosenFile(bool save, void (*cancelled)(AppState&),
+bool FundMenu::WithChosenFile(bool save, void (*cancelled)(AppState&),
                               const std::function<std::optional<FundMessage>()>& file) {
     AppState& state = context_.state;
+    bool done = false;
     {
         const HiddenWhileFiling hidden(context_, WindowName::FundMenu);
         state.Mode = save ? FundMode::Save : FundMode::Open;
@@ -160,10 +179,11 @@ void FundMenu::WithChosenFile(bool save, void (*cancelled)(AppState&),
             state.Mode = FileDialogMode::Cancelled;
             cancelled(state);
         } else {
-            FileChosen(path, file);
+            done = FileChosen(path, file);
         }
     }
     ShowInfo();
+    return done;
 }
 
 bool FundMenu::FileChosen(const QString& path, const std::function<std::optional<FundMessage>()>& file) {
@@ -190,6 +210,7 @@ void FundMenu::SortRecords() {
         const WaitCursor busy;
         SortCommand(context_.state);
     }
+    RecordStep();
     ShowInfo();
 }
 
@@ -230,12 +251,48 @@ void FundMenu::QuickHelp() {
     Tell(FundMenuHelpMessage());
 }
 
+void FundMenu::ImportTransactions() {
+    int result = QDialog::Rejected;
+    {
+        FundImportDialog dialog(context_, context_.host.Frame());
+        result = context_.seams.RunModal(dialog);
+    }
+    if (result == QDialog::Accepted) {
+        RecordStep();
+    }
+    ShowInfo();
+}
+
+void FundMenu::RecordStep() {
+    AppState& state = context_.state;
+    if (history_.Record(state)) {
+        state.FileChanged = history_.Changed() ? Flag::On : Flag::Off;
+    }
+}
+
+bool FundMenu::UndoStep() {
+    return history_.Undo(context_.state);
+}
+
+bool FundMenu::RedoStep() {
+    return history_.Redo(context_.state);
+}
+
+void FundMenu::UndoOnMenu(bool redo) {
+    if (!(redo ? RedoStep() : UndoStep())) {
+        context_.seams.Beep();
+        return;
+    }
+    ShowInfo();
+}
+
 void FundMenu::Exit() {
     if (KeepUnsavedWork()) {
         return;
     }
     // Leaving always empties the tables, also after every record was deleted, so the next visit starts clean.
     EmptyFundTables(context_.state);
+    history_.Clear();
     SwitchWindow(context_.host, WindowName::FundMenu, WindowName::MenuMain, LeaveAs::Unload);
 }
 

@@ -8,10 +8,13 @@
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/key_events.h"
+#include "app/ui/ok_on_close_dialog.h"
 #include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/undo_keys.h"
 #include "funds/core/fund_entry.h"
 #include "funds/core/fund_records.h"
+#include "funds/ui/fund_menu.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -168,6 +171,8 @@ FundRecordEntry::FundRecordEntry(AppContext& context, QWidget* parent)
     state.RecordCursor = 0;
     entryHelp_->setPlainText(Q(EntryHelpText(context_.seams.Today(), context_.seams.DateForm())));
     DisableBoxes();
+    new UndoKeys(
+        this, [this] { UndoOrRedo(false); }, [this] { UndoOrRedo(true); });
 
     flash_->setInterval(FlashStepMs);
     connect(flash_, &QTimer::timeout, this, [this] {
@@ -483,6 +488,7 @@ void FundRecordEntry::AddFund() {
     Funds->setCurrentIndex(state.RowCount - 1);
     ClearDisplay();
     ShowCounts();
+    RecordStep();
     AddCorrectSave();
 }
 
@@ -550,6 +556,7 @@ void FundRecordEntry::Store() {
         ShowCounts();
         FlashCompleted();
         DisableBoxes();
+        RecordStep();
         return;
     }
     Tell(*outcome.message);
@@ -588,6 +595,7 @@ void FundRecordEntry::Delete() {
         return;
     }
     if (deleted == Deleted::Fund) {
+        RecordStep();
         Leave();
         return;
     }
@@ -598,6 +606,7 @@ void FundRecordEntry::Delete() {
         state.RecordCursor = 0;
     }
     NumberRecord();
+    RecordStep();
 }
 
 void FundRecordEntry::Leave() {
@@ -611,6 +620,65 @@ void FundRecordEntry::Leave() {
 
 void FundRecordEntry::ExitRequested() {
     Leave();
+}
+
+// --- Undo and redo ---
+
+FundMenu* FundRecordEntry::Menu() const {
+    return qobject_cast<FundMenu*>(context_.host.Find(Q(WindowName::FundMenu)));
+}
+
+void FundRecordEntry::RecordStep() {
+    if (FundMenu* menu = Menu()) {
+        menu->RecordStep();
+    }
+}
+
+void FundRecordEntry::UndoOrRedo(bool redo) {
+    FundMenu* menu = Menu();
+    if (menu == nullptr || Editing()) {
+        context_.seams.Beep();
+        return;
+    }
+    // A box left enabled by the record limit's message runs its leave handling first, as a button would.
+    for (QLineEdit* box : {InTrans, InDate, InPrice, InNumber, InComm, InCashDiv}) {
+        if (box->hasFocus()) {
+            CommitFocusedField(Funds);
+        }
+    }
+    if (!(redo ? menu->RedoStep() : menu->UndoStep())) {
+        context_.seams.Beep();
+        return;
+    }
+    ShowUndone();
+}
+
+void FundRecordEntry::ShowUndone() {
+    AppState& state = context_.state;
+    Funds->clear();
+    for (int row = 1; row <= state.RowCount; ++row) {
+        Funds->addItem(Q(state.SummaryNames(0, row)));
+    }
+    const bool fundChosen = state.SelectedFund >= 1 && state.SelectedFund <= state.RowCount;
+    Funds->setCurrentIndex(fundChosen ? state.SelectedFund - 1 : -1);
+    ShowCounts();
+    if (!Flashing()) {
+        ShowDone();
+    }
+    ClearDisplay();
+    DisableBoxes();
+    ShowAmountBoxes();
+    const int shown = state.ShownRecord;
+    // The record shown then, when it is still one of the fund's.
+    if (shown >= 1 && shown <= state.RecordCount && FindNextRecord(state, state.EntryFund, shown) == shown) {
+        ShowRow(shown);
+        NumberRecord();
+    } else {
+        state.ShownRecord = 0;
+        state.RecordCursor = 0;
+    }
+    PrevRec->setEnabled(true);
+    NextRec->setEnabled(true);
 }
 
 // --- Key and focus rules ---

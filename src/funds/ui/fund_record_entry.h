@@ -15,6 +15,7 @@ class QTimer;
 namespace purselane {
 
 struct AppContext;
+class FundMenu;
 struct CalculatorMessage;
 using FundMessage = CalculatorMessage;
 enum class AmountBox;
@@ -30,6 +31,11 @@ public:
 // The record entry window: funds are added and their records added, corrected, deleted and browsed one at a
 // time, fund by fund. Viewing shows the record with the six boxes disabled; adding and correcting enable the
 // boxes the transaction code uses and leave only the save button.
+//
+// Every stored, corrected or deleted record and every fund added or deleted is a step of the menu's undo
+// history; Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) take it back and bring it back while viewing, and show the fund
+// and record shown after the step before. While a record is being added or corrected they do nothing: the
+// record is neither stored nor lost until Save Record.
 class FundRecordEntry : public Page {
     Q_OBJECT
 public:
@@ -90,6 +96,12 @@ private:
     void Delete();
     void FlashCompleted();
     void Leave();
+    // The menu under this window, which keeps the undo history (null if it was never shown).
+    FundMenu* Menu() const;
+    void RecordStep();
+    void UndoOrRedo(bool redo);
+    // After an undo or redo: the fund list, the counts and the record shown as the file then stands.
+    void ShowUndone();
     bool FundOnDisplay() const;
     void Tell(const FundMessage& message);
     // Key and focus rules of the boxes.

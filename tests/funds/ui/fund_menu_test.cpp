@@ -37,9 +37,10 @@ TEST_F(FundsTest, MainMenuOpensTheMenuWithItsInformationAndQuickHelp) {
 
     seams.ExpectMessage(QStringLiteral("Help"),
                         QStringLiteral("To use all the commands you must have a file in memory. Go to\r\n\r\n'Add and "
-                                       "Edit Records' to start new file or 'Open a File from Disk'.\r\n\r\nOpen the "
-                                       "Dtasampl .Fnd file to use and learn all the features.\r\n\r\nBe sure to read "
-                                       "'How to Use the Program' for full details."));
+                                       "Edit Records' to start new file or 'Open a File from Disk'.\r\n\r\n'Import "
+                                       "Transactions' adds the records of a broker's or bank's CSV file.\r\n\r\nOpen "
+                                       "the Dtasampl .Fnd file to use and learn all the features.\r\n\r\nBe sure to "
+                                       "read 'How to Use the Program' for full details."));
     AccessKey('H');
     seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("No Records to Save"));
     AccessKey('S');

@@ -1,9 +1,8 @@
 #include "fund_test_support.h"
 
-#include "app/ui/printer_header_input.h"
-
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace purselane::testing {
 namespace {
@@ -24,29 +23,6 @@ protected:
         }
         return OpenEntry();
     }
-    // Add New Fund with a name typed in the name dialog.
-    void AddFund(const QString& typed, const char* expectedName) {
-        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [typed, expectedName](QDialog& dialog) {
-            ASSERT_NE(qobject_cast<PrinterHeaderInput*>(&dialog), nullptr);
-            auto* prompt = Child<QLabel>(&dialog, "FName");
-            auto* name = Child<QLineEdit>(&dialog, "InFName");
-            auto* accept = Child<QPushButton>(&dialog, "Acept");
-            ASSERT_TRUE(prompt && name && accept);
-            EXPECT_EQ(prompt->text().toStdString(), " Type in the name of the fund or company.");
-            EXPECT_EQ(accept->text().toStdString(), "&Add Fund Name");
-            QTest::keyClicks(name, typed);
-            EXPECT_EQ(name->text().toStdString(), expectedName);
-            testing::Press(accept);
-        });
-        AccessKey('F');
-    }
-    // Types a record into the boxes with Enter between them (adding state, focus in the code box), then saves.
-    void TypeRecord(std::initializer_list<const char*> texts) {
-        EXPECT_EQ(Focused(), "InTrans");
-        TypeEach(texts);
-        AccessKey('S');
-    }
-
     QPointer<FundMenu> menu;
 };
 
@@ -413,6 +389,164 @@ TEST_F(EntryTest, SortingFromTheMenuOrdersFundsByNameAndRecordsByDate) {
     ChooseFund(e, 0);
     EXPECT_EQ(Shown(e), "Fee Cash|1/15/1998|||$7.0000||$7.0000|1");
     EXPECT_EQ(state.ShownRecord, 1);
+}
+
+// Every step of the entry window taken back with Ctrl+Z and brought back with Ctrl+Shift+Z or Ctrl+Y: after each
+// the window shows the funds, the counts and the record it showed after the step before.
+TEST_F(EntryTest, UndoAndRedoOfEachStepShowTheRecordOfThen) {
+    const QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 0);
+    // A record corrected (the price 50), then one added.
+    AccessKey('C');
+    Key(Qt::Key_Return);
+    TypeEach({"50"});
+    AccessKey('S');
+    const std::string corrected = "Bought  |3/10/2023|$50.0000|60.0000|$29.9500||$3,029.9500|1";
+    ASSERT_EQ(Shown(e), corrected);
+    AccessKey('A');
+    TypeRecord({"f", "1/5/2025", "12"});
+    const std::string added = "Fee Cash|1/5/2025|||$12.0000||$12.0000|6";
+    ASSERT_EQ(Shown(e), added);
+    ASSERT_EQ(Text(e->NumRec), " 23");
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(e->NumRec), " 22");
+    EXPECT_EQ(Shown(e), corrected);
+    EXPECT_EQ(state.FileChanged, Flag::On);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    // As the file was opened: no fund chosen yet, nothing shown, nothing changed.
+    EXPECT_EQ(Shown(e), "|||||||");
+    EXPECT_EQ(e->Funds->currentIndex(), -1);
+    EXPECT_EQ(Text(e->NumRec), " 22");
+    EXPECT_EQ(state.FileChanged, Flag::Off);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(seams.beeps, 1) << "nothing left to take back";
+
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(e), corrected);
+    EXPECT_EQ(e->Funds->currentText().toStdString(), "Blue Chip Equity Fund");
+    EXPECT_EQ(state.FileChanged, Flag::On);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Shown(e), added);
+    EXPECT_EQ(Text(e->NumRec), " 23");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(seams.beeps, 2) << "nothing left to bring back";
+
+    // A record deleted and taken back: it stands in its row again, shown as before the delete.
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Are you sure you wish to delete the current record."),
+                        MessageAnswer::Yes);
+    AccessKey('D');
+    ASSERT_EQ(Text(e->NumRec), " 22");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(e->NumRec), " 23");
+    EXPECT_EQ(Shown(e), added);
+    AccessKey('<');
+    EXPECT_EQ(Shown(e), "Sold    |9/16/2024|$55.7500|30.0000|$29.9500||$-1,642.5500|5");
+
+    // A fund added, then its first record. While the record is typed the keys do nothing: the code box keeps
+    // its letter, its own undo does not run either.
+    AddFund(QStringLiteral("Cash Fund"), "Cash Fund");
+    Keys(QStringLiteral("c"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(seams.beeps, 3);
+    EXPECT_EQ(Text(e->InTrans), "C");
+    EXPECT_EQ(e->AddaRec->text().toStdString(), "&Save Record");
+    Key(Qt::Key_Return);
+    TypeEach({"2/1/2025", "5"});
+    AccessKey('S');
+    ASSERT_EQ(Shown(e), "Cash Div.|2/1/2025||||$5.0000|$-5.0000|1");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(e), "|||||||");
+    EXPECT_EQ(e->Funds->currentText().toStdString(), "Cash Fund");
+    EXPECT_EQ(Text(e->NumFunds), " 5");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(e->NumFunds), " 4");
+    EXPECT_EQ(e->Funds->count(), 4);
+    EXPECT_EQ(Shown(e), added);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(e->Funds->itemText(4).toStdString(), "Cash Fund");
+    EXPECT_EQ(Shown(e), "Cash Div.|2/1/2025||||$5.0000|$-5.0000|1");
+    // Browsing goes on from the record shown.
+    AccessKey('>');
+    EXPECT_EQ(seams.beeps, 4);
+}
+
+// The menu's commands share the history: a fund deleted (which closes the entry window) and a sort are taken
+// back on the menu, and a step of the menu in the entry window.
+TEST_F(EntryTest, FundDeletionAndSortAreStepsOfTheSameHistory) {
+    QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 0);
+    // Earlier than every record: the last row until sorted.
+    AccessKey('A');
+    TypeRecord({"f", "1/5/2020", "12"});
+    AddFund(QStringLiteral("~Cash"), "~Cash");
+    seams.ExpectMessage(QStringLiteral("Entry Error"), QStringLiteral("Record not saved. Must have a date."));
+    AccessKey('S');
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Are you sure you wish to delete the current record."),
+                        MessageAnswer::Yes);
+    AccessKey('D');
+    ASSERT_TRUE(e.isNull());
+    ASSERT_EQ(frame->Current(), menu.data());
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 23 ");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 5    Records = 23 ");
+    EXPECT_EQ(state.SummaryNames(0, 5), "~Cash");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 23 ");
+
+    AccessKey('R');
+    e = OpenEntry();
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 0);
+    EXPECT_EQ(Shown(e), "Fee Cash|1/5/2020|||$12.0000||$12.0000|1");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ChooseFund(e, 1);
+    ChooseFund(e, 0);
+    EXPECT_EQ(Shown(e), "Bought  |3/10/2023|$48.2500|60.0000|$29.9500||$2,924.9500|1");
+    AccessKey('X');
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    e = OpenEntry();
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 0);
+    EXPECT_EQ(Shown(e), "Fee Cash|1/5/2020|||$12.0000||$12.0000|1");
+    EXPECT_EQ(seams.beeps, 0);
+}
+
+// Taken back to the file opened, or to the file saved, memory holds the file: leaving asks nothing.
+TEST_F(EntryTest, UndoingBackToTheFileSavedAsksNothingOnLeaving) {
+    QTemporaryDir dir;
+    const QPointer<FundRecordEntry> e = Open(true);
+    ASSERT_NE(e, nullptr);
+    ChooseFund(e, 0);
+    AccessKey('A');
+    TypeRecord({"f", "1/5/2025", "12"});
+    AccessKey('X');
+    ASSERT_EQ(frame->Current(), menu.data());
+    ASSERT_EQ(state.FileChanged, Flag::On);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
+    EXPECT_EQ(Text(menu->InfoBox), " DtaSampl.FND    Funds = 4    Records = 22 ");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(state.FileChanged, Flag::On);
+
+    seams.AnswerSaveFile(dir.filePath(QStringLiteral("FEE.FND")));
+    AccessKey('S');
+    ASSERT_EQ(state.FileChanged, Flag::Off);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state.FileChanged, Flag::On) << "memory differs from FEE.FND";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(state.FileChanged, Flag::Off);
+    AccessKey('X');
+    EXPECT_TRUE(menu.isNull()) << "the question was asked for nothing";
+
+    // The menu opened again starts a new history.
+    menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(seams.beeps, 1);
 }
 
 TEST(FundNameValidator, DropsWhatAFundNameCannotHold) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/printer_header_input.h"
 #include "funds/ui/fund_menu.h"
 #include "funds/ui/fund_record_entry.h"
 #include "support/press.h"
@@ -50,6 +51,28 @@ protected:
             Key(Qt::Key_Return);
             Settle();
         }
+    }
+    // Add New Fund with a name typed in the name dialog.
+    void AddFund(const QString& typed, const char* expectedName) {
+        seams.ExpectDialog(QStringLiteral("PrinterHeaderInput"), [typed, expectedName](QDialog& dialog) {
+            ASSERT_NE(qobject_cast<PrinterHeaderInput*>(&dialog), nullptr);
+            auto* prompt = Child<QLabel>(&dialog, "FName");
+            auto* name = Child<QLineEdit>(&dialog, "InFName");
+            auto* accept = Child<QPushButton>(&dialog, "Acept");
+            ASSERT_TRUE(prompt && name && accept);
+            EXPECT_EQ(prompt->text().toStdString(), " Type in the name of the fund or company.");
+            EXPECT_EQ(accept->text().toStdString(), "&Add Fund Name");
+            QTest::keyClicks(name, typed);
+            EXPECT_EQ(name->text().toStdString(), expectedName);
+            testing::Press(accept);
+        });
+        AccessKey('F');
+    }
+    // Types a record into the boxes with Enter between them (adding state, focus in the code box), then saves.
+    void TypeRecord(std::initializer_list<const char*> texts) {
+        EXPECT_EQ(Focused(), "InTrans");
+        TypeEach(texts);
+        AccessKey('S');
     }
     using WindowTest::Text;
     static std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
