@@ -99,15 +99,16 @@ GridSetup ImportPreviewSetup() {
             .headerHeightTwips = 300,
             .startWidthTwips = 450,
             .headerAlign = CellAlign::Centre,
+            // The nine columns fill the grid's width beside its scroll bar.
             .columns = {{"Line", 0, CellAlign::Right},
-                        {"Date", 650, CellAlign::Left},
-                        {"Fund", 1100, CellAlign::Left},
+                        {"Date", 600, CellAlign::Left},
+                        {"Fund", 1000, CellAlign::Left},
                         {"Type", 550, CellAlign::Left},
-                        {"Shares", 500, CellAlign::Right},
+                        {"Shares", 450, CellAlign::Right},
                         {"Price", 400, CellAlign::Right},
                         {"Commission", 650, CellAlign::Right},
                         {"Amount", 450, CellAlign::Right},
-                        {"Verdict", 1200, CellAlign::Left}}};
+                        {"Verdict", 800, CellAlign::Left}}};
 }
 
 std::vector<std::array<std::string, ImportPreviewColumns>> ImportPreviewRows(const ImportCheck& check,
