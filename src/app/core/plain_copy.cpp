@@ -1,5 +1,7 @@
 #include "app/core/plain_copy.h"
 
+#include <algorithm>
+
 namespace purselane {
 
 namespace {
@@ -125,6 +127,50 @@ void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
         out += CsvField(fields[i]);
     }
     out += "\r\n";
+}
+
+void AppendPlainHeader(std::vector<std::string>& fields, std::string_view header,
+                       const std::vector<std::string>* split) {
+    if (split == nullptr) {
+        fields.push_back(PlainCellText(header));
+        return;
+    }
+    fields.insert(fields.end(), split->begin(), split->end());
+}
+
+void AppendPlainCell(std::vector<std::string>& fields, std::string_view cell, const std::vector<std::string>* split) {
+    if (split == nullptr) {
+        fields.push_back(PlainCellText(cell));
+        return;
+    }
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < split->size(); ++k) {
+        const std::size_t start = std::min(cell.find_first_not_of(' ', pos), cell.size());
+        pos = std::min(cell.find(' ', start), cell.size());
+        fields.emplace_back(cell.substr(start, pos - start));
+    }
+}
+
+bool HoldsText(std::string_view cell) {
+    return cell.find_first_not_of(' ') != std::string_view::npos;
+}
+
+void AppendPlainRecord(std::string& csv, std::span<const std::string> cells, bool header, const CopySplits& splits) {
+    std::vector<std::string> fields;
+    bool any = false;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const auto found = splits.find(static_cast<int>(c));
+        const std::vector<std::string>* split = found == splits.end() ? nullptr : &found->second;
+        if (header) {
+            AppendPlainHeader(fields, cells[c], split);
+        } else {
+            any = any || HoldsText(cells[c]);
+            AppendPlainCell(fields, cells[c], split);
+        }
+    }
+    if (header || any) {
+        CsvRecord(csv, fields);
+    }
 }
 
 } // namespace purselane

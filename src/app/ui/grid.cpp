@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -474,18 +473,15 @@ std::vector<std::vector<std::string>> Grid::SelectionFields() const {
     const int bottom = std::max(selStartRow_, selEndRow_);
     const int left = std::min(selStartCol_, selEndCol_);
     const int right = std::max(selStartCol_, selEndCol_);
+    const auto splitOf = [this](int col) -> const std::vector<std::string>* {
+        const auto found = copySplits_.find(col);
+        return found == copySplits_.end() ? nullptr : &found->second;
+    };
     std::vector<std::vector<std::string>> rows;
     // The header row first, so that a paste says what each column is.
     std::vector<std::string> header;
     for (int c = left; c <= right; ++c) {
-        const auto split = copySplits_.find(c);
-        if (split != copySplits_.end()) {
-            for (const QString& name : split->second) {
-                header.push_back(S(name));
-            }
-        } else {
-            header.push_back(PlainCellText(S(model_->Cell(0, c))));
-        }
+        AppendPlainHeader(header, S(model_->Cell(0, c)), splitOf(c));
     }
     rows.push_back(std::move(header));
     for (int r = std::max(top, 1); r <= bottom; ++r) {
@@ -493,18 +489,8 @@ std::vector<std::vector<std::string>> Grid::SelectionFields() const {
         bool any = false;
         for (int c = left; c <= right; ++c) {
             const std::string text = S(model_->Cell(r, c));
-            any = any || text.find_first_not_of(' ') != std::string::npos;
-            const auto split = copySplits_.find(c);
-            if (split == copySplits_.end()) {
-                fields.push_back(PlainCellText(text));
-                continue;
-            }
-            std::istringstream words(text);
-            for (qsizetype k = 0; k < split->second.size(); ++k) {
-                std::string word;
-                words >> word;
-                fields.push_back(word);
-            }
+            any = any || HoldsText(text);
+            AppendPlainCell(fields, text, splitOf(c));
         }
         // The blank rows that space the totals from the table are no data.
         if (any) {
@@ -547,7 +533,11 @@ void Grid::SetCopySplit(int col, const QStringList& headers) {
     if (headers.isEmpty()) {
         copySplits_.erase(col);
     } else {
-        copySplits_[col] = headers;
+        std::vector<std::string>& names = copySplits_[col];
+        names.clear();
+        for (const QString& name : headers) {
+            names.push_back(S(name));
+        }
     }
 }
 
