@@ -1,5 +1,6 @@
 #include "fund_fixture.h"
 
+#include "app/core/runtime_failure.h"
 #include "funds/core/fund_sort.h"
 
 #include <gtest/gtest.h>
