@@ -2,6 +2,7 @@
 
 #include "app/core/recent_files.h"
 #include "app/ui/accessible_names.h"
+#include "app/ui/documents_folder.h"
 #include "app/ui/help_viewer.h"
 #include "app/ui/printer_sink.h"
 #include "app/ui/settings_location.h"
@@ -192,8 +193,7 @@ QString FileDialogFolder(const QString& lastFolder, const QString& samplesFolder
     if (!save && !samplesFolder.isEmpty() && QFileInfo(samplesFolder).isDir()) {
         return samplesFolder;
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return DocumentsFolder();
 }
 
 DesktopSeams::DesktopSeams(QWidget* frame, QString docsFolder, QString samplesFolder, QString recentFilesPath)
