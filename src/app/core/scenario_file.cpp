@@ -1,7 +1,6 @@
 #include "app/core/scenario_file.h"
 
 #include "app/core/code_page.h"
-#include "app/core/runtime_failure.h"
 #include "app/core/safe_read.h"
 #include "app/core/text.h"
 
@@ -167,15 +166,15 @@ int ScenarioLineOf(const Scenario& scenario, std::string_view key) {
 }
 
 Currency ScenarioAmount(const ScenarioLine& line) {
-    const std::optional<double> value = PlainDecimal(line.value);
-    if (!value) {
+    if (!PlainDecimal(line.value)) {
         Refuse(line, "not a number: " + Quoted(line.value));
     }
-    try {
-        return Currency::FromDouble(*value);
-    } catch (const RuntimeFailure&) {
+    // Read exactly, not through a double: what was written reads back to the same stored value.
+    const std::optional<Currency> value = ParseFileNumber(line.value);
+    if (!value) {
         Refuse(line, "value too large");
     }
+    return *value;
 }
 
 Currency ScenarioSignedAmount(const ScenarioLine& line) {

@@ -24,7 +24,7 @@ namespace purselane {
 
 inline constexpr std::string_view ScenarioSuffix = "purselane";
 // A scenario holds a few dozen lines; anything larger is no scenario.
-inline constexpr std::size_t ScenarioFileLimit = 64 * 1024;
+inline constexpr std::size_t ScenarioFileLimit = 1024 * 1024;
 // The calculators a scenario names.
 inline constexpr std::array<std::string_view, 6> ScenarioCalculators{"mortgage", "savings",    "capital",
                                                                      "compound", "retirement", "plan401k"};
@@ -78,7 +78,8 @@ int ScenarioLineOf(const Scenario& scenario, std::string_view key);
 // The value readers: the rules of the command line's options for the same values, so a file and the command
 // line refuse alike. Each refusal names the line and the key ("line 4: rate: not a number: -5").
 // Digits with at most one decimal point (no sign, exponent, blanks or grouping), rounded to currency as a
-// field stores it; "value too large" beyond the money range.
+// field stores it (read exactly, so every value written reads back the same); "value too large" beyond the
+// money range.
 Currency ScenarioAmount(const ScenarioLine& line);
 // The same with an optional leading "-" (the fields that take a negative rate).
 Currency ScenarioSignedAmount(const ScenarioLine& line);
