@@ -5,7 +5,6 @@
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/choice_list.h"
-#include "app/ui/documents_folder.h"
 #include "app/ui/entry_field.h"
 #include "app/ui/grid.h"
 #include "app/ui/ok_on_close_dialog.h"
@@ -270,20 +269,17 @@ void CalculatorPage::Exit() {
     SwitchWindow(context_.host, setup_.window, WindowName::MenuMain, LeaveAs::Unload);
 }
 
-QString CalculatorPage::ProposedScenarioPath() const {
-    if (!scenarioPath_.isEmpty()) {
-        return scenarioPath_;
-    }
-    return QDir(DocumentsFolder()).filePath(windowTitle() + QStringLiteral(".") + Q(ScenarioSuffix));
-}
-
 void CalculatorPage::SaveInputs() {
     // The value being typed is stored first, as leaving the field stores it.
     if (EntryField* field = FocusedEntryField(); field != nullptr && isAncestorOf(field)) {
         field->Commit();
     }
     const Scenario scenario = InputsScenario();
-    QString path = context_.seams.SaveFileName(QString::fromLatin1(ScenarioFileFilter), ProposedScenarioPath());
+    // The file this window last saved or opened; else a name after the caption, in the folder the dialog
+    // starts in (the last one used for scenarios, or the documents folder).
+    const QString proposed =
+        scenarioPath_.isEmpty() ? windowTitle() + QStringLiteral(".") + Q(ScenarioSuffix) : scenarioPath_;
+    QString path = context_.seams.SaveFileName(QString::fromLatin1(ScenarioFileFilter), proposed);
     if (path.isEmpty()) {
         return;
     }
@@ -300,9 +296,7 @@ void CalculatorPage::SaveInputs() {
 }
 
 void CalculatorPage::OpenInputs() {
-    const QString proposed =
-        scenarioPath_.isEmpty() ? DocumentsFolder() + QStringLiteral("/") : QFileInfo(scenarioPath_).path() + "/";
-    const QString path = context_.seams.OpenFileName(QString::fromLatin1(ScenarioFileFilter), proposed);
+    const QString path = context_.seams.OpenFileName(QString::fromLatin1(ScenarioFileFilter), scenarioPath_);
     if (!path.isEmpty()) {
         OpenScenarioFile(path);
     }

@@ -158,10 +158,12 @@ public:
 
 public slots:
     // Ctrl+S: the window's inputs (InputsScenario, after the field being typed in has stored its value) saved
-    // as a scenario file through the safe-write helper, where the save dialog says: first the documents
-    // folder and a name after the caption, then the file this window last saved or opened.
+    // as a scenario file through the safe-write helper, where the save dialog says. It proposes the file this
+    // window last saved or opened, else a name after the caption in the folder the dialog starts in (the
+    // one last used for scenarios, else the documents folder).
     void SaveInputs();
-    // Ctrl+O: a scenario file chosen in the open dialog, read and checked whole (a damaged one refused with
+    // Ctrl+O: a scenario file chosen in the open dialog (proposing the one this window last saved or opened),
+    // read and checked whole (a damaged one refused with
     // its message, this window left as it was), then shown in its calculator's window afresh: this one, or the
     // other calculator's (ShowScenario). This window leaves as its exit button leaves it.
     void OpenInputs();
@@ -230,10 +232,6 @@ private:
     // Opens or closes the Quick Help view: the help button's caption, To Printer and Show Graph, and whether
     // the grid or the help text shows.
     void ShowHelpView(bool open);
-
-    // Where the save and open dialogs start: the file this window last saved or opened, else the documents
-    // folder; the save proposes a name after the caption.
-    QString ProposedScenarioPath() const;
 
     CalculatorSetup setup_;
     ResetSteps steps_;

@@ -243,7 +243,11 @@ QString DesktopSeams::RunFileDialog(const QString& filter, const QString& propos
     if (lastFolder.isEmpty() && !recent.isEmpty()) {
         lastFolder = QFileInfo(recent.constFirst()).absolutePath();
     }
-    QFileDialog dialog(frame_, QString(), FileDialogFolder(lastFolder, samplesFolder_, save), filter);
+    // The samples are statements and fund files: a kind without a sample (a scenario) opens elsewhere.
+    const bool samplesOfKind = !samplesFolder_.isEmpty() &&
+                               !QDir(samplesFolder_).entryList({QStringLiteral("*.") + kind}, QDir::Files).isEmpty();
+    QFileDialog dialog(frame_, QString(),
+                       FileDialogFolder(lastFolder, samplesOfKind ? samplesFolder_ : QString(), save), filter);
     dialog.setObjectName(QStringLiteral("FileDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -6,7 +6,6 @@
 #include "app/ui/calculator_page.h"
 #include "app/ui/choice_list.h"
 #include "app/ui/documents.h"
-#include "app/ui/documents_folder.h"
 #include "app/ui/ui_style.h"
 #include "capital/ui/capital_reqd_calc.h"
 #include "compound/ui/find_compound_calc.h"
@@ -294,14 +293,14 @@ TEST_F(ScenarioTest, EveryCalculatorComesBackFromItsFile) {
 }
 
 // Ctrl+S in a field being typed in saves what it shows; Ctrl+O of another calculator's file opens that
-// calculator's window, and a loan's file the loan variant; the open dialog then starts where that file is.
+// calculator's window, and a loan's file the loan variant; the dialogs then propose the file it came from.
 TEST_F(ScenarioTest, AnotherCalculatorsFileOpensItsOwnWindow) {
     const QPointer<CapitalReqdCalc> capital = OpenFromMenu<CapitalReqdCalc>(Qt::Key_C);
     ASSERT_NE(capital, nullptr);
     Type(capital->Field("InTerm"), QStringLiteral("12"));
     SaveAs(PathOf("Goal.purselane"));
-    EXPECT_EQ(seams.proposedNames.back(),
-              QDir(DocumentsFolder()).filePath(QStringLiteral("Amount of Annual Investment Required.purselane")));
+    // A name after the caption, in the folder the dialog starts in.
+    EXPECT_EQ(seams.proposedNames.back(), QStringLiteral("Amount of Annual Investment Required.purselane"));
     EXPECT_EQ(ReadAll(S(PathOf("Goal.purselane"))), "[purselane capital]\ncapital=100000\nrate=20\nterm=12\n");
     Press(capital->ExitButton());
 
@@ -318,7 +317,8 @@ TEST_F(ScenarioTest, AnotherCalculatorsFileOpensItsOwnWindow) {
 
     Write(PathOf("Car.purselane"), "[purselane mortgage]\nloan=yes\nterm=24\n");
     OpenFile(PathOf("Car.purselane"));
-    EXPECT_EQ(seams.proposedNames.back(), dir.path() + QStringLiteral("/"));
+    // The open dialog proposes the file the window came from.
+    EXPECT_EQ(seams.proposedNames.back(), PathOf("Goal.purselane"));
     const QPointer<MortgageCalc> loan = qobject_cast<MortgageCalc*>(frame->Current());
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Personal Loan Tables");
