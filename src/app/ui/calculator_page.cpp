@@ -362,6 +362,8 @@ void CalculatorPage::ShowScenario(AppContext& context, const CheckedScenario& ch
         return;
     }
     page->scenarioPath_ = path;
+    // Opened by name too, it is the most recent scenario for the file dialogs.
+    context.seams.FileUsed(Q(ScenarioSuffix), QFileInfo(path).absoluteFilePath());
     page->ApplyScenario(checked.scenario);
 }
 

@@ -146,7 +146,7 @@ public:
     static std::optional<CheckedScenario> ReadCheckedScenario(AppContext& context, const QString& path);
     // Shows a checked scenario in its window, loaded afresh: `from` is left as `leave` says, LoanKind or Mode
     // set as the main menu sets them for that window, the window shown and the scenario applied to its fields
-    // (ApplyScenario, which calculates).
+    // (ApplyScenario, which calculates). The file is the most recent scenario for the file dialogs.
     static void ShowScenario(AppContext& context, const CheckedScenario& checked, const QString& path,
                              const QString& from, LeaveAs leave);
     // A scenario file opened by name (purselane FILE.purselane) from the page in front: over the main menu

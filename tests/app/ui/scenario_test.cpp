@@ -10,6 +10,7 @@
 #include "capital/ui/capital_reqd_calc.h"
 #include "compound/ui/find_compound_calc.h"
 #include "documents.h"
+#include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mort_date_input.h"
 #include "mortgage/ui/mort_irf_table.h"
 #include "mortgage/ui/mort_pre_pay.h"
@@ -408,7 +409,8 @@ TEST_F(ScenarioTest, ADamagedScenarioIsRefusedWithItsLineAndNothingChanges) {
     Press(w->ExitButton());
 }
 
-// A cancelled dialog saves and opens nothing; a file that cannot be written says why, and the window stays.
+// A cancelled dialog saves and opens nothing; a file that cannot be written says why, and the window stays;
+// the graph window in front of a calculator saves its picture with Ctrl+S.
 TEST_F(ScenarioTest, CancelledOrFailedSavesLeaveTheWindowAsItIs) {
     const QPointer<CapitalReqdCalc> w = OpenFromMenu<CapitalReqdCalc>(Qt::Key_C);
     ASSERT_NE(w, nullptr);
@@ -423,6 +425,16 @@ TEST_F(ScenarioTest, CancelledOrFailedSavesLeaveTheWindowAsItIs) {
     SaveAs(PathOf("Goal"));
     EXPECT_EQ(ReadAll(S(PathOf("Goal.purselane"))), "[purselane capital]\ncapital=100000\nrate=20\nterm=25\n");
     EXPECT_EQ(frame->Current(), w.data());
+
+    // The graph window in front of it keeps Ctrl+S for its picture.
+    Press(w->CalculateButton());
+    Press(w->GraphsButton());
+    auto* graphs = qobject_cast<GraphsAll*>(frame->Current());
+    ASSERT_NE(graphs, nullptr);
+    SaveAs(QString());
+    EXPECT_EQ(seams.fileFilters.back(), QStringLiteral("PNG Image (*.png)"));
+    Press(graphs->GExit);
+    ASSERT_EQ(frame->Current(), w.data());
     Press(w->ExitButton());
 }
 
@@ -437,6 +449,7 @@ TEST_F(ScenarioTest, AScenarioNamedOnTheCommandLineOpensInItsWindow) {
     EXPECT_EQ(Row(w->CalcGrid(), 1),
               (std::vector<std::string>{"Fund", "5", "$1,000.00", "$2,000.00", "14.870%", "100.00%"}));
     EXPECT_EQ(Cell(w->CalcGrid(), 2, 0), "");
+    EXPECT_EQ(seams.filesUsed, QStringList{QStringLiteral("purselane ") + PathOf("Fund.purselane")});
     Press(w->ExitButton());
 
     Write(PathOf("Bad.purselane"), "[purselane compound]\nterm=x\n");
