@@ -1,6 +1,6 @@
 #include "compound/core/compound_scenario.h"
 
-#include "app/core/calculator_texts.h"
+#include "app/core/calculator_message.h"
 #include "app/core/field_rules.h"
 #include "app/core/window_names.h"
 #include "compound/core/compound_growth.h"
@@ -120,8 +120,8 @@ CompoundEntries CheckedCompoundScenario(const Scenario& scenario) {
         ResetCompound(trial, entryCount, false);
         const CompoundResult result = CalculateCompound(trial, entryCount, name);
         if (!result.completed) {
-            const std::string_view message =
-                result.messages.empty() ? CalculatorText::WrongEntry : std::string_view(result.messages.back().text);
+            const std::string message =
+                result.messages.empty() ? WrongEntryMessage().text : result.messages.back().text;
             RefuseScenarioValue({line.fileLine, "line", ""}, message);
         }
     }

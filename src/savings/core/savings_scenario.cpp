@@ -1,6 +1,6 @@
 #include "savings/core/savings_scenario.h"
 
-#include "app/core/calculator_texts.h"
+#include "app/core/calculator_message.h"
 #include "app/core/field_rules.h"
 #include "app/core/window_names.h"
 #include "savings/core/savings_plan.h"
@@ -118,8 +118,8 @@ SavingsEntries CheckedSavingsScenario(const Scenario& scenario) {
         EnterSavingsPlan(trial, line);
         const SavingsResult result = CalculateSavings(trial, lines);
         if (!result.completed) {
-            const std::string_view message =
-                result.messages.empty() ? CalculatorText::WrongEntry : std::string_view(result.messages.back().text);
+            const std::string message =
+                result.messages.empty() ? WrongEntryMessage().text : result.messages.back().text;
             RefuseScenarioValue({line.fileLine, "line", ""}, message);
         }
     }
