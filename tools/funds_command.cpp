@@ -11,7 +11,6 @@
 #include "funds/core/fund_records.h"
 #include "funds/core/fund_value.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -21,9 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace purselane::calc {
 
