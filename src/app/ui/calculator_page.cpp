@@ -72,6 +72,7 @@ void CalculatorPage::MakeGridAndButtons(const GridSetup& gridSetup) {
     const std::string prefix = setup_.prefix;
     grid_ = new Grid(this);
     grid_->setObjectName(QString::fromStdString(prefix + "Grid"));
+    grid_->SetSeams(context_.seams);
     Place(grid_, setup_.gridPlace);
     grid_->ApplySetup(gridSetup);
     helpBox_ = new QuickHelpBox(QString::fromStdString(prefix + "TextBox"), QString::fromLatin1(setup_.firstField),

@@ -1,7 +1,9 @@
 #include "app/ui/desktop_seams.h"
 
+#include "app/core/plain_copy.h"
 #include "app/ui/help_viewer.h"
 #include "app/ui/printer_sink.h"
+#include "app/ui/ui_style.h"
 
 #include <QApplication>
 #include <QDate>
@@ -199,6 +201,8 @@ QString DesktopSeams::RunFileDialog(const QString& filter, const QString& propos
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffixOf(filter));
+    // A table's save asks before it replaces a file itself, through the message seam: not twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save && filter == Q(TableExportText::CsvFilter));
     if (!proposedName.isEmpty()) {
         dialog.selectFile(proposedName);
     }
