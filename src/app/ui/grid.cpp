@@ -613,7 +613,8 @@ void Grid::SetExtraActions(const QList<QAction*>& actions) {
 void Grid::ShowContextMenu(const QPoint& globalPos) {
     QMenu* menu = ContextMenu();
     saveCsvAction_->setVisible(seams_ != nullptr);
-    extraSeparator_->setVisible(!extraActions_.isEmpty());
+    extraSeparator_->setVisible(std::any_of(extraActions_.cbegin(), extraActions_.cend(),
+                                            [](const QPointer<QAction>& action) { return !action.isNull(); }));
     menu->popup(globalPos);
 }
 
