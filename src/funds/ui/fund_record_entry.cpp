@@ -582,11 +582,8 @@ void FundRecordEntry::Delete() {
     if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) != MessageAnswer::Yes) {
         return;
     }
-    Deleted deleted = Deleted::Record;
-    try {
-        deleted = DeleteSelected(state);
-    } catch (const RuntimeFailure&) {
-        // No record of this fund on display: nothing is deleted.
+    const Deleted deleted = DeleteSelected(state);
+    if (deleted == Deleted::Nothing) {
         Tell(NoRecordSelectedDeleteMessage());
         return;
     }
