@@ -1,5 +1,7 @@
 #include "app/core/plain_copy.h"
 
+#include "app/core/text.h"
+
 namespace purselane {
 
 namespace {
@@ -52,23 +54,14 @@ bool ReadWholePart(std::string_view whole, std::string& digits) {
 
 } // namespace
 
-std::string PlainCellText(std::string_view text, char decimalSeparator) {
+std::string PlainCellText(std::string_view text, std::string_view currencySymbol, char decimalSeparator) {
     const std::string cell = CollapseBlanks(text);
-    // A currency symbol (at most two characters) may stand right before the number.
-    std::size_t start = 0;
-    for (int symbolChars = 0; symbolChars < 2 && start < cell.size(); ++symbolChars) {
-        const char ch = cell[start];
-        if (IsDigit(ch) || ch == '-' || ch == '.' || ch == ' ') {
-            break;
-        }
-        // One character, however many bytes of UTF-8 it takes ("€").
-        ++start;
-        while (start < cell.size() && (static_cast<unsigned char>(cell[start]) & 0xC0) == 0x80) {
-            ++start;
-        }
-    }
+    // The currency symbol may stand right before the number ("$-21,678.31").
     std::string_view number(cell);
-    number.remove_prefix(start);
+    const std::string_view symbol = TrimBlanks(currencySymbol);
+    if (!symbol.empty() && number.starts_with(symbol)) {
+        number.remove_prefix(symbol.size());
+    }
     std::string plain;
     if (!number.empty() && number.front() == '-') {
         plain += '-';

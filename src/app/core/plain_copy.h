@@ -10,11 +10,12 @@ namespace purselane {
 
 // What a table copied to the clipboard holds, so that any spreadsheet in any locale reads numbers: the text
 // of a cell with a displayed number ("$-1,234.50", "DM.50", "12.50%") becomes the plain decimal ("-1234.50",
-// "0.50", "12.50"); any other text is kept, its blanks trimmed and runs of blanks (the breaks of a header)
-// made one. The number's point is written as decimalSeparator: '.' in CSV, files and the command line, the
+// "0.50", "12.50"), the user's currency symbol dropped where it stands before the number (only that symbol:
+// a description such as "Q3" stays as it is); any other text is kept, its blanks trimmed and runs of blanks (the breaks
+// of a header) made one. The number's point is written as decimalSeparator: '.' in CSV, files and the command line, the
 // locale's separator in the clipboard's plain text, which a spreadsheet of a comma locale reads as a number
 // only with its own separator ("-1234,50").
-std::string PlainCellText(std::string_view text, char decimalSeparator = '.');
+std::string PlainCellText(std::string_view text, std::string_view currencySymbol, char decimalSeparator = '.');
 
 // RFC 4180: a field quoted when it holds a comma, a quote or a line break; a record ends in CR LF.
 std::string CsvField(const std::string& text);

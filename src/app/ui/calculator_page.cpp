@@ -74,7 +74,7 @@ void CalculatorPage::MakeGridAndButtons(const GridSetup& gridSetup) {
     const std::string prefix = setup_.prefix;
     grid_ = new Grid(this);
     grid_->setObjectName(QString::fromStdString(prefix + "Grid"));
-    grid_->SetSeams(context_.seams);
+    grid_->SetSeams(context_.seams, context_.state.CurrencySymbol);
     Place(grid_, setup_.gridPlace);
     grid_->ApplySetup(gridSetup);
     MakeInputsCommands();

@@ -491,6 +491,8 @@ Grid::CellRange Grid::TableRange() const {
 }
 
 std::vector<std::vector<std::string>> Grid::CopyFields(CellRange range, char decimalSeparator) const {
+    const std::string_view symbol =
+        currencySymbol_ != nullptr ? std::string_view(*currencySymbol_) : std::string_view();
     std::vector<std::vector<std::string>> rows;
     // The header row first, so that a paste says what each column is.
     std::vector<std::string> header;
@@ -501,7 +503,7 @@ std::vector<std::vector<std::string>> Grid::CopyFields(CellRange range, char dec
                 header.push_back(S(name));
             }
         } else {
-            header.push_back(PlainCellText(S(model_->Cell(0, c)), decimalSeparator));
+            header.push_back(PlainCellText(S(model_->Cell(0, c)), symbol, decimalSeparator));
         }
     }
     rows.push_back(std::move(header));
@@ -513,7 +515,7 @@ std::vector<std::vector<std::string>> Grid::CopyFields(CellRange range, char dec
             any = any || text.find_first_not_of(' ') != std::string::npos;
             const auto split = copySplits_.find(c);
             if (split == copySplits_.end()) {
-                fields.push_back(PlainCellText(text, decimalSeparator));
+                fields.push_back(PlainCellText(text, symbol, decimalSeparator));
                 continue;
             }
             std::istringstream words(text);

@@ -127,9 +127,13 @@ public:
     void SetRowTexts(int row, const QStringList& texts);
 
     // The seams the copies and the menu go through: the user's decimal separator for the clipboard's plain text,
-    // the save dialog and its questions for Save table as CSV. Every window gives its grids its seams; without
-    // them the plain text keeps the point and the menu offers no save.
-    void SetSeams(Seams& seams) { seams_ = &seams; }
+    // the save dialog and its questions for Save table as CSV; and the user's currency symbol, which a copy
+    // drops before a number. Every window gives its grids its seams and the symbol; without them the plain
+    // text keeps the point and the menu offers no save.
+    void SetSeams(Seams& seams, const std::string& currencySymbol) {
+        seams_ = &seams;
+        currencySymbol_ = &currencySymbol;
+    }
 
     // The selection as a spreadsheet reads it, what Ctrl+C puts on the clipboard: the header texts of the
     // selected columns first, then each selected row that holds something, numbers as plain decimals (no
@@ -207,6 +211,7 @@ private:
     bool repaintPending_ = false;
     bool currentPending_ = false;
     Seams* seams_ = nullptr;
+    const std::string* currencySymbol_ = nullptr;
     QMenu* menu_ = nullptr;
     QAction* saveCsvAction_ = nullptr;
     QAction* extraSeparator_ = nullptr;

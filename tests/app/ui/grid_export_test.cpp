@@ -31,13 +31,13 @@ protected:
         window.resize(500, 300);
         grid = new Grid(&window);
         grid->resize(500, 300);
-        grid->SetSeams(seams);
+        grid->SetSeams(seams, symbol);
         grid->SetCols(3);
         grid->SetRows(6);
         const QStringList rows[] = {
             {QStringLiteral("  Payment   No.  Year"), QStringLiteral("Interest  Paid"), QStringLiteral("Balance")},
             {QStringLiteral("   1     1"), QStringLiteral("  $843.75"), QStringLiteral("  $99,926.22")},
-            {QStringLiteral("  12     1"), QStringLiteral("DM-1,234.50"), QStringLiteral("  .50")},
+            {QStringLiteral("  12     1"), QStringLiteral("$-1,234.50"), QStringLiteral("  .50")},
             {QString(), QString(), QString()},
             {QStringLiteral("Total:"), QStringLiteral("12.50%"), QStringLiteral("250000,50")},
         };
@@ -102,6 +102,7 @@ protected:
     }
 
     FakeSeams seams;
+    const std::string symbol = "$";
     QWidget window;
     Grid* grid = nullptr;
 };
