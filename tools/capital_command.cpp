@@ -84,7 +84,7 @@ void RunCapital(ArgReader& args, std::string& out) {
     SaveInputs(o.scenario, inputs);
     out = WrittenAs(
         o.common.format, [&] { return PrintCapitalReport(state).ToText(); },
-        [&] { return PlainTableCsv(result.cells); }, [&] { return Json(state, result.years); });
+        [&] { return PlainTableCsv(result.cells, state.CurrencySymbol); }, [&] { return Json(state, result.years); });
 }
 
 std::string CapitalHelp() {

@@ -142,7 +142,7 @@ std::string Percent(double fraction) {
 }
 
 // The grid as the window copies it: the header and one row per line.
-std::string Csv(const std::vector<Line>& lines) {
+std::string Csv(const AppState& state, const std::vector<Line>& lines) {
     std::vector<std::vector<std::string>> rows(1);
     for (const GridColumn& column : CompoundGridSetup().columns) {
         rows[0].emplace_back(column.header);
@@ -150,7 +150,7 @@ std::string Csv(const std::vector<Line>& lines) {
     for (const Line& line : lines) {
         rows.emplace_back(line.cells.begin(), line.cells.end());
     }
-    return PlainTableCsv(rows);
+    return PlainTableCsv(rows, state.CurrencySymbol);
 }
 
 std::string Json(const std::vector<Line>& lines) {
@@ -182,7 +182,7 @@ void RunCompound(ArgReader& args, std::string& out) {
     // The fields as the window shows them after its last Calculate.
     SaveInputs(o.scenario, CompoundScenarioOf(state, name, calculated));
     out = WrittenAs(
-        o.common.format, [&] { return PrintCompoundReport(state).ToText(); }, [&] { return Csv(lines); },
+        o.common.format, [&] { return PrintCompoundReport(state).ToText(); }, [&] { return Csv(state, lines); },
         [&] { return Json(lines); });
 }
 

@@ -120,7 +120,7 @@ std::string Csv(const AppState& state, const MortgageResult& result) {
     if (state.Mode == MortgageDisplay::All && state.ShowDates == Flag::Off) {
         splits[0] = {"Payment No.", "Year"};
     }
-    return PlainTableCsv(result.cells, splits);
+    return PlainTableCsv(result.cells, state.CurrencySymbol, splits);
 }
 
 std::string Json(const AppState& state, const MortgageResult& result) {

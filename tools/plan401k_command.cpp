@@ -103,7 +103,7 @@ void RunPlan401k(ArgReader& args, std::string& out) {
             }
             return Print401kReport(state).ToText();
         },
-        [&] { return PlainTableCsv(result.cells); }, [&] { return Json(state, result); });
+        [&] { return PlainTableCsv(result.cells, state.CurrencySymbol); }, [&] { return Json(state, result); });
 }
 
 std::string Plan401kHelp() {

@@ -114,7 +114,7 @@ void RunRetirement(ArgReader& args, std::string& out) {
             }
             return PrintRetirementReport(state).ToText();
         },
-        [&] { return PlainTableCsv(result.cells); }, [&] { return Json(state, result); });
+        [&] { return PlainTableCsv(result.cells, state.CurrencySymbol); }, [&] { return Json(state, result); });
 }
 
 std::string RetirementHelp() {

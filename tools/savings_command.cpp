@@ -212,7 +212,7 @@ void RunSavings(ArgReader& args, std::string& out) {
             }
             return PrintSavingsReport(state).ToText();
         },
-        [&] { return PlainTableCsv(last.cells); },
+        [&] { return PlainTableCsv(last.cells, state.CurrencySymbol); },
         [&] { return compare ? ComparisonJson(figures) : PlanJson(state, last.totals); });
 }
 

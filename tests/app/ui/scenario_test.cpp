@@ -22,6 +22,7 @@
 #include "support/cli/cli_test.h"
 #include "support/window_test.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -436,6 +437,27 @@ TEST_F(ScenarioTest, CancelledOrFailedSavesLeaveTheWindowAsItIs) {
     Press(graphs->GExit);
     ASSERT_EQ(frame->Current(), w.data());
     Press(w->ExitButton());
+}
+
+// The grid's menu items do what Ctrl+S and Ctrl+O do.
+TEST_F(ScenarioTest, TheGridMenusInputsItemsSaveAndOpen) {
+    const QPointer<RetireCalc> w = OpenFromMenu<RetireCalc>(Qt::Key_R);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->SaveInputsAction()->isEnabled());
+    seams.AnswerSaveFile(PathOf("Plan.purselane"));
+    w->SaveInputsAction()->trigger();
+    EXPECT_EQ(ReadAll(S(PathOf("Plan.purselane"))),
+              "[purselane retirement]\nchoice=percentage\ninvest=500000\nrate=10\ndrawn=8\nterm=20\n");
+    Write(PathOf("Fixed.purselane"), "[purselane retirement]\nchoice=fixed\n");
+    seams.AnswerOpenFile(PathOf("Fixed.purselane"));
+    w->OpenInputsAction()->trigger();
+    Settle();
+    const QPointer<RetireCalc> opened = qobject_cast<RetireCalc*>(frame->Current());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(w, nullptr);
+    EXPECT_TRUE(opened->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
+    EXPECT_EQ(Text(opened->Field("InInvest")), "  $100,000.00");
+    Press(opened->ExitButton());
 }
 
 // purselane FILE.purselane: over the main menu the scenario's window opens, calculated; a damaged one leaves
