@@ -1,5 +1,6 @@
 #include "app/ui/change_fnt.h"
 
+#include "app/core/safe_write.h"
 #include "app/core/settings_file.h"
 #include "app/core/text.h"
 #include "app/ui/app_context.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace purselane {
@@ -158,9 +160,15 @@ void ChangeFnt::ExitToMenu() {
     }
     AppState& state = context_.state;
     state.CurrencySymbol = std::string(TrimBlanks(S(InCurrency->text())));
-    // A failure to write is silent: the settings still hold for the rest of the run.
-    if (MakeSettingsFolder(settingsPath_)) {
-        WriteSettings(S(settingsPath_), state);
+    // Settings that cannot be written still hold for the rest of the run; the user is told why they will not
+    // be there next time.
+    std::error_code error = MakeSettingsFolder(settingsPath_);
+    if (!error) {
+        WriteSettings(S(settingsPath_), state, &error);
+    }
+    if (error) {
+        context_.seams.Message(QStringLiteral("Settings could not be saved: %1").arg(Q(SaveFailureText(error))),
+                               QStringLiteral("Personal Settings"));
     }
     accept();
 }

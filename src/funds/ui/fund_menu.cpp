@@ -143,6 +143,25 @@ void FundMenu::OpenFile() {
     ShowInfo();
 }
 
+bool FundMenu::OpenPath(const QString& path) {
+    AppState& state = context_.state;
+    if (KeepUnsavedWork()) {
+        return false;
+    }
+    state.Mode = FundMode::Open;
+    state.CurrentFilePath = S(path);
+    std::optional<FundMessage> failure;
+    {
+        const WaitCursor busy;
+        failure = OpenFundFile(state, ReadFundFileBytes(state.CurrentFilePath));
+    }
+    if (failure) {
+        Tell(*failure);
+    }
+    ShowInfo();
+    return !failure;
+}
+
 void FundMenu::SaveCurrentFile() {
     AppState& state = context_.state;
     if (const std::optional<FundMessage> refusal = SaveRefusal(state)) {

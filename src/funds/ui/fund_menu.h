@@ -26,6 +26,9 @@ public:
 
     // Closing the program's window goes through the exit button's question.
     void ExitRequested() override;
+    // Opens the fund file at path as "&Open a File from Disk" does once its dialog has chosen it, asking first
+    // about unsaved work: a file named on the command line. True when the file was read.
+    bool OpenPath(const QString& path);
 
     QPushButton* Loadfile;
     QPushButton* Editrec;

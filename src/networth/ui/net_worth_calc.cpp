@@ -2,6 +2,7 @@
 
 #include "app/core/calculator_texts.h"
 #include "app/core/field_rules.h"
+#include "app/core/file_dialogs.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
@@ -434,6 +436,31 @@ void NetWorthCalc::OpenFile() {
     if (opened) {
         ShowFirstLines();
     }
+}
+
+bool NetWorthCalc::OpenPath(const QString& path) {
+    AppState& state = context_.state;
+    if (NetExitDecision(state) == NetExitStep::Ask) {
+        const NetMessage question = NetExitQuestion(state);
+        if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes) {
+            return false;
+        }
+    }
+    state.Mode = NetWorthMode::Open;
+    FinishFileDialog(state, S(path), QFileInfo::exists(path));
+    std::optional<NetMessage> message;
+    {
+        WaitCursor wait;
+        message = OpenStatement(state);
+    }
+    if (message) {
+        ShowMessage(*message);
+        return false;
+    }
+    Redraw();
+    NetInfo->hide();
+    ShowFirstLines();
+    return true;
 }
 
 void NetWorthCalc::ShowFirstLines() {

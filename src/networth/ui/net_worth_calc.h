@@ -31,6 +31,9 @@ public:
 
     // The program's window closing: the same question as "E&xit to Menu".
     void ExitRequested() override;
+    // Opens the statement at path as Open File does once its dialog has chosen it, asking first about unsaved
+    // work: a file named on the command line. True when the statement was read.
+    bool OpenPath(const QString& path);
 
     // The edit cycle of one grid.
     struct GridEdit {

@@ -7,6 +7,7 @@
 #include "support/ui_test.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -114,6 +115,111 @@ ValueDialog Controls(QDialog& dialog) {
                   dialog.findChild<QPushButton*>("NoAccept"), dialog.findChild<QPushButton*>("Accept")};
     EXPECT_TRUE(d.prompt && d.value && d.cancel && d.ok);
     return d;
+}
+
+// The real dialog offers the last five files of its kind that still exist: their folders as its recent places
+// (the last entry is listed first), the files in its "Recent files" list, where choosing one selects it. A
+// file chosen becomes the most recent, for the next run too.
+TEST(DesktopFileDialog, OffersTheLastFiveFilesOfItsKind) {
+    QTemporaryDir dir;
+    const auto make = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        return path;
+    };
+    const QString recentPath = dir.filePath(QStringLiteral("config/Recent.txt"));
+    // The settings beside the list are never touched.
+    const QString settings = make(QStringLiteral("config/Personal.psl"));
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"DM\",2,\"Home Office\"\r\n");
+    }
+    const QString netWorth = QStringLiteral("Net Worth Database (*.nwt *.NWT)");
+    {
+        QWidget frame;
+        DesktopSeams earlier(&frame, QString(), QString(), recentPath);
+        for (const char* name : {"a/1.nwt", "a/2.nwt", "b/3.NWT", "a/4.nwt", "b/Gone.nwt", "a/5.nwt", "b/6.nwt"}) {
+            earlier.FileUsed(QStringLiteral("nwt"), make(QLatin1String(name)));
+        }
+        earlier.FileUsed(QStringLiteral("fnd"), make(QStringLiteral("f/Savings.fnd")));
+    }
+    QFile::remove(dir.filePath(QStringLiteral("b/Gone.nwt")));
+
+    QWidget frame;
+    frame.show();
+    DesktopSeams seams(&frame, QString(), QString(), recentPath);
+    QStringList history;
+    QStringList offered;
+    QString startFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        history = dialog->history();
+        startFolder = dialog->directory().absolutePath();
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("RecentFiles"));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            offered << list->itemText(i);
+        }
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("RecentFilesLabel"))->text().toStdString(),
+                  "&Recent files:");
+        // The second file of the list, chosen with the keyboard, is the one the dialog opens.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString chosen = seams.OpenFileName(netWorth, QString());
+    const QString a = QDir(dir.filePath(QStringLiteral("a"))).absolutePath();
+    const QString b = QDir(dir.filePath(QStringLiteral("b"))).absolutePath();
+    EXPECT_EQ(chosen, QDir(a).filePath(QStringLiteral("5.nwt")));
+    EXPECT_EQ(history, (QStringList{a, b}));
+    // Five files were used since 2.nwt; one of them is gone, and is not offered.
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("6.nwt   (%1)").arg(b), QStringLiteral("5.nwt   (%1)").arg(a),
+                                    QStringLiteral("4.nwt   (%1)").arg(a), QStringLiteral("3.NWT   (%1)").arg(b)}));
+    // Before any dialog of the kind this run, it starts where the most recent file is.
+    EXPECT_EQ(startFolder, b);
+
+    // The file chosen is now the most recent; the save dialog offers the list too, and the fund dialogs their own.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("RecentFiles"));
+        ASSERT_NE(list, nullptr);
+        offered.clear();
+        for (int i = 0; i < list->count(); ++i) {
+            offered << list->itemText(i);
+        }
+        dialog->reject();
+    });
+    EXPECT_EQ(seams.SaveFileName(netWorth, QString()), QString());
+    EXPECT_EQ(offered.first(), QStringLiteral("5.nwt   (%1)").arg(a));
+    EXPECT_EQ(offered.size(), 4);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("RecentFiles"));
+        ASSERT_NE(list, nullptr);
+        offered = QStringList{list->itemText(0)};
+        EXPECT_EQ(list->count(), 1);
+        dialog->reject();
+    });
+    seams.OpenFileName(QStringLiteral("Investment Manager Database (*.fnd *.FND)"), QString());
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Savings.fnd   (%1)").arg(QDir(dir.filePath("f")).absolutePath())});
+
+    QFile kept(settings);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), "\"DM\",2,\"Home Office\"\r\n");
+    QFile file(recentPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("# Purselane recent files\n"
+                             "nwt %1/5.nwt\nfnd %3/Savings.fnd\nnwt %2/6.nwt\nnwt %2/Gone.nwt\nnwt %1/4.nwt\n"
+                             "nwt %2/3.NWT\n")
+                  .arg(a, b, QDir(dir.filePath("f")).absolutePath()));
 }
 
 using ValueDialogTest = UiTest;

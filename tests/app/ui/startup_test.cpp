@@ -122,7 +122,7 @@ TEST_F(StartUpTest, EachUserHasTheirOwnSettingsAndTheProgramFolderOnlySeedsThem)
 
 TEST_F(StartUpTest, TheSettingsFolderIsMadeWhenTheFileIsFirstSaved) {
     const QString config = folder.filePath(QStringLiteral("config/Purselane"));
-    EXPECT_TRUE(MakeSettingsFolder(QDir(config).filePath(QStringLiteral("Personal.psl"))));
+    EXPECT_EQ(MakeSettingsFolder(QDir(config).filePath(QStringLiteral("Personal.psl"))), std::error_code());
     EXPECT_TRUE(QFileInfo(config).isDir());
 }
 
