@@ -3,7 +3,7 @@
 #include "arg_reader.h"
 
 #include "app/core/app_state.h"
-#include "app/core/calculator_texts.h"
+#include "app/core/calculator_message.h"
 #include "app/core/currency.h"
 #include "app/core/plain_copy.h"
 
@@ -43,7 +43,7 @@ Currency CheckedCurrency(std::string_view option, double value);
 // A calculation that did not complete: the window shows its messages in turn, the command line refuses with
 // the one that ended it ("Wrong entry, try again" when there is none).
 template <typename Message> [[noreturn]] void RefuseCalculation(const std::vector<Message>& messages) {
-    throw UsageError(messages.empty() ? std::string(CalculatorText::WrongEntry) : std::string(messages.back().text));
+    throw UsageError(messages.empty() ? WrongEntryMessage().text : std::string(messages.back().text));
 }
 
 // The output in the form asked for: the printout's text, the CSV records or the JSON document.

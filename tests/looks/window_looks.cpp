@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -76,6 +77,21 @@ protected:
         Press(Child<QPushButton>(graphsButton));
         ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
         SaveFrame((name + "_graph").c_str());
+    }
+    QPointer<NetWorthCalc> OpenNetWorthWithSample() {
+        QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+        if (!w.isNull()) {
+            seams.AnswerOpenFile(NetSample);
+            Press(w->Loadnet);
+        }
+        return w;
+    }
+    // A click on a cell of one of the net worth grids (NGrid1, NGrid2), row 1 the first line.
+    static void ClickNetCell(NetWorthCalc* w, const char* grid, int row, int col) {
+        auto* g = w->findChild<Grid*>(QString::fromLatin1(grid));
+        ASSERT_NE(g, nullptr);
+        const QModelIndex index = g->model()->index(row - 1, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
     }
     // A control of the window in front, by its object name.
     template <class W = QPushButton> W* Control(const char* name) {
@@ -243,6 +259,19 @@ TEST_F(Looks, Compound) {
     SaveFrame("compound");
 }
 
+TEST_F(Looks, CompoundPastedName) {
+    QPointer<FindCompoundCalc> w = Open<FindCompoundCalc>(Qt::Key_F);
+    ASSERT_NE(w, nullptr);
+    // Quotes and a line break pasted into the name are dropped; the line is calculated with the name kept.
+    QApplication::clipboard()->setText(QStringLiteral("Bond \"A\"\r\nB fund"));
+    w->NamInv->setFocus(Qt::TabFocusReason);
+    w->NamInv->selectAll();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    SaveFrame("compound_name_pasted");
+    AccessKey(Qt::Key_C);
+    SaveFrame("compound_name_pasted_calculated");
+}
+
 TEST_F(Looks, MortgageDates) {
     ASSERT_NE(Open<MortgageCalc>(Qt::Key_M), nullptr);
     OnDialog("MortDateInput", [](QDialog& dialog) {
@@ -339,15 +368,10 @@ TEST_F(Looks, NetWorth) {
 }
 
 TEST_F(Looks, NetWorthDialogsAndHelp) {
-    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    QPointer<NetWorthCalc> w = OpenNetWorthWithSample();
     ASSERT_NE(w, nullptr);
-    seams.AnswerOpenFile(NetSample);
-    Press(w->Loadnet);
     // The third asset line's description is the cell being edited.
-    auto* assets = w->findChild<Grid*>(QStringLiteral("NGrid1"));
-    ASSERT_NE(assets, nullptr);
-    const QModelIndex third = assets->model()->index(2, 0);
-    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(third).center());
+    ClickNetCell(w, "NGrid1", 3, 0);
     OnDialog("FundCurValInput", [this](QDialog& dialog) {
         Save(&dialog, "networth_insert_dialog");
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CurVal")), QStringLiteral("3"));
@@ -371,6 +395,17 @@ TEST_F(Looks, NetWorthDialogsAndHelp) {
     SaveFrame("networth_help_swallowed");
     Press(w->NHelp);
     SaveFrame("networth_help_again");
+}
+
+TEST_F(Looks, NetWorthTypedAndCalculated) {
+    QPointer<NetWorthCalc> w = OpenNetWorthWithSample();
+    ASSERT_NE(w, nullptr);
+    // A liability's amount typed: the cell being edited keeps the highlight until Calculate redraws both grids.
+    ClickNetCell(w, "NGrid2", 2, 1);
+    Keys(QStringLiteral("1234.5"));
+    SaveFrame("networth_typed");
+    Press(w->NCalc);
+    SaveFrame("networth_typed_calculated");
 }
 
 TEST_F(Looks, InvestmentManager) {
@@ -415,6 +450,16 @@ TEST_F(Looks, RecordEntryBrowsingAndEditing) {
     });
     Press(entry->createfund);
     SaveFrame("funds_record_new_fund");
+    // A name pasted with a line break and quotes: the break becomes one blank, the quotes are dropped.
+    QApplication::clipboard()->setText(QStringLiteral("Pasted \"Two\"\r\nLines"));
+    OnDialog("PrinterHeaderInput", [this](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("InFName"));
+        name->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        Save(&dialog, "funds_fund_name_pasted");
+        dialog.reject();
+    });
+    Press(entry->createfund);
 }
 
 TEST_F(Looks, FundTables) {
@@ -438,6 +483,16 @@ TEST_F(Looks, FundTables) {
     QPointer<FundCurrValue> prices = qobject_cast<FundCurrValue*>(frame->Current());
     ASSERT_NE(prices, nullptr);
     SaveFrame("funds_prices");
+    // A price for every fund, Enter after each, then the value of each fund.
+    for (int fund = 0; fund < 4; ++fund) {
+        Keys(QStringLiteral("20"));
+        Key(Qt::Key_Return);
+    }
+    SaveFrame("funds_prices_typed");
+    AccessKey('c');
+    QPointer<FundTable> values = qobject_cast<FundTable*>(frame->Current());
+    ASSERT_NE(values, nullptr);
+    SaveFrame("funds_table_value");
 }
 
 TEST_F(Looks, FundTableOfOneFund) {

@@ -425,14 +425,14 @@ void Grid::ApplySetup(const GridSetup& setup) {
     SetCol(0);
 }
 
-void Grid::SelectFirstCell() {
+void Grid::SelectFirstCell(int col) {
     SetFillStyle(0);
     SetRow(1);
-    SetCol(0);
+    SetCol(col);
     SetSelStartRow(1);
     SetSelEndRow(1);
-    SetSelStartCol(0);
-    SetSelEndCol(0);
+    SetSelStartCol(col);
+    SetSelEndCol(col);
     scrollToTop();
 }
 

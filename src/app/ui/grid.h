@@ -108,8 +108,8 @@ public:
     // nothing. The current cell, the selection and the fill flag stay: SelectFirstCell then.
     template <class Cells> void ShowRows(const Cells& cells, int firstRow = 0);
     // How a grid is left once it is filled: the fill flag 0, the current cell and the selection on cell
-    // (1, 0), the view scrolled to the top.
-    void SelectFirstCell();
+    // (1, col) (the first description, or the first price of the price grid), the view scrolled to the top.
+    void SelectFirstCell(int col = 0);
 
     // Fast access for bulk fills: no current-cell change and no signal per cell.
     QString CellText(int row, int col) const;

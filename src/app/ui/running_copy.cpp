@@ -1,5 +1,6 @@
 #include "app/ui/running_copy.h"
 
+#include "app/core/file_descriptor.h"
 #include "app/core/instance_request.h"
 
 #include <QDir>
@@ -23,28 +24,6 @@
 namespace purselane {
 
 namespace {
-
-// A descriptor closed when it goes out of scope, unless released.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));

@@ -47,26 +47,6 @@ bool TypesRefusedCharacter(const QKeyEvent* event) {
 
 } // namespace
 
-QValidator::State InvestmentNameValidator::validate(QString& input, int& pos) const {
-    QString kept;
-    kept.reserve(input.size());
-    int keptPos = pos;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar ch = input.at(i);
-        // Surrogates are halves of characters beyond the basic plane, which the rule accepts.
-        if (!ch.isSurrogate() && !CompoundNameAcceptsKey(ch.unicode())) {
-            if (i < pos) {
-                --keptPos;
-            }
-            continue;
-        }
-        kept += ch;
-    }
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
-}
-
 FindCompoundCalc::FindCompoundCalc(AppContext& context, QWidget* parent) : CalculatorPage(context, Setup, parent) {
     setWindowTitle(Q(CompoundCaption));
     MakeEntryFields();
@@ -103,7 +83,10 @@ void FindCompoundCalc::MakeEntryFields() {
     NamInv = MakeTextBox(this, "NamInv", 90, 3270, 1700, 315);
     NamInv->setFont(SansFont(8.25));
     NamInv->setMaxLength(CompoundNameLength);
-    NamInv->setValidator(new InvestmentNameValidator(NamInv));
+    // A pasted, dropped or composed double quote or control character is dropped, as its key is refused.
+    // Surrogates are halves of characters beyond the basic plane, which the rule accepts.
+    NamInv->setValidator(new CharacterRuleValidator(
+        NamInv, [](QChar ch) { return ch.isSurrogate() || CompoundNameAcceptsKey(ch.unicode()); }));
     NamInv->installEventFilter(this);
     // Typing, pasting, dropping and composing all end here: the name is an input like the others.
     connect(NamInv, &QLineEdit::textEdited, this, [this] { Reset(); });

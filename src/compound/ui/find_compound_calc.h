@@ -3,22 +3,11 @@
 #include "app/core/app_state.h"
 #include "app/ui/calculator_page.h"
 
-#include <QString>
-#include <QValidator>
-
 class QLineEdit;
 
 namespace purselane {
 
 struct CompoundResult;
-
-// Holds the investment's name to what its key rule lets through: a pasted, dropped or composed double quote
-// or control character is dropped, as the key is refused.
-class InvestmentNameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};
 
 // The annual compound growth calculator: one line per Calculate in a list that only grows, up to 22 lines,
 // with the yearly rate and the total gain of each investment. Every figure comes from the compound core; the

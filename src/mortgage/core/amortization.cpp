@@ -110,7 +110,7 @@ private:
         const FieldRule& term = TermRule(LoanKindCode::Mortgage);
         if (!loan_ && years_ >= term.limit + 1) {
             out_.messages.push_back({std::string(WindowCaptionMortgage), std::string(term.limitMessage)});
-            out_.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
+            out_.messages.push_back(WrongEntryMessage());
             return false;
         }
         return true;
@@ -563,7 +563,7 @@ MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, 
         result.dataRows = 0;
         result.totalsRow = 0;
         result.applied.clear();
-        result.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
+        result.messages.push_back(WrongEntryMessage());
         state.RowCount = 0;
         state.ExtraAppliedCount = 0;
         if (state.ReportPages.IsAllocated() && state.ReportPages.Upper() >= 1) {

@@ -1,10 +1,10 @@
 #include "mortgage/core/mortgage_options.h"
 
 #include "app/core/calculator_state.h"
-
-#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
+
+#include <stdexcept>
 
 namespace purselane {
 
@@ -105,7 +105,7 @@ const FrequencyChoice* FindFrequency(std::string_view text) {
 
 void ApplyDaysChoice(AppState& state, int choice) {
     if (choice < 0 || choice >= static_cast<int>(DaysInYearOptions.size())) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
     const DaysInYearOption& option = DaysInYearOptions[static_cast<std::size_t>(choice)];
     state.DaysChoice = static_cast<Integer>(choice);

@@ -82,6 +82,13 @@ private:
     // After an open: both grids at their first line, the first description the cell to be edited.
     void ShowFirstLines();
     void OpenFile();
+    // Unsaved work is never replaced or dropped without asking (NetExitQuestion): Yes goes back and keeps it.
+    bool KeepUnsavedWork();
+    // OpenStatement under the hourglass (the chosen file read, or after a cancelled dialog the statement in
+    // memory tidied again); false, with its message shown, when it failed: nothing changed.
+    bool ReadStatement();
+    // What a read leaves on screen: the statement calculated and, for a newly read one, its first lines.
+    void ShowRead(bool newStatement);
     void SaveFile();
     void ToPrinter();
     void ToggleHelp();

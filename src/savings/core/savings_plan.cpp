@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace purselane {
 
@@ -183,11 +184,11 @@ std::string ReportLine(const AppState& state, const SavingsTotals& totals) {
 }
 
 // Every table the commit writes must be there and large enough, so that the commit itself cannot fail half
-// way.
+// way. The window allocates them at load, so a missing one is a fault of the program, not of the input.
 void CheckTables(const AppState& state, int lastRow, int line) {
     const Table<Currency>& w = state.WorkTable;
     if (w.Dimensions() != 2 || w.Upper(1) < 4 || w.Upper(2) < lastRow) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
     if (line == 0) {
         return;
@@ -197,7 +198,7 @@ void CheckTables(const AppState& state, int lastRow, int line) {
     const Table<std::string>& r = state.ReportPages;
     if (s.Dimensions() != 2 || s.Upper(1) < 5 || s.Upper(2) < line || n.Dimensions() != 2 || n.Upper(2) < line ||
         r.Dimensions() != 1 || r.Upper() < 2) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
 }
 

@@ -295,6 +295,17 @@ TEST(Grid, SelectFirstCellLeavesCurrentCellAndSelectionOnRowOneAtTheTop) {
     EXPECT_EQ((std::vector{grid.SelStartRow(), grid.SelEndRow(), grid.SelStartCol(), grid.SelEndCol()}),
               (std::vector{1, 1, 0, 0}));
     EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+
+    // The price grid starts on its first price, in column 1.
+    grid.SetRow(30);
+    grid.SetSelEndCol(2);
+    grid.scrollToBottom();
+    grid.SelectFirstCell(1);
+    EXPECT_EQ((std::vector{grid.Row(), grid.Col()}), (std::vector{1, 1}));
+    EXPECT_EQ((std::vector{grid.SelStartRow(), grid.SelEndRow(), grid.SelStartCol(), grid.SelEndCol()}),
+              (std::vector{1, 1, 1, 1}));
+    EXPECT_TRUE(grid.CellSelected());
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
 }
 
 } // namespace

@@ -134,7 +134,13 @@ TEST(FundSort, DeleteSelectedTakesTheRecordOnDisplay) {
             state.RecordCursor = static_cast<Integer>(row);
         }
     }
-    EXPECT_THROW(DeleteSelected(state), RuntimeFailure);
+    const int records = state.RecordCount;
+    EXPECT_EQ(DeleteSelected(state), Deleted::Nothing);
+    EXPECT_EQ(state.RecordCount, records);
+    // Nor is a fund that is not chosen.
+    state.SelectedFund = 0;
+    EXPECT_EQ(DeleteSelected(state), Deleted::Nothing);
+    EXPECT_EQ(state.RecordCount, records);
 }
 
 } // namespace
