@@ -52,7 +52,7 @@ bool ReadWholePart(std::string_view whole, std::string& digits) {
 
 } // namespace
 
-std::string PlainCellText(std::string_view text) {
+std::string PlainCellText(std::string_view text, char decimalSeparator) {
     const std::string cell = CollapseBlanks(text);
     // A currency symbol (at most two characters) may stand right before the number.
     std::size_t start = 0;
@@ -97,7 +97,7 @@ std::string PlainCellText(std::string_view text) {
     }
     plain += digits.empty() ? "0" : digits;
     if (point != std::string_view::npos) {
-        plain += '.';
+        plain += decimalSeparator;
         plain += fraction;
     }
     return plain;
@@ -125,6 +125,54 @@ void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
         out += CsvField(fields[i]);
     }
     out += "\r\n";
+}
+
+void TabRecord(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += '\t';
+        }
+        out += fields[i];
+    }
+    out += "\r\n";
+}
+
+std::string TableCsvFileName(std::string_view caption, DateNumber today) {
+    std::string name;
+    bool blank = false;
+    for (char ch : caption) {
+        // A caption is a file name here: no folder separators, no characters file systems refuse.
+        const bool refused =
+            static_cast<unsigned char>(ch) < 32 || std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
+        if (refused || ch == ' ') {
+            blank = !name.empty();
+            continue;
+        }
+        if (blank) {
+            name += ' ';
+            blank = false;
+        }
+        name += ch;
+    }
+    if (name.empty()) {
+        name = "Purselane";
+    }
+    return name + " " + FormatIsoDate(today) + ".csv";
+}
+
+std::string ReplaceFileQuestion(std::string_view fileName) {
+    std::string text = "\"";
+    text += fileName;
+    text += "\" already exists.\r\nDo you want to replace it?";
+    return text;
+}
+
+std::string TableNotSavedText(std::string_view fileName, std::string_view reason) {
+    std::string text = "The table could not be saved as \"";
+    text += fileName;
+    text += "\".\r\n";
+    text += reason;
+    return text;
 }
 
 } // namespace purselane

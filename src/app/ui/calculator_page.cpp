@@ -1,6 +1,7 @@
 #include "app/ui/calculator_page.h"
 
 #include "app/core/field_rules.h"
+#include "app/core/plain_copy.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/choice_list.h"
@@ -11,6 +12,7 @@
 #include "app/ui/ui_style.h"
 #include "app/ui/wrong_entry.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,8 +74,10 @@ void CalculatorPage::MakeGridAndButtons(const GridSetup& gridSetup) {
     const std::string prefix = setup_.prefix;
     grid_ = new Grid(this);
     grid_->setObjectName(QString::fromStdString(prefix + "Grid"));
+    grid_->SetSeams(context_.seams);
     Place(grid_, setup_.gridPlace);
     grid_->ApplySetup(gridSetup);
+    MakeInputsCommands();
     helpBox_ = new QuickHelpBox(QString::fromStdString(prefix + "TextBox"), QString::fromLatin1(setup_.firstField),
                                 context_, this);
     Place(helpBox_, setup_.gridPlace);
@@ -93,6 +97,14 @@ void CalculatorPage::MakeGridAndButtons(const GridSetup& gridSetup) {
     connect(graphs_, &QPushButton::clicked, this, &CalculatorPage::ShowGraph);
     connect(help_, &QPushButton::clicked, this, &CalculatorPage::ToggleQuickHelp);
     connect(calculate_, &QPushButton::clicked, this, &CalculatorPage::Calculate);
+}
+
+void CalculatorPage::MakeInputsCommands() {
+    saveInputs_ = new QAction(Q(TableExportText::SaveInputs), this);
+    openInputs_ = new QAction(Q(TableExportText::OpenInputs), this);
+    saveInputs_->setEnabled(false);
+    openInputs_->setEnabled(false);
+    grid_->SetExtraActions({saveInputs_, openInputs_});
 }
 
 QPushButton* CalculatorPage::MakeBarButton(const char* role, const QString& caption, const TwipsPlace& place,

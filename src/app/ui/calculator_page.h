@@ -20,6 +20,7 @@
 
 class QLabel;
 class QPushButton;
+class QAction;
 class QRadioButton;
 
 namespace purselane {
@@ -119,6 +120,10 @@ public:
     QPushButton* GraphsButton() const { return graphs_; }
     QPushButton* HelpButton() const { return help_; }
     QPushButton* CalculateButton() const { return calculate_; }
+    // "Save inputs..." and "Open inputs..." on the grid's menu: the window's scenario commands, the same as
+    // Ctrl+S and Ctrl+O. They stay greyed until those commands are connected to them.
+    QAction* SaveInputsAction() const { return saveInputs_; }
+    QAction* OpenInputsAction() const { return openInputs_; }
     // The entry fields and fixed lists MakeInputs built, by their names ("InTerm").
     EntryField* Field(const char* name) const;
     ChoiceList* Choice(const char* name) const;
@@ -179,6 +184,8 @@ protected:
 
 private:
     QPushButton* MakeBarButton(const char* role, const QString& caption, const TwipsPlace& place, double points);
+    // The grid menu's items for the window's inputs, under the grid's own.
+    void MakeInputsCommands();
     // Opens or closes the Quick Help view: the help button's caption, To Printer and Show Graph, and whether
     // the grid or the help text shows.
     void ShowHelpView(bool open);
@@ -196,6 +203,8 @@ private:
     QPushButton* graphs_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* calculate_ = nullptr;
+    QAction* saveInputs_ = nullptr;
+    QAction* openInputs_ = nullptr;
 };
 
 } // namespace purselane

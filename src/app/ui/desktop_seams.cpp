@@ -1,5 +1,6 @@
 #include "app/ui/desktop_seams.h"
 
+#include "app/core/plain_copy.h"
 #include "app/core/recent_files.h"
 #include "app/ui/accessible_names.h"
 #include "app/ui/help_viewer.h"
@@ -248,6 +249,8 @@ QString DesktopSeams::RunFileDialog(const QString& filter, const QString& propos
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffixOf(filter));
+    // A table's save asks before it replaces a file itself, through the message seam: not twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save && filter == Q(TableExportText::CsvFilter));
     OfferRecentFiles(dialog, recent);
     if (!proposedName.isEmpty()) {
         dialog.selectFile(proposedName);

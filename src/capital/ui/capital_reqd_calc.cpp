@@ -50,7 +50,7 @@ void CapitalReqdCalc::MakeEntryFields() {
         {"Label2", " Annual Interest/Growth    Rate (%)."},
         {"Label3", " At the end of how many    Years."},
     }};
-    std::array<EntryPlace, 3> inputs{{{"InLumpInv"}, {"InRate"}, {"InTerm"}}};
+    std::array<EntryPlace, 3> inputs{{{"InLumpInv", {}}, {"InRate", {}}, {"InTerm", {}}}};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const int top = 60 + 870 * static_cast<int>(i);
         MakeNameLabel(this, boxes[i].first, boxes[i].second, 0, top, 2265, 855);

@@ -31,6 +31,46 @@ TEST(PlainCellText, DisplayedNumbersBecomePlainDecimalsOtherTextStays) {
     }
 }
 
+// For the clipboard's plain text in a comma locale the number's point becomes the comma; what is no number keeps
+// its text, its comma included.
+TEST(PlainCellText, TheDecimalSeparatorGivenWritesTheNumbersPoint) {
+    struct Case {
+        const char* shown;
+        const char* plain;
+    } const cases[] = {
+        {"  $1,234,567.89", "1234567,89"},
+        {"DM.50", "0,50"},
+        {"-.25", "-0,25"},
+        {"  14.870%", "14,870"},
+        {"   25", "25"},
+        {"Total:", "Total:"},
+        {"2027-02-01", "2027-02-01"},
+        {"250000,50", "250000,50"},
+        {"1,23", "1,23"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlainCellText(c.shown, ','), c.plain) << c.shown;
+        EXPECT_EQ(PlainCellText(c.shown, '.'), PlainCellText(c.shown)) << c.shown;
+    }
+}
+
+TEST(TableCsvFileName, TheCaptionAndTheDayMakeTheNameOffered) {
+    struct Case {
+        const char* caption;
+        const char* name;
+    } const cases[] = {
+        {"Mortgage Tables", "Mortgage Tables 2027-01-15.csv"},
+        {"  Amount of Capital  Required ", "Amount of Capital Required 2027-01-15.csv"},
+        {"Gains/Losses: \"all\" funds?", "Gains Losses all funds 2027-01-15.csv"},
+        {"Fonds \u00e0 <vue>|*", "Fonds \u00e0 vue 2027-01-15.csv"},
+        {"", "Purselane 2027-01-15.csv"},
+        {"/:", "Purselane 2027-01-15.csv"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TableCsvFileName(c.caption, MakeDate(2027, 1, 15)), c.name) << c.caption;
+    }
+}
+
 TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
     std::string out;
     CsvRecord(out, {"Elm \"Street\" 12", "1,5", "plain", "two\r\nlines"});

@@ -101,6 +101,29 @@ TEST(DesktopFileDialog, SavesWithTheSuffixAndOpensInTheSamplesFolder) {
     EXPECT_EQ(DefaultSuffixOf(QStringLiteral("Investment Manager Database (*.fnd *.FND)")).toStdString(), "fnd");
 }
 
+// A table's save asks before it replaces a file through the message seam, so its dialog does not ask as well;
+// the record keepers' dialogs still ask.
+TEST(DesktopFileDialog, OnlyATablesSaveLeavesTheReplaceQuestionToTheCaller) {
+    QWidget frame;
+    frame.show();
+    DesktopSeams seams(&frame, QString());
+    const struct {
+        const char* filter;
+        bool dialogAsks;
+    } cases[] = {{"CSV File (*.csv *.CSV)", false}, {"Net Worth Database (*.nwt *.NWT)", true}};
+    for (const auto& c : cases) {
+        bool asks = !c.dialogAsks;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        seams.SaveFileName(QString::fromLatin1(c.filter), QString());
+        EXPECT_EQ(asks, c.dialogAsks) << c.filter;
+    }
+}
+
 // The value dialog's controls, by the form's names.
 struct ValueDialog {
     QLabel* prompt;
