@@ -84,7 +84,7 @@ Currency Currency::RoundedToCents() const {
 
 Currency Currency::TimesToCents(Currency other) const {
     const __int128 product = static_cast<__int128>(units_) * other.units_;
-    return Currency(CheckedUnits(DivideHalfEven(product, Scale * 100) * 100));
+    return Currency(CheckedUnits(DivideHalfEven(product, static_cast<__int128>(Scale) * 100) * 100));
 }
 
 Currency Currency::operator/(Currency other) const {
