@@ -25,6 +25,11 @@ CapitalOptions ReadOptions(ArgReader& args) {
     CapitalOptions o;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--capital") {
             o.capital = ParseDecimal(option, args.Value());
         } else if (option == "--rate") {
@@ -112,6 +117,7 @@ std::string CapitalHelp() {
   --capital C            the capital wanted at the end, digits with at most one decimal point
   --rate PCT             the annual interest/growth rate in percent (0 spreads the capital evenly)
   --term YEARS           whole years, 1 to 50
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;

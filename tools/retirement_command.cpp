@@ -34,6 +34,11 @@ RetirementOptions ReadOptions(ArgReader& args) {
     RetirementOptions o;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--choice") {
             o.choice = ParseChoice(option, args.Value(), {"percentage", "fixed"}) == 0 ? WithdrawalChoice::Percentage
                                                                                        : WithdrawalChoice::FixedAmount;
@@ -156,6 +161,7 @@ std::string RetirementHelp() {
                          with percentage: the share of the value withdrawn each year, in percent;
                          with fixed: the amount withdrawn each month
   --term YEARS           whole years, at most 50 (percentage only)
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;

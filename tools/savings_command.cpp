@@ -74,6 +74,11 @@ SavingsOptions ReadOptions(ArgReader& args) {
     bool lineGiven = false;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         bool planOption = true;
         if (option == "--lump") {
             o.plan.lump = ParseDecimal(option, args.Value());
@@ -242,6 +247,7 @@ void RunSavings(ArgReader& args, std::string& out) {
 
 std::string SavingsHelp() {
     return R"(purselane-calc savings [--lump L] [--annual A] [--increase PCT] [--rate PCT] [--inflation PCT] [--term YEARS]
+                       [--cents]
                        [--compare --line LUMP,ANNUAL,INCREASE,RATE,INFLATION,TERM ...]
                        [--currency S] [--font 0|1|2|3] [--header TEXT] [--format report|csv|json]
   A savings plan year by year: a lump sum invested at the start, an amount invested at the start of every
@@ -257,6 +263,7 @@ std::string SavingsHelp() {
   --compare              a comparison: one line per --line, in order, at most 22
   --line L,A,INC,RATE,INFL,YEARS
                          one comparison line's six values, in this order
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;
