@@ -26,6 +26,11 @@ CapitalOptions ReadOptions(ArgReader& args) {
     CapitalEntries& e = o.entries;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--capital") {
             e.capital = CheckedCurrency(option, ParseDecimal(option, args.Value()));
         } else if (option == "--rate") {
@@ -95,6 +100,7 @@ std::string CapitalHelp() {
   --capital C            the capital wanted at the end, digits with at most one decimal point
   --rate PCT             the annual interest/growth rate in percent (0 spreads the capital evenly)
   --term YEARS           whole years, 1 to 50
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
            ScenarioOptionsHelp(CapitalScenarioName) +
            R"(  --format report|csv|json

@@ -59,6 +59,11 @@ MortgageOptions ReadOptions(ArgReader& args) {
     MortgageEntries& e = o.entries;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--loan") {
             args.NoValue();
             e.loanKind = LoanKindCode::Loan;
@@ -210,6 +215,7 @@ std::string MortgageHelp() {
   --extra YEAR=AMOUNT    an additional payment at the start of that year; may be repeated
   --display annual|all   yearly rows (the default) or every payment
   --dates FIRST_DATE     show payment dates from this first payment date, YYYY-MM-DD
+  --cents                round to the cent each period, as a lender does: every amount whole cents
   --currency SYMBOL      the currency symbol in front of money values (at most 2 characters; "$")
   --font 0|1|2|3         the printer font whose page length the report uses: 0 the standard font
                          (53 lines), 1 to 3 Courier New 10, 11 or 12 point (63, 56, 51 lines)

@@ -47,6 +47,7 @@ void RefuseUnknownOption(const std::string& option) {
 void ApplyCommonOptions(AppState& state, const CommonOptions& o) {
     state.CurrencySymbol = o.currency;
     state.PrinterFontChoice = static_cast<Integer>(o.font);
+    state.CentRounding = o.cents ? Flag::On : Flag::Off;
     state.PrintHeaderText = o.header;
 }
 

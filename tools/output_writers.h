@@ -26,6 +26,8 @@ struct CommonOptions {
     int font = 0;
     std::string header;
     Format format = Format::Report;
+    // --cents, which the calculators with money tables read themselves: the settings' cent rule.
+    bool cents = false;
 };
 
 // Reads --currency, --font, --header and --format into `o` when `option` is one of them; false otherwise.
@@ -33,7 +35,7 @@ bool ReadCommonOption(ArgReader& args, const std::string& option, CommonOptions&
 // A name that is neither the subcommand's own option nor a common one: a UsageError naming it.
 [[noreturn]] void RefuseUnknownOption(const std::string& option);
 // The settings a report reads, as the personal settings and the header dialog leave them: the currency
-// symbol, the printer font and the header line.
+// symbol, the printer font, the cent rule and the header line.
 void ApplyCommonOptions(AppState& state, const CommonOptions& o);
 // The help lines of those four options, for a subcommand's help text.
 std::string CommonOptionsHelp();

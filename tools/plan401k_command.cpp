@@ -28,6 +28,11 @@ Plan401kOptions ReadOptions(ArgReader& args) {
     Plan401kOptions o;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         bool known = false;
         for (std::size_t i = 0; i < Plan401kKeys.size(); ++i) {
             if (option != "--" + std::string(Plan401kKeys[i].key)) {
@@ -120,6 +125,7 @@ std::string Plan401kHelp() {
   --inflation PCT        annual inflation in percent; 0 (the default) means no adjustment
   --years N              years to retirement, at most 50; a fraction rounds to the even whole number
                          (12.5 gives 12, 13.5 gives 14)
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
            ScenarioOptionsHelp(Plan401kScenarioName) +
            R"(  --format report|csv|json

@@ -32,6 +32,11 @@ RetirementOptions ReadOptions(ArgReader& args) {
     };
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--choice") {
             e.choice = ParseChoice(option, args.Value(), {"percentage", "fixed"}) == 0 ? WithdrawalChoice::Percentage
                                                                                        : WithdrawalChoice::FixedAmount;
@@ -132,6 +137,7 @@ std::string RetirementHelp() {
                          with percentage: the share of the value withdrawn each year, in percent;
                          with fixed: the amount withdrawn each month
   --term YEARS           whole years, at most 50 (percentage only)
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
            ScenarioOptionsHelp(RetirementScenarioName) +
            R"(  --format report|csv|json

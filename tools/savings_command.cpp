@@ -74,6 +74,11 @@ SavingsOptions ReadOptions(ArgReader& args) {
     SavingsPlanEntries& plan = o.entries.fields;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         bool planOption = true;
         if (option == "--lump") {
             plan.lump = Amount(option, args.Value());
@@ -218,6 +223,7 @@ void RunSavings(ArgReader& args, std::string& out) {
 
 std::string SavingsHelp() {
     return R"(purselane-calc savings [--lump L] [--annual A] [--increase PCT] [--rate PCT] [--inflation PCT] [--term YEARS]
+                       [--cents]
                        [--compare --line LUMP,ANNUAL,INCREASE,RATE,INFLATION,TERM ...]
                        [--inputs FILE] [--save-inputs FILE [--force]]
                        [--currency S] [--font 0|1|2|3] [--header TEXT] [--format report|csv|json]
@@ -234,6 +240,7 @@ std::string SavingsHelp() {
   --compare              a comparison: one line per --line, in order, at most 22
   --line L,A,INC,RATE,INFL,YEARS
                          one comparison line's six values, in this order
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
            ScenarioOptionsHelp(SavingsScenarioName) +
            R"(  --format report|csv|json

@@ -439,6 +439,23 @@ TEST_F(ScenarioTest, CancelledOrFailedSavesLeaveTheWindowAsItIs) {
     Press(w->ExitButton());
 }
 
+// The cent rule is the user's setting, not the scenario's: the file is the same with it on, and the command line
+// gives the window's table with --cents.
+TEST_F(ScenarioTest, TheCentRuleStaysASettingOfTheUser) {
+    state.CentRounding = Flag::On;
+    const QPointer<MortgageCalc> w = OpenFromMenu<MortgageCalc>(Qt::Key_M);
+    ASSERT_NE(w, nullptr);
+    Press(w->CalculateButton());
+    const std::string copy = GridCopy(w);
+    SaveAs(PathOf("Cents.purselane"));
+    EXPECT_EQ(ReadAll(S(PathOf("Cents.purselane"))),
+              "[purselane mortgage]\nloan=no\nprincipal=100000\nrate=10.125\nterm=25\ncompounding=monthly\n"
+              "frequency=monthly\ndays=365\ndisplay=annual\n");
+    EXPECT_EQ(RunCalc({"mortgage", "--inputs", S(PathOf("Cents.purselane")), "--cents", "--format", "csv"}).out, copy);
+    EXPECT_NE(RunCalc({"mortgage", "--inputs", S(PathOf("Cents.purselane")), "--format", "csv"}).out, copy);
+    Press(w->ExitButton());
+}
+
 // The grid's menu items do what Ctrl+S and Ctrl+O do.
 TEST_F(ScenarioTest, TheGridMenusInputsItemsSaveAndOpen) {
     const QPointer<RetireCalc> w = OpenFromMenu<RetireCalc>(Qt::Key_R);
