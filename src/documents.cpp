@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include "app/core/window_names.h"
+#include "app/ui/calculator_page.h"
 #include "funds/ui/fund_menu.h"
 #include "networth/ui/net_worth_calc.h"
 
@@ -22,6 +23,11 @@ DocumentKinds ProgramDocuments() {
          OpenIn<NetWorthCalc>},
         {QStringLiteral("fnd"), QStringLiteral("investment manager files (.fnd)"), WindowName::FundMenu,
          OpenIn<FundMenu>},
+        {QStringLiteral("purselane"),
+         QStringLiteral("calculator scenarios (.purselane)"),
+         nullptr,
+         {},
+         CalculatorPage::OpenScenarioFrom},
     };
 }
 

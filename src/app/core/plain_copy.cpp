@@ -2,6 +2,8 @@
 
 #include "app/core/text.h"
 
+#include <algorithm>
+
 namespace purselane {
 
 namespace {
@@ -166,6 +168,53 @@ std::string TableNotSavedText(std::string_view fileName, std::string_view reason
     text += "\".\r\n";
     text += reason;
     return text;
+}
+
+void AppendPlainHeader(std::vector<std::string>& fields, std::string_view header, const PlainForm& form,
+                       const std::vector<std::string>* split) {
+    if (split == nullptr) {
+        fields.push_back(PlainCellText(header, form.currencySymbol, form.decimalSeparator));
+        return;
+    }
+    fields.insert(fields.end(), split->begin(), split->end());
+}
+
+void AppendPlainCell(std::vector<std::string>& fields, std::string_view cell, const PlainForm& form,
+                     const std::vector<std::string>* split) {
+    if (split == nullptr) {
+        fields.push_back(PlainCellText(cell, form.currencySymbol, form.decimalSeparator));
+        return;
+    }
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < split->size(); ++k) {
+        const std::size_t start = std::min(cell.find_first_not_of(' ', pos), cell.size());
+        pos = std::min(cell.find(' ', start), cell.size());
+        fields.emplace_back(cell.substr(start, pos - start));
+    }
+}
+
+bool HoldsText(std::string_view cell) {
+    return cell.find_first_not_of(' ') != std::string_view::npos;
+}
+
+void AppendPlainRecord(std::string& csv, std::span<const std::string> cells, bool header,
+                       std::string_view currencySymbol, const CopySplits& splits) {
+    const PlainForm form{currencySymbol, '.'};
+    std::vector<std::string> fields;
+    bool any = false;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const auto found = splits.find(static_cast<int>(c));
+        const std::vector<std::string>* split = found == splits.end() ? nullptr : &found->second;
+        if (header) {
+            AppendPlainHeader(fields, cells[c], form, split);
+        } else {
+            any = any || HoldsText(cells[c]);
+            AppendPlainCell(fields, cells[c], form, split);
+        }
+    }
+    if (header || any) {
+        CsvRecord(csv, fields);
+    }
 }
 
 } // namespace purselane

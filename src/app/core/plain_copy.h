@@ -2,6 +2,8 @@
 
 #include "app/core/dates.h"
 
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,36 @@ namespace purselane {
 // locale's separator in the clipboard's plain text, which a spreadsheet of a comma locale reads as a number
 // only with its own separator ("-1234,50").
 std::string PlainCellText(std::string_view text, std::string_view currencySymbol, char decimalSeparator = '.');
+
+// A table as a copy of its cells gives it, the grids' Ctrl+C and the command line's CSV alike: the header texts
+// first, then every row that holds something (the blank rows that space the totals from the table are no
+// data), each cell as PlainCellText in `form`. A split column holds two whole numbers in one cell ("  12    1":
+// the payment and its year) and gives a field for each: its names in the header row, the words of the cell
+// below.
+struct PlainForm {
+    std::string_view currencySymbol; // the user's, dropped before a number
+    char decimalSeparator = '.';     // '.' in CSV; the locale's in the clipboard's plain text
+};
+using CopySplits = std::map<int, std::vector<std::string>>;
+void AppendPlainHeader(std::vector<std::string>& fields, std::string_view header, const PlainForm& form,
+                       const std::vector<std::string>* split = nullptr);
+void AppendPlainCell(std::vector<std::string>& fields, std::string_view cell, const PlainForm& form,
+                     const std::vector<std::string>* split = nullptr);
+bool HoldsText(std::string_view cell);
+// One row of a table so, added to `csv` as a record; a row below the header that holds nothing adds nothing.
+void AppendPlainRecord(std::string& csv, std::span<const std::string> cells, bool header,
+                       std::string_view currencySymbol, const CopySplits& splits);
+// The whole of a table so (row 0 the header texts), as CSV records: what a grid showing these cells copies.
+template <class Rows>
+std::string PlainTableCsv(const Rows& rows, std::string_view currencySymbol, const CopySplits& splits = {}) {
+    std::string csv;
+    bool header = true;
+    for (const auto& row : rows) {
+        AppendPlainRecord(csv, std::span<const std::string>(row), header, currencySymbol, splits);
+        header = false;
+    }
+    return csv;
+}
 
 // RFC 4180: a field quoted when it holds a comma, a quote or a line break; a record ends in CR LF.
 std::string CsvField(const std::string& text);

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -491,20 +490,17 @@ Grid::CellRange Grid::TableRange() const {
 }
 
 std::vector<std::vector<std::string>> Grid::CopyFields(CellRange range, char decimalSeparator) const {
-    const std::string_view symbol =
-        currencySymbol_ != nullptr ? std::string_view(*currencySymbol_) : std::string_view();
+    const PlainForm form{currencySymbol_ != nullptr ? std::string_view(*currencySymbol_) : std::string_view(),
+                         decimalSeparator};
+    const auto splitOf = [this](int col) -> const std::vector<std::string>* {
+        const auto found = copySplits_.find(col);
+        return found == copySplits_.end() ? nullptr : &found->second;
+    };
     std::vector<std::vector<std::string>> rows;
     // The header row first, so that a paste says what each column is.
     std::vector<std::string> header;
     for (int c = range.left; c <= range.right; ++c) {
-        const auto split = copySplits_.find(c);
-        if (split != copySplits_.end()) {
-            for (const QString& name : split->second) {
-                header.push_back(S(name));
-            }
-        } else {
-            header.push_back(PlainCellText(S(model_->Cell(0, c)), symbol, decimalSeparator));
-        }
+        AppendPlainHeader(header, S(model_->Cell(0, c)), form, splitOf(c));
     }
     rows.push_back(std::move(header));
     for (int r = std::max(range.top, 1); r <= range.bottom; ++r) {
@@ -512,18 +508,8 @@ std::vector<std::vector<std::string>> Grid::CopyFields(CellRange range, char dec
         bool any = false;
         for (int c = range.left; c <= range.right; ++c) {
             const std::string text = S(model_->Cell(r, c));
-            any = any || text.find_first_not_of(' ') != std::string::npos;
-            const auto split = copySplits_.find(c);
-            if (split == copySplits_.end()) {
-                fields.push_back(PlainCellText(text, symbol, decimalSeparator));
-                continue;
-            }
-            std::istringstream words(text);
-            for (qsizetype k = 0; k < split->second.size(); ++k) {
-                std::string word;
-                words >> word;
-                fields.push_back(word);
-            }
+            any = any || HoldsText(text);
+            AppendPlainCell(fields, text, form, splitOf(c));
         }
         // The blank rows that space the totals from the table are no data.
         if (any) {
@@ -642,7 +628,11 @@ void Grid::SetCopySplit(int col, const QStringList& headers) {
     if (headers.isEmpty()) {
         copySplits_.erase(col);
     } else {
-        copySplits_[col] = headers;
+        std::vector<std::string>& names = copySplits_[col];
+        names.clear();
+        for (const QString& name : headers) {
+            names.push_back(S(name));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/grid_setup.h"
+#include "app/core/plain_copy.h"
 
 #include <QList>
 #include <QPointer>
@@ -205,7 +206,7 @@ private:
     int fillStyle_ = 0;
     int headerHeight_ = DefaultRowHeight;
     std::map<int, int> rowHeights_; // rows below the header given their own height, in twips
-    std::map<int, QStringList> copySplits_;
+    CopySplits copySplits_;
     std::vector<int> colWidths_; // twips
     bool syncing_ = false;
     bool repaintPending_ = false;

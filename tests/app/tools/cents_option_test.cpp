@@ -134,10 +134,11 @@ TEST(CentsOption, TheExamplesFootToTheCentWithIt) {
     }
 }
 
-// The 401(k) CSV starts with the balance row (year 0); the money put in is that balance and the contributions.
+// The 401(k) CSV starts with the balance row, as the grid shows it (no year, the balance in the value column);
+// the money put in is that balance and the contributions.
 TEST(CentsOption, The401kFootsWithIt) {
     const Table t = Read({"plan401k", "--return", "7.3", "--raise", "3.1", "--format", "csv", "--cents"});
-    ASSERT_EQ(t.rows[0][0], "0");
+    ASSERT_EQ(t.rows[0][0], "");
     const std::int64_t balance = Cents(t.rows[0][4]);
     Table years = t;
     years.rows.erase(years.rows.begin());
