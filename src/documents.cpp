@@ -20,9 +20,9 @@ template <class W> bool OpenIn(Page& window, const QString& path) {
 DocumentKinds ProgramDocuments() {
     return {
         {QStringLiteral("nwt"), QStringLiteral("net worth statements (.nwt)"), WindowName::NetWorthCalc,
-         OpenIn<NetWorthCalc>},
+         OpenIn<NetWorthCalc>, {}},
         {QStringLiteral("fnd"), QStringLiteral("investment manager files (.fnd)"), WindowName::FundMenu,
-         OpenIn<FundMenu>},
+         OpenIn<FundMenu>, {}},
         {QStringLiteral("purselane"),
          QStringLiteral("calculator scenarios (.purselane)"),
          nullptr,

@@ -5,6 +5,7 @@
 #include "app/core/text.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace purselane {
 
@@ -233,7 +234,8 @@ std::string ScenarioNumber(Currency value) {
     // The file-number form leaves out the zero before the point (".5"); a person reading the file expects it.
     const std::size_t point = text.find('.');
     if (point == 0 || (point == 1 && text[0] == '-')) {
-        text.insert(point, "0");
+        // One character by iterator: g++ 12 warns falsely (-Wrestrict) on inserting a one-character literal.
+        text.insert(text.begin() + static_cast<std::ptrdiff_t>(point), '0');
     }
     return text;
 }
