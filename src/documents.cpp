@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include "app/core/window_names.h"
+#include "app/ui/calculator_page.h"
 #include "funds/ui/fund_menu.h"
 #include "networth/ui/net_worth_calc.h"
 
@@ -19,9 +20,14 @@ template <class W> bool OpenIn(Page& window, const QString& path) {
 DocumentKinds ProgramDocuments() {
     return {
         {QStringLiteral("nwt"), QStringLiteral("net worth statements (.nwt)"), WindowName::NetWorthCalc,
-         OpenIn<NetWorthCalc>},
+         OpenIn<NetWorthCalc>, {}},
         {QStringLiteral("fnd"), QStringLiteral("investment manager files (.fnd)"), WindowName::FundMenu,
-         OpenIn<FundMenu>},
+         OpenIn<FundMenu>, {}},
+        {QStringLiteral("purselane"),
+         QStringLiteral("calculator scenarios (.purselane)"),
+         nullptr,
+         {},
+         CalculatorPage::OpenScenarioFrom},
     };
 }
 

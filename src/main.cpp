@@ -16,9 +16,10 @@ namespace {
 const char* const Usage = "Usage: purselane [--help] [--version] [Qt options] [FILE]\n"
                           "Purselane: mortgages and loans, savings, retirement, a 401(k) plan, net worth and\n"
                           "investments for the household. Without options it opens its main menu.\n"
-                          "FILE, a net worth statement (.nwt) or an investment manager file (.fnd), opens in\n"
-                          "its window, as a double click in the file manager does. While Purselane runs, a\n"
-                          "second start hands FILE to it and brings its window to the front.\n"
+                          "FILE, a net worth statement (.nwt), an investment manager file (.fnd) or a\n"
+                          "calculator scenario (.purselane), opens in its window, as a double click in the\n"
+                          "file manager does. While Purselane runs, a second start hands FILE to it and\n"
+                          "brings its window to the front.\n"
                           "The calculators also run without windows: see purselane-calc --help.\n";
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -149,6 +150,27 @@ protected:
 TEST_F(Looks, MainMenu) {
     ASSERT_NE(ShowWindow<MenuMain>(QStringLiteral("MenuMain")), nullptr);
     SaveFrame("menu");
+}
+
+// The settings dialog as the menu's button opens it, then with the cent rule ticked by its access key.
+TEST_F(Looks, PersonalSettings) {
+    QPointer<MenuMain> menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
+    ASSERT_NE(menu, nullptr);
+    OnDialog("ChangeFnt", [this](QDialog& dialog) {
+        Save(&dialog, "settings_dialog");
+        QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+        // The access key clicks the box after the click's short animation.
+        QTRY_VERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("CentRounding"))->isChecked());
+        Save(&dialog, "settings_dialog_cents");
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // Tab from the name field, as the keyboard reaches it.
+        dialog.findChild<QLineEdit*>(QStringLiteral("InMyName"))->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Save(&dialog, "settings_dialog_cents_focused");
+        dialog.reject();
+    });
+    Press(menu->InitCurrFont);
 }
 
 TEST_F(Looks, Mortgage) {

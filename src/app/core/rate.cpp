@@ -1,5 +1,6 @@
 #include "app/core/rate.h"
 
+#include "app/core/app_state.h"
 #include "app/core/exact_integer.h"
 #include "app/core/runtime_failure.h"
 
@@ -41,6 +42,11 @@ double Rate::ToDouble() const {
 Currency Rate::Of(Currency money) const {
     const __int128 product = static_cast<__int128>(money.Units()) * parts_;
     return Currency::FromUnits(CheckedUnits(DivideHalfEven(product, Pow10(decimals_))));
+}
+
+Currency Rate::CentsOf(Currency money) const {
+    const __int128 product = static_cast<__int128>(money.Units()) * parts_;
+    return Currency::FromUnits(CheckedUnits(DivideHalfEven(product, Pow10(decimals_) * 100) * 100));
 }
 
 Currency Rate::FloorCentsOf(Currency money) const {
@@ -99,6 +105,10 @@ std::strong_ordering Rate::operator<=>(const Rate& other) const {
 
 Currency PercentOf(Currency money, Currency percent) {
     return Rate::FromPercent(percent).Of(money);
+}
+
+AmountRule AmountRule::Of(const AppState& state) {
+    return AmountRule(state.CentRounding == Flag::On);
 }
 
 } // namespace purselane

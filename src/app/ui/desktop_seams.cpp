@@ -1,7 +1,9 @@
 #include "app/ui/desktop_seams.h"
 
+#include "app/core/plain_copy.h"
 #include "app/core/recent_files.h"
 #include "app/ui/accessible_names.h"
+#include "app/ui/documents_folder.h"
 #include "app/ui/help_viewer.h"
 #include "app/ui/printer_sink.h"
 #include "app/ui/settings_location.h"
@@ -192,8 +194,7 @@ QString FileDialogFolder(const QString& lastFolder, const QString& samplesFolder
     if (!save && !samplesFolder.isEmpty() && QFileInfo(samplesFolder).isDir()) {
         return samplesFolder;
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return DocumentsFolder();
 }
 
 DesktopSeams::DesktopSeams(QWidget* frame, QString docsFolder, QString samplesFolder, QString recentFilesPath)
@@ -243,11 +244,17 @@ QString DesktopSeams::RunFileDialog(const QString& filter, const QString& propos
     if (lastFolder.isEmpty() && !recent.isEmpty()) {
         lastFolder = QFileInfo(recent.constFirst()).absolutePath();
     }
-    QFileDialog dialog(frame_, QString(), FileDialogFolder(lastFolder, samplesFolder_, save), filter);
+    // The samples are statements and fund files: a kind without a sample (a scenario) opens elsewhere.
+    const bool samplesOfKind = !samplesFolder_.isEmpty() &&
+                               !QDir(samplesFolder_).entryList({QStringLiteral("*.") + kind}, QDir::Files).isEmpty();
+    QFileDialog dialog(frame_, QString(),
+                       FileDialogFolder(lastFolder, samplesOfKind ? samplesFolder_ : QString(), save), filter);
     dialog.setObjectName(QStringLiteral("FileDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffixOf(filter));
+    // A table's save asks before it replaces a file itself, through the message seam: not twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save && filter == Q(TableExportText::CsvFilter));
     OfferRecentFiles(dialog, recent);
     if (!proposedName.isEmpty()) {
         dialog.selectFile(proposedName);

@@ -24,7 +24,8 @@ ShortDateForm ShortDateFormFromPattern(const QString& format);
 // ("Net Worth Database (*.nwt *.NWT)" gives "nwt").
 QString DefaultSuffixOf(const QString& filter);
 // Where a file dialog starts: the folder last chosen in a dialog of the same kind (for saving only when it
-// can be written); else, for opening, the program's samples folder; else the user's documents folder.
+// can be written); else, for opening, the program's samples folder (the dialogs pass it only for a kind it
+// holds samples of); else the user's documents folder.
 QString FileDialogFolder(const QString& lastFolder, const QString& samplesFolder, bool save);
 
 // The seams of the running program: real message boxes, dialogs, printer and help viewer over the frame.

@@ -52,8 +52,17 @@ void OpenDocument(AppContext& context, Bakgnd& frame, const DocumentKinds& kinds
             Title);
         return;
     }
-    const QString window = QString::fromLatin1(kind->window);
     Page* front = frame.Current();
+    if (kind->openFromFront) {
+        if (front == nullptr || !kind->openFromFront(context, *front, path)) {
+            const QString caption = front != nullptr ? front->windowTitle() : QString();
+            context.seams.Message(QStringLiteral("To open %1, first leave the window \"%2\", then open the file again.")
+                                      .arg(name, caption),
+                                  Title);
+        }
+        return;
+    }
+    const QString window = QString::fromLatin1(kind->window);
     if (front == nullptr || front->objectName() == QLatin1String(WindowName::MenuMain)) {
         front = SwitchWindow(context.host, QString::fromLatin1(WindowName::MenuMain), window);
     }

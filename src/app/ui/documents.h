@@ -19,6 +19,9 @@ struct DocumentKind {
     QString description; // "net worth statements (.nwt)"
     const char* window = nullptr;
     std::function<bool(Page& window, const QString& path)> open;
+    // For a kind whose file names its own window (a scenario), in place of window and open: opens the file
+    // from the page in front, false (and nothing done) when that page cannot take it.
+    std::function<bool(AppContext& context, Page& front, const QString& path)> openFromFront;
 };
 using DocumentKinds = std::vector<DocumentKind>;
 // Given by the program, which knows its windows.
@@ -28,7 +31,8 @@ using DocumentRegistration = std::function<DocumentKinds()>;
 // its Open File had chosen the file: with the menu in front, the menu hides and the window opens on the file;
 // with that window already in front, it opens the file there (asking first about unsaved work, as its Open
 // File does). A file the window cannot read gives the window's own message. A file read is the most recent of
-// its kind for the file dialogs. A file of no kind, another window in front or a dialog open gives a message
+// its kind for the file dialogs. A kind whose file names its window (a scenario) is opened by the page in
+// front, which says when it cannot. A file of no kind, another window in front or a dialog open gives a message
 // titled "Load File" and opens nothing.
 void OpenDocument(AppContext& context, Bakgnd& frame, const DocumentKinds& kinds, const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include "app/core/instance_request.h"
 #include "app/core/recent_files.h"
+#include "app/core/rounding_preference.h"
 #include "app/core/settings_file.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
@@ -48,6 +49,8 @@ private:
 
 MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPath, const QString& startingPath) {
     const bool showName = ReadSettings(S(SettingsReadPath(settingsPath, startingPath)), context.state);
+    // The cent rule is the user's own: only their file beside their settings turns it on.
+    context.state.CentRounding = ReadRoundingPreference(RoundingPreferencePath(S(settingsPath))) ? Flag::On : Flag::Off;
     frame.show();
     context.state.FirstPaymentDate = context.seams.Today();
     auto* menu = qobject_cast<MenuMain*>(context.host.Show(WindowName::MenuMain));

@@ -1,5 +1,6 @@
 #include "compound/ui/find_compound_calc.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
@@ -121,6 +122,9 @@ bool FindCompoundCalc::eventFilter(QObject* watched, QEvent* event) {
 void FindCompoundCalc::Calculate() {
     RunCalculation([this] {
         const CompoundResult result = CalculateCompound(context_.state, entryCount_, S(NamInv->text()));
+        if (result.completed) {
+            lineInputs_.push_back(CompoundFieldsOf(context_.state, S(NamInv->text())));
+        }
         ShowLine(result);
         return result.messages;
     });
@@ -145,6 +149,36 @@ void FindCompoundCalc::ShowLine(const CompoundResult& result) {
 void FindCompoundCalc::BeforeGraph() {
     // The kit has checked that there are lines; this sets the graph's title for them.
     CompoundShowGraph(context_.state);
+}
+
+Scenario FindCompoundCalc::InputsScenario() const {
+    return CompoundScenarioOf(context_.state, S(NamInv->text()), lineInputs_);
+}
+
+void FindCompoundCalc::ShowFields(const std::string& name) {
+    for (const char* field : {"InCost", "InValNow", "InTerm"}) {
+        Field(field)->ShowValue(context_.state.InputValues(Field(field)->Rule().slot));
+    }
+    NamInv->setText(Q(name));
+}
+
+void FindCompoundCalc::ApplyScenario(const Scenario& scenario) {
+    const CompoundEntries entries = CheckedCompoundScenario(scenario);
+    AppState& state = context_.state;
+    std::string name = S(NamInv->text());
+    // The list is built again line by line, as its Calculates made it; then the fields show what they
+    // held. A scenario saved before the first line calculates its fields.
+    for (const CompoundLineEntries& line : entries.lines) {
+        EnterCompound(state, line, name);
+        ShowFields(name);
+        Calculate();
+    }
+    EnterCompound(state, entries.fields, name);
+    ShowFields(name);
+    state.FieldDirty = Flag::Off;
+    if (entries.lines.empty()) {
+        Calculate();
+    }
 }
 
 } // namespace purselane

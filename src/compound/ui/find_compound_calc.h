@@ -2,6 +2,10 @@
 
 #include "app/core/app_state.h"
 #include "app/ui/calculator_page.h"
+#include "compound/core/compound_scenario.h"
+
+#include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -25,14 +29,20 @@ public:
 protected:
     void Calculate() override;
     void BeforeGraph() override;
+    // The lines in the grid are kept: each line's fields as they were at its Calculate.
+    Scenario InputsScenario() const override;
+    void ApplyScenario(const Scenario& scenario) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MakeEntryFields();
     void ShowLine(const CompoundResult& result);
+    // The fields show what their slots and `name` hold.
+    void ShowFields(const std::string& name);
 
     // The lines in the grid; the list only grows while the window is loaded.
     Integer entryCount_ = 0;
+    std::vector<CompoundLineEntries> lineInputs_; // the fields of each line in the grid
 };
 
 } // namespace purselane

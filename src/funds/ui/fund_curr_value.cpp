@@ -59,6 +59,7 @@ FundCurrValue::FundCurrValue(AppContext& context, QWidget* parent) : Page(parent
     caption->setFont(SansFont(9.75));
     CPGrid = new Grid(this);
     CPGrid->setObjectName(QStringLiteral("CPGrid"));
+    CPGrid->SetSeams(context_.seams, context_.state.CurrencySymbol);
     PlaceTwips(CPGrid, 1890, 600, 5700, 5220);
     CPGrid->installEventFilter(this);
     CPGrid->viewport()->installEventFilter(this);

@@ -41,6 +41,7 @@ FundTable::FundTable(AppContext& context, QWidget* parent) : Page(parent), conte
 
     TGrid = new Grid(this);
     TGrid->setObjectName(QStringLiteral("TGrid"));
+    TGrid->SetSeams(context_.seams, context_.state.CurrencySymbol);
     PlaceTwips(TGrid, 0, 30, 9465, 5865);
     MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
     TExit = MakeButton(this, "TExit", QStringLiteral("E&xit to Menu"), 180, 6000, 1455, 325, ButtonPoints);

@@ -147,7 +147,9 @@ std::string TermFieldText(int loanKind, Currency years) {
 }
 
 GridSetup MortgageGridSetup(int loanKind) {
-    GridSetup setup{.rows = MortgageGridRows, .headerHeightTwips = 500};
+    GridSetup setup;
+    setup.rows = MortgageGridRows;
+    setup.headerHeightTwips = 500;
     setup.columns.push_back({VariantOf(loanKind).column0Header, 520, CellAlign::Centre});
     const std::array<int, 5> widenings{550, 650, 700, 700, 700};
     for (std::size_t col = 0; col < MortgageColumnHeaders.size(); ++col) {

@@ -118,6 +118,7 @@ void NetWorthCalc::MakeControls() {
 }
 
 void NetWorthCalc::SetUpGrid(Grid* grid, NetSide side) {
+    grid->SetSeams(context_.seams, context_.state.CurrencySymbol);
     grid->SetFixedCols(0);
     grid->SetCols(2);
     grid->SetRows(context_.state.CurrentIndex);

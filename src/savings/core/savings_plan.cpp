@@ -66,24 +66,28 @@ struct Plan {
 };
 
 // Each year's amount goes in at the start of the year and earns the full year's interest; the inflation
-// adjustment comes last and takes its share of the whole value, deposits included.
-Plan ComputePlan(Currency lump, Currency annual, Rate interest, Rate inflation, Rate increase, int n) {
+// adjustment comes last and takes its share of the whole value, deposits included. Every amount is stored as
+// the amount rule says, so under the cent rule each one is whole cents and the columns add up to the totals.
+Plan ComputePlan(Currency lump, Currency annual, Rate interest, Rate inflation, Rate increase, int n,
+                 AmountRule amounts) {
     Plan plan;
     const int m = std::max(n, 1);
     plan.years.reserve(static_cast<std::size_t>(m));
+    lump = amounts.Store(lump);
+    annual = amounts.Store(annual);
     Currency base = lump + annual;
-    Currency earned = interest.Of(base);
+    Currency earned = amounts.Of(interest, base);
     Currency value = base + earned;
-    value = value - inflation.Of(value);
+    value = value - amounts.Of(inflation, value);
     Currency invested = lump + annual;
     Currency amount = annual;
     plan.years.push_back({1, lump + annual, earned, value});
     for (int j = 2; j <= n; ++j) {
-        amount = amount + increase.Of(amount);
+        amount = amount + amounts.Of(increase, amount);
         base = value + amount;
-        earned = interest.Of(base);
+        earned = amounts.Of(interest, base);
         value = base + earned;
-        value = value - inflation.Of(value);
+        value = value - amounts.Of(inflation, value);
         invested = invested + amount;
         plan.years.push_back({j, amount, earned, value});
     }
@@ -232,8 +236,8 @@ public:
             out_.messages.push_back({std::string(SavingsCaption(s_.Mode)), "Wrong entry, 50 Years limit."});
             return;
         }
-        const Plan plan =
-            ComputePlan(in(1), in(2), Rate::FromPercent(in(3)), Rate::FromPercent(in(5)), Rate::FromPercent(in(6)), n);
+        const Plan plan = ComputePlan(in(1), in(2), Rate::FromPercent(in(3)), Rate::FromPercent(in(5)),
+                                      Rate::FromPercent(in(6)), n, AmountRule::Of(s_));
         if (comparison_) {
             AddLine(plan);
         } else {

@@ -6,7 +6,9 @@
 #include "support/press.h"
 #include "support/ui_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -287,6 +289,65 @@ TEST_F(ChangeFntTest, SettingsThatCannotBeSavedAreReportedAndStillHold) {
         EXPECT_EQ((file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)")).toStdString(),
                   c.bytesAfter);
     }
+}
+
+// The cent rule's check box, off by default: its access key (one the dialog uses for nothing else) ticks it,
+// and leaving writes it to its own file beside the settings, whose line stays as it was.
+TEST_F(ChangeFntTest, TheCentRuleIsTickedByItsAccessKeyAndKeptInItsOwnFile) {
+    state.UserName = "Home";
+    const QString roundingPath = folder.filePath(QStringLiteral("Rounding.txt"));
+    const auto roundingBytes = [&] {
+        QFile file(roundingPath);
+        return (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)")).toStdString();
+    };
+    RunDialog([&](ChangeFnt& dialog) {
+        EXPECT_EQ(dialog.CentRounding->text().toStdString(), "&Round to the cent each period, as a lender does");
+        EXPECT_FALSE(dialog.CentRounding->isChecked());
+        // Every access key of the dialog is its own.
+        QString keys;
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0) {
+                keys += button->text().at(amp + 1).toLower();
+            }
+        }
+        EXPECT_EQ(keys.count(QLatin1Char('r')), 1) << keys.toStdString();
+        // Between the name and the bottom bar, inside the dialog.
+        const QRect box = dialog.CentRounding->geometry();
+        EXPECT_TRUE(dialog.rect().contains(box));
+        EXPECT_FALSE(box.intersects(dialog.Label3->geometry()));
+        EXPECT_FALSE(box.intersects(dialog.Label1->geometry()));
+
+        QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(dialog.CentRounding->isChecked());
+        EXPECT_EQ(state.CentRounding, Flag::On) << "at once";
+        Leave(dialog);
+    });
+    EXPECT_EQ(roundingBytes(), "# Purselane rounding\ncents=on\n");
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"$\",0,\"Home\"\r\n");
+
+    // Opened again it shows the rule on; a click turns it off, and the file says so.
+    RunDialog([&](ChangeFnt& dialog) {
+        EXPECT_TRUE(dialog.CentRounding->isChecked());
+        QTest::mouseClick(dialog.CentRounding, Qt::LeftButton);
+        EXPECT_EQ(state.CentRounding, Flag::Off);
+        Leave(dialog);
+    });
+    EXPECT_EQ(roundingBytes(), "# Purselane rounding\ncents=off\n");
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"$\",0,\"Home\"\r\n");
+}
+
+// A preference that cannot be written is reported as the settings are, and holds for the run.
+TEST_F(ChangeFntTest, ARuleThatCannotBeSavedIsReported) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Rounding.txt")));
+    seams.ExpectMessage(QStringLiteral("Personal Settings"),
+                        QStringLiteral("Settings could not be saved: A folder has that name."));
+    RunDialog([&](ChangeFnt& dialog) {
+        QTest::mouseClick(dialog.CentRounding, Qt::LeftButton);
+        Leave(dialog);
+    });
+    EXPECT_EQ(state.CentRounding, Flag::On);
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"$\",0,\"\"\r\n");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/core/file_dialogs.h"
 #include "app/core/window_names.h"
 #include "app/ui/desktop_seams.h"
+#include "app/ui/documents_folder.h"
 #include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/value_input_dialog.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,9 @@ TEST_F(FileDialogTest, RunFileDialogAsksWithTheModesFilterAndAnswersThroughTheSt
 TEST(DesktopFileDialog, SavesWithTheSuffixAndOpensInTheSamplesFolder) {
     QTemporaryDir samples;
     QTemporaryDir elsewhere;
+    QFile sample(QDir(samples.path()).filePath(QStringLiteral("DtaSampl.FND")));
+    ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+    sample.close();
     QWidget frame;
     frame.show();
     DesktopSeams seams(&frame, QString(), samples.path());
@@ -98,7 +103,39 @@ TEST(DesktopFileDialog, SavesWithTheSuffixAndOpensInTheSamplesFolder) {
     });
     seams.OpenFileName(QStringLiteral("Investment Manager Database (*.fnd *.FND)"), QString());
     EXPECT_EQ(startFolder, QDir(samples.path()).absolutePath());
+    // A kind the samples folder holds none of opens first in the documents folder.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        startFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    seams.OpenFileName(QStringLiteral("Purselane scenario (*.purselane)"), QString());
+    EXPECT_EQ(startFolder, QDir(DocumentsFolder()).absolutePath());
     EXPECT_EQ(DefaultSuffixOf(QStringLiteral("Investment Manager Database (*.fnd *.FND)")).toStdString(), "fnd");
+}
+
+// A table's save asks before it replaces a file through the message seam, so its dialog does not ask as well;
+// the record keepers' dialogs still ask.
+TEST(DesktopFileDialog, OnlyATablesSaveLeavesTheReplaceQuestionToTheCaller) {
+    QWidget frame;
+    frame.show();
+    DesktopSeams seams(&frame, QString());
+    const struct {
+        const char* filter;
+        bool dialogAsks;
+    } cases[] = {{"CSV File (*.csv *.CSV)", false}, {"Net Worth Database (*.nwt *.NWT)", true}};
+    for (const auto& c : cases) {
+        bool asks = !c.dialogAsks;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        seams.SaveFileName(QString::fromLatin1(c.filter), QString());
+        EXPECT_EQ(asks, c.dialogAsks) << c.filter;
+    }
 }
 
 // The value dialog's controls, by the form's names.

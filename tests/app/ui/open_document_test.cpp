@@ -112,7 +112,9 @@ TEST_F(OpenDocumentTest, UnsavedWorkIsAskedAboutAsOpenFileAsks) {
     ASSERT_NE(w, nullptr);
     w->findChild<Grid*>(QStringLiteral("NGrid1"))->setFocus();
     QTest::mouseClick(w->findChild<Grid*>(QStringLiteral("NGrid1"))->viewport(), Qt::LeftButton, {},
-                      w->findChild<Grid*>(QStringLiteral("NGrid1"))->visualRect(w->findChild<Grid*>(QStringLiteral("NGrid1"))->model()->index(0, 0)).center());
+                      w->findChild<Grid*>(QStringLiteral("NGrid1"))
+                          ->visualRect(w->findChild<Grid*>(QStringLiteral("NGrid1"))->model()->index(0, 0))
+                          .center());
     QTest::keyClicks(w->findChild<Grid*>(QStringLiteral("NGrid1")), QStringLiteral("Boat"));
     Press(w->NCalc);
     const QString path = Copy(NetSample, QStringLiteral("Home.nwt"));
@@ -132,9 +134,9 @@ TEST_F(OpenDocumentTest, UnsavedWorkIsAskedAboutAsOpenFileAsks) {
 // Nothing is opened behind the user's back: a file of no kind, another window in front, a dialog open.
 TEST_F(OpenDocumentTest, WhatCannotBeOpenedNowIsSaidAndNothingChanges) {
     seams.ExpectMessage(QStringLiteral("Load File"),
-                        QStringLiteral("Cannot open Plan.purselane: Purselane opens net worth statements (.nwt) and "
-                                       "investment manager files (.fnd)."));
-    Open(dir.filePath(QStringLiteral("Plan.purselane")));
+                        QStringLiteral("Cannot open Plan.txt: Purselane opens net worth statements (.nwt), "
+                                       "investment manager files (.fnd) and calculator scenarios (.purselane)."));
+    Open(dir.filePath(QStringLiteral("Plan.txt")));
     EXPECT_EQ(FrontWindow().toStdString(), "MenuMain");
 
     const QPointer<MortgageCalc> mortgage = OpenFromMenu<MortgageCalc>(Qt::Key_M);
