@@ -133,6 +133,10 @@ void TabRecord(std::string& out, const std::vector<std::string>& fields) {
 }
 
 std::string TableCsvFileName(std::string_view caption, DateNumber today) {
+    return DatedFileName(caption, today, ".csv");
+}
+
+std::string DatedFileName(std::string_view caption, DateNumber today, std::string_view ending) {
     std::string name;
     bool blank = false;
     for (char ch : caption) {
@@ -152,7 +156,10 @@ std::string TableCsvFileName(std::string_view caption, DateNumber today) {
     if (name.empty()) {
         name = "Purselane";
     }
-    return name + " " + FormatIsoDate(today) + ".csv";
+    name += ' ';
+    name += FormatIsoDate(today);
+    name += ending;
+    return name;
 }
 
 std::string ReplaceFileQuestion(std::string_view fileName) {

@@ -69,6 +69,8 @@ inline constexpr std::string_view SaveTitle = "Save table as CSV";
 // The name a table's save offers: the caption of its window and the day ("Mortgage Tables 2027-01-15.csv"),
 // with the characters a file name cannot hold made blanks; "Purselane" when there is no caption.
 std::string TableCsvFileName(std::string_view caption, DateNumber today);
+// The same name with another ending, for a graph's picture: DatedFileName("Mortgage Tables", day, ".png").
+std::string DatedFileName(std::string_view caption, DateNumber today, std::string_view ending);
 // Asked before a table is saved over a file that exists: "\"Loan.csv\" already exists.", "Do you want to
 // replace it?" on two lines.
 std::string ReplaceFileQuestion(std::string_view fileName);

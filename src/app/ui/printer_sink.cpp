@@ -1,6 +1,7 @@
 #include "app/ui/printer_sink.h"
 
 #include "app/ui/documents_folder.h"
+#include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
 
 #include <QDate>
@@ -155,12 +156,7 @@ QString PrintoutPdfPath(const QString& folder, const QString& caption, const QDa
         name = QStringLiteral("Purselane");
     }
     name += QLatin1Char(' ') + date.toString(Qt::ISODate);
-    const QDir dir(folder);
-    QString path = dir.filePath(name + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n) {
-        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
-    }
-    return path;
+    return UnusedPath(folder, name + QStringLiteral(".pdf"));
 }
 
 QFont PrinterFont(int fontChoice) {

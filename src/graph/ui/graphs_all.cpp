@@ -1,25 +1,29 @@
 #include "graph/ui/graphs_all.h"
 
+#include "app/core/plain_copy.h"
+#include "app/core/safe_write.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
+#include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
 #include "graph/ui/chart_painter.h"
 #include "graph/ui/chart_view.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace purselane {
 
 namespace {
 const QString PrinterTitle = QStringLiteral("Printer");
+const QString GraphsTitle = QStringLiteral("Graphs");
 constexpr double ButtonPoints = 9.75;
 } // namespace
 
@@ -144,21 +148,31 @@ void GraphsAll::SaveImage() {
     if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
-    QString path =
-        seams.SaveFileName(QStringLiteral("PNG Image (*.png)"), QDir(folder).filePath(QStringLiteral("Graph.png")));
+    // Named after the window whose figures it shows and the day, as a printout is, and never the name of a
+    // picture already there.
+    const Page* opener = context_.host.Find(Q(OpenerWindow(context_.state.GraphSource)));
+    const QString caption = opener != nullptr ? opener->windowTitle() : QString();
+    QString path = seams.SaveFileName(QStringLiteral("PNG Image (*.png)"),
+                                      UnusedPath(folder, Q(DatedFileName(S(caption), seams.Today(), ".png"))));
     if (path.isEmpty()) {
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".png");
+        // The dialog asked about the name typed, not about the one with its ending added.
+        if (QFileInfo::exists(path) && seams.Message(Q(ReplaceFileQuestion(S(QFileInfo(path).fileName()))), GraphsTitle,
+                                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
+            return;
+        }
     }
     // Twice the screen's size, so that the picture stays sharp in a document.
     const QImage image = RenderChart(Graph1->Drawing(), Graph1->size() * 2, ScreenColour());
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-    if (!saved) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+    if (!encoded || SafeWriteFile(S(path), std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
         seams.Message(QStringLiteral("The image could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
-                      QStringLiteral("Graphs"));
+                      GraphsTitle);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "graph/ui/graphs_all.h"
 
+#include "app/core/dates.h"
 #include "graph/ui/chart_view.h"
 #include "support/press.h"
 #include "support/ui_test.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -308,19 +310,86 @@ TEST_F(GraphsAllTest, SaveImageWritesAPngAndReportsAFailure) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-// Ctrl+S saves the picture too, and the dialog starts in the user's pictures folder.
-TEST_F(GraphsAllTest, CtrlSOffersToSaveTheImageInThePicturesFolder) {
+// The desktop's pictures folder for the time a test runs: a folder of the test's own, named in the
+// user-dirs.dirs of a configuration folder of its own, so that no picture of the user's is ever touched.
+class PicturesFolder {
+public:
+    PicturesFolder() : saved_(qgetenv("XDG_CONFIG_HOME")), had_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        QDir(home_.path()).mkpath(QStringLiteral("config"));
+        QDir(home_.path()).mkpath(QStringLiteral("Pictures"));
+        QFile dirs(home_.filePath(QStringLiteral("config/user-dirs.dirs")));
+        EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + Path().toUtf8() + "\"\n");
+        dirs.close();
+        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
+    }
+    ~PicturesFolder() {
+        if (had_) {
+            qputenv("XDG_CONFIG_HOME", saved_);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    PicturesFolder(const PicturesFolder&) = delete;
+    PicturesFolder& operator=(const PicturesFolder&) = delete;
+    QString Path() const { return home_.filePath(QStringLiteral("Pictures")); }
+
+private:
+    QTemporaryDir home_;
+    QByteArray saved_;
+    bool had_;
+};
+
+// Ctrl+S saves the picture too. The dialog starts in the user's pictures folder and offers the caption of the
+// window the graph came from and the day, never the name of a picture already there.
+TEST_F(GraphsAllTest, CtrlSOffersTheWindowsCaptionAndTheDayInThePicturesFolder) {
+    PicturesFolder pictures;
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures.Path());
     Mortgage();
+    frame->Show(QStringLiteral("MortgageCalc"))->setWindowTitle(QStringLiteral("Mortgage Tables"));
+    seams.today = MakeDate(2026, 12, 31);
     GraphsAll* w = Open();
+    const QDir folder(pictures.Path());
+
     seams.AnswerSaveFile(QString());
     QTest::keyClick(w->Graph1, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(seams.proposedNames.size(), 1);
-    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    // A desktop without a pictures folder offers the home folder.
-    if (pictures.isEmpty() || !QDir(pictures).exists()) {
-        pictures = QDir::homePath();
-    }
-    EXPECT_EQ(seams.proposedNames[0], QDir(pictures).filePath(QStringLiteral("Graph.png")));
+    EXPECT_EQ(seams.proposedNames[0], folder.filePath(QStringLiteral("Mortgage Tables 2026-12-31.png")));
+
+    // Taking the name offered writes that picture; the next offer steps round it, and round the next.
+    seams.AnswerSaveFile(folder.filePath(QStringLiteral("Mortgage Tables 2026-12-31.png")));
+    QTest::keyClick(w->Graph1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(QImage(folder.filePath(QStringLiteral("Mortgage Tables 2026-12-31.png")), "PNG").isNull());
+    QFile(folder.filePath(QStringLiteral("Mortgage Tables 2026-12-31 (2).png"))).open(QIODevice::WriteOnly);
+    seams.AnswerSaveFile(QString());
+    QTest::keyClick(w->Graph1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(seams.proposedNames.size(), 3);
+    EXPECT_EQ(seams.proposedNames[2], folder.filePath(QStringLiteral("Mortgage Tables 2026-12-31 (3).png")));
+}
+
+// A name typed without its ending gets ".png"; a picture of that name is replaced only after a Yes.
+TEST_F(GraphsAllTest, ANameTypedWithoutItsEndingDoesNotReplaceAPictureUnasked) {
+    Mortgage();
+    const QPointer<GraphsAll> w = Open();
+    QAction* save = w->Graph1->findChild<QAction*>("SaveImage");
+    ASSERT_NE(save, nullptr);
+    QTemporaryDir dir;
+    QFile kept(dir.filePath("balances.png"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("the user's own picture");
+    kept.close();
+
+    seams.AnswerSaveFile(dir.filePath("balances"));
+    seams.ExpectMessage("Graphs", "\"balances.png\" already exists.\r\nDo you want to replace it?", MessageAnswer::No);
+    save->trigger();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's own picture"));
+    kept.close();
+
+    seams.AnswerSaveFile(dir.filePath("balances"));
+    seams.ExpectMessage("Graphs", "\"balances.png\" already exists.\r\nDo you want to replace it?", MessageAnswer::Yes);
+    save->trigger();
+    EXPECT_FALSE(QImage(dir.filePath("balances.png"), "PNG").isNull());
 }
 
 TEST_F(GraphsAllTest, ResultsThatCannotBeReadGiveAnEmptyGraphWithANote) {
