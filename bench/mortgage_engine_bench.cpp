@@ -9,9 +9,10 @@ using namespace purselane;
 
 // The largest table: 40 years of weekly payments in the All display. At 7 % with 363 days the weekly payments
 // do not pay the loan off early, so all 2,080 scheduled payments are rows, and the last one pays it off.
-void FortyYearsWeekly(benchmark::State& bench, GridTexts texts) {
+void FortyYearsWeekly(benchmark::State& bench, GridTexts texts, Integer centRounding) {
     AppState state;
     state.CurrencySymbol = "$";
+    state.CentRounding = centRounding;
     state.LoanKind = LoanKindCode::Mortgage;
     LoadMortgageState(state);
     state.Mode = MortgageDisplay::All;
@@ -30,9 +31,12 @@ void FortyYearsWeekly(benchmark::State& bench, GridTexts texts) {
     }
 }
 // The engine alone: rates, payment rows, settling, totals and labels into AppState.
-BENCHMARK_CAPTURE(FortyYearsWeekly, Engine, GridTexts::Skip)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FortyYearsWeekly, Engine, GridTexts::Skip, Flag::Off)->Unit(benchmark::kMicrosecond);
 // The same with the 12,480 cell texts the window places in its grid.
-BENCHMARK_CAPTURE(FortyYearsWeekly, WithGridTexts, GridTexts::Make)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FortyYearsWeekly, WithGridTexts, GridTexts::Make, Flag::Off)->Unit(benchmark::kMicrosecond);
+// The same two under the cent rule: every amount whole cents, each period's interest rounded to the cent.
+BENCHMARK_CAPTURE(FortyYearsWeekly, EngineCents, GridTexts::Skip, Flag::On)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FortyYearsWeekly, WithGridTextsCents, GridTexts::Make, Flag::On)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "app/ui/settings_location.h"
 #include "app/ui/startup.h"
 #include "app/ui/ui_style.h"
+#include "documents.h"
 #include "windows.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,13 @@
 
 namespace {
 
-const char* const Usage = "Usage: purselane [--help] [--version] [Qt options]\n"
+const char* const Usage = "Usage: purselane [--help] [--version] [Qt options] [FILE]\n"
                           "Purselane: mortgages and loans, savings, retirement, a 401(k) plan, net worth and\n"
                           "investments for the household. Without options it opens its main menu.\n"
+                          "FILE, a net worth statement (.nwt), an investment manager file (.fnd) or a\n"
+                          "calculator scenario (.purselane), opens in its window, as a double click in the\n"
+                          "file manager does. While Purselane runs, a second start hands FILE to it and\n"
+                          "brings its window to the front.\n"
                           "The calculators also run without windows: see purselane-calc --help.\n";
 
 } // namespace
@@ -36,5 +41,5 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    return purselane::RunProgram(argc, argv, purselane::RegisterWindows, false);
+    return purselane::RunProgram(argc, argv, purselane::RegisterWindows, false, purselane::ProgramDocuments);
 }

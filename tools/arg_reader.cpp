@@ -1,8 +1,6 @@
 #include "arg_reader.h"
 
-#include <charconv>
-#include <limits>
-#include <system_error>
+#include "app/core/text.h"
 
 namespace purselane::calc {
 
@@ -48,40 +46,19 @@ std::string ArgReader::Positional(std::string_view what) {
 }
 
 double ParseDecimal(std::string_view option, std::string_view text) {
-    bool digits = false;
-    bool point = false;
-    for (char ch : text) {
-        if (ch >= '0' && ch <= '9') {
-            digits = true;
-        } else if (ch == '.' && !point) {
-            point = true;
-        } else {
-            digits = false;
-            break;
-        }
-    }
-    if (!digits) {
+    const std::optional<double> value = PlainDecimal(text);
+    if (!value) {
         throw UsageError(std::string(option) + ": not a number: " + std::string(text));
     }
-    // from_chars, not strtod: a number on the command line reads the same in every locale.
-    double value = 0.0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range) {
-        value = text.find_first_of("123456789") < text.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return value;
+    return *value;
 }
 
 int ParseWhole(std::string_view option, std::string_view text) {
-    bool ok = !text.empty() && text.size() <= 9;
-    for (char ch : text) {
-        ok = ok && ch >= '0' && ch <= '9';
-    }
-    if (!ok) {
+    const std::optional<int> value = PlainWhole(text);
+    if (!value) {
         throw UsageError(std::string(option) + ": not a whole number: " + std::string(text));
     }
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return *value;
 }
 
 std::size_t ParseChoice(std::string_view option, std::string_view text, const std::vector<std::string_view>& choices) {

@@ -7,6 +7,7 @@
 #include "app/core/text.h"
 #include "capital/core/capital_report.h"
 #include "capital/core/capital_required.h"
+#include "capital/core/capital_scenario.h"
 
 #include <optional>
 
@@ -15,57 +16,39 @@ namespace purselane::calc {
 namespace {
 
 struct CapitalOptions {
-    std::optional<double> capital;
-    std::optional<double> rate;
-    std::optional<int> term;
+    CapitalEntries entries;
     CommonOptions common;
+    ScenarioOptions scenario;
 };
 
 CapitalOptions ReadOptions(ArgReader& args) {
     CapitalOptions o;
+    CapitalEntries& e = o.entries;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--capital") {
-            o.capital = ParseDecimal(option, args.Value());
+            e.capital = CheckedCurrency(option, ParseDecimal(option, args.Value()));
         } else if (option == "--rate") {
-            o.rate = ParseDecimal(option, args.Value());
+            e.rate = CheckedCurrency(option, ParseDecimal(option, args.Value()));
         } else if (option == "--term") {
-            o.term = ParseWhole(option, args.Value());
-        } else if (!ReadCommonOption(args, option, o.common)) {
+            e.term = ParseWhole(option, args.Value());
+            const FieldRule& rule = FieldRuleFor("CapitalReqdCalc", "InTerm");
+            if (*e.term > rule.limit) {
+                throw UsageError(std::string(rule.limitMessage));
+            }
+        } else if (option == "--inputs") {
+            ReadCapitalScenario(ReadInputs(args.Value(), CheckedCapitalScenario), e);
+        } else if (!ReadCommonOption(args, option, o.common) && !ReadScenarioOption(args, option, o.scenario)) {
             RefuseUnknownOption(option);
         }
     }
+    CheckScenarioOptions(o.scenario);
     return o;
-}
-
-// The state as the window leaves it after its load handling and the user's entries.
-void PrepareState(AppState& state, const CapitalOptions& o) {
-    ApplyCommonOptions(state, o.common);
-    LoadCapitalState(state);
-    if (o.capital) {
-        state.InputValues(1) = CheckedCurrency("--capital", *o.capital);
-    }
-    if (o.rate) {
-        state.InputValues(2) = CheckedCurrency("--rate", *o.rate);
-    }
-    if (o.term) {
-        const FieldRule& rule = FieldRuleFor("CapitalReqdCalc", "InTerm");
-        if (*o.term > rule.limit) {
-            throw UsageError(std::string(rule.limitMessage));
-        }
-        state.InputValues(3) = Currency::FromWhole(*o.term);
-    }
-}
-
-std::string Csv(const AppState& state, int years) {
-    const Table<Currency>& t = state.WorkTable;
-    std::string out;
-    CsvRecord(out, {"Year", "Annual Investment", "Interest/Growth", "Current Value"});
-    for (int j = 1; j <= years; ++j) {
-        CsvRecord(out, {FormatPattern(t(1, j), "0"), Plain(t(2, j)), Plain(t(3, j)), Plain(t(4, j))});
-    }
-    CsvRecord(out, {"Total:", Plain(t(2, years + 1)), Plain(t(3, years + 1)), Plain(t(4, years + 1))});
-    return out;
 }
 
 std::string Json(const AppState& state, int years) {
@@ -93,15 +76,20 @@ std::string Json(const AppState& state, int years) {
 
 void RunCapital(ArgReader& args, std::string& out) {
     const CapitalOptions o = ReadOptions(args);
+    // The state as the window leaves it after its load handling and the user's entries.
     AppState state;
-    PrepareState(state, o);
-    const CapitalResult result = CalculateCapital(state, CellTexts::Skip);
+    ApplyCommonOptions(state, o.common);
+    LoadCapitalState(state);
+    EnterCapital(state, o.entries);
+    const Scenario inputs = CapitalScenarioOf(state);
+    const CapitalResult result = CalculateCapital(state);
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
+    SaveInputs(o.scenario, inputs);
     out = WrittenAs(
-        o.common.format, [&] { return PrintCapitalReport(state).ToText(); }, [&] { return Csv(state, result.years); },
-        [&] { return Json(state, result.years); });
+        o.common.format, [&] { return PrintCapitalReport(state).ToText(); },
+        [&] { return PlainTableCsv(result.cells, state.CurrencySymbol); }, [&] { return Json(state, result.years); });
 }
 
 std::string CapitalHelp() {
@@ -112,10 +100,13 @@ std::string CapitalHelp() {
   --capital C            the capital wanted at the end, digits with at most one decimal point
   --rate PCT             the annual interest/growth rate in percent (0 spreads the capital evenly)
   --term YEARS           whole years, 1 to 50
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
+           ScenarioOptionsHelp(CapitalScenarioName) +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;
-                         csv: the year rows and the totals (RFC 4180), plain numbers;
+                         csv: the grid as the window copies it (RFC 4180): the year rows and the
+                         totals, plain numbers;
                          json: the inputs, the yearly investment, the rows and the totals as numbers.
 )";
 }

@@ -7,27 +7,36 @@
 #include "app/core/text.h"
 #include "compound/core/compound_growth.h"
 #include "compound/core/compound_report.h"
+#include "compound/core/compound_scenario.h"
 
-#include <optional>
+#include <array>
+#include <string>
 #include <vector>
 
 namespace purselane::calc {
 
 namespace {
 
-// What the fields hold when Calculate is pressed.
-struct LineInput {
-    std::optional<double> cost;
-    std::optional<double> value;
-    std::optional<int> term;
-    std::optional<std::string> name;
+struct CompoundOptions {
+    CompoundEntries entries;  // the fields from their load values, and the lines
+    bool fieldsGiven = false; // --cost, --value, --term or --name: the fields make the first line
+    CommonOptions common;
+    ScenarioOptions scenario;
 };
 
-struct CompoundOptions {
-    LineInput fields;             // --cost, --value, --term, --name: the window's fields, from their load values
-    std::vector<LineInput> lines; // one per --line, in order
-    CommonOptions common;
-};
+Currency Amount(std::string_view option, const std::string& text) {
+    return CheckedCurrency(option, ParseDecimal(option, text));
+}
+
+// Years as the InTerm field takes them: more than 50 is refused with the field's message.
+int ParseTerm(std::string_view option, std::string_view text) {
+    const int years = ParseWhole(option, text);
+    const FieldRule& rule = FieldRuleFor("FindCompoundCalc", "InTerm");
+    if (years > rule.limit) {
+        throw UsageError(std::string(rule.limitMessage));
+    }
+    return years;
+}
 
 std::string CheckedName(std::string_view option, const std::string& name) {
     if (CompoundNameText(name) != name) {
@@ -37,7 +46,7 @@ std::string CheckedName(std::string_view option, const std::string& name) {
 }
 
 // COST,VALUE,TERM[,NAME]: the name is what follows the third comma, commas included.
-LineInput ParseLine(const std::string& text) {
+CompoundLineEntries ParseLine(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (parts.size() < 3) {
@@ -53,83 +62,74 @@ LineInput ParseLine(const std::string& text) {
     if (parts.size() < 3) {
         throw UsageError("--line: COST,VALUE,TERM[,NAME] expected, not " + text);
     }
-    LineInput line;
-    line.cost = ParseDecimal("--line", parts[0]);
-    line.value = ParseDecimal("--line", parts[1]);
-    line.term = ParseWhole("--line", parts[2]);
+    CompoundLineEntries line;
+    line.cost = Amount("--line", parts[0]);
+    line.value = Amount("--line", parts[1]);
+    line.term = ParseTerm("--line", parts[2]);
     line.name = start <= text.size() ? CheckedName("--line", text.substr(start)) : std::string();
     return line;
 }
 
 CompoundOptions ReadOptions(ArgReader& args) {
     CompoundOptions o;
+    CompoundLineEntries& fields = o.entries.fields;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        bool field = true;
         if (option == "--cost") {
-            o.fields.cost = ParseDecimal(option, args.Value());
+            fields.cost = Amount(option, args.Value());
         } else if (option == "--value") {
-            o.fields.value = ParseDecimal(option, args.Value());
+            fields.value = Amount(option, args.Value());
         } else if (option == "--term") {
-            o.fields.term = ParseWhole(option, args.Value());
+            fields.term = ParseTerm(option, args.Value());
         } else if (option == "--name") {
-            o.fields.name = CheckedName(option, args.Value());
-        } else if (option == "--line") {
-            o.lines.push_back(ParseLine(args.Value()));
-        } else if (!ReadCommonOption(args, option, o.common)) {
-            RefuseUnknownOption(option);
+            fields.name = CheckedName(option, args.Value());
+        } else {
+            field = false;
+            if (option == "--line") {
+                o.entries.lines.push_back(ParseLine(args.Value()));
+            } else if (option == "--inputs") {
+                // The file's fields are the window's fields: they make a line only when there is none.
+                ReadCompoundScenario(ReadInputs(args.Value(), CheckedCompoundScenario), o.entries);
+            } else if (!ReadCommonOption(args, option, o.common) && !ReadScenarioOption(args, option, o.scenario)) {
+                RefuseUnknownOption(option);
+            }
         }
+        o.fieldsGiven = o.fieldsGiven || field;
     }
+    CheckScenarioOptions(o.scenario);
     return o;
 }
 
-bool Given(const LineInput& line) {
-    return line.cost || line.value || line.term || line.name;
-}
-
 struct Line {
+    std::array<std::string, 6> cells; // the grid row
     std::string name;
     Currency term, cost, value;
     double rate = 0, gain = 0;
 };
 
-// Typing into the fields: what is not given keeps what the field holds.
-void Enter(AppState& state, const LineInput& in, std::string& name) {
-    if (in.cost) {
-        state.InputValues(1) = CheckedCurrency("--cost", *in.cost);
+// Each line as Calculate adds it: the fields typed (what is not given keeps what the field holds), then
+// Calculate. The fields make the first line when given as options, or when there is no other line (a
+// scenario saved before its first Calculate); `calculated` gets each line's fields.
+std::vector<Line> Calculate(AppState& state, const CompoundOptions& o, std::string& name,
+                            std::vector<CompoundLineEntries>& calculated) {
+    std::vector<CompoundLineEntries> inputs;
+    if (o.fieldsGiven || o.entries.lines.empty()) {
+        inputs.push_back(o.entries.fields);
     }
-    if (in.value) {
-        state.InputValues(2) = CheckedCurrency("--value", *in.value);
-    }
-    if (in.term) {
-        const FieldRule& rule = FieldRuleFor("FindCompoundCalc", "InTerm");
-        if (*in.term > rule.limit) {
-            throw UsageError(std::string(rule.limitMessage));
-        }
-        state.InputValues(3) = Currency::FromWhole(*in.term);
-    }
-    if (in.name) {
-        name = *in.name;
-    }
-}
-
-std::vector<Line> Calculate(AppState& state, const CompoundOptions& o) {
-    std::vector<LineInput> inputs;
-    if (Given(o.fields) || o.lines.empty()) {
-        inputs.push_back(o.fields);
-    }
-    inputs.insert(inputs.end(), o.lines.begin(), o.lines.end());
+    inputs.insert(inputs.end(), o.entries.lines.begin(), o.entries.lines.end());
     std::vector<Line> lines;
     Integer entryCount = 0;
-    std::string name(CompoundLoadName);
-    for (const LineInput& in : inputs) {
-        Enter(state, in, name);
+    for (const CompoundLineEntries& in : inputs) {
+        EnterCompound(state, in, name);
         ResetCompound(state, entryCount, false);
         const CompoundResult result = CalculateCompound(state, entryCount, name);
         if (!result.completed) {
             RefuseCalculation(result.messages);
         }
-        lines.push_back({result.cells[0], state.InputValues(3), state.InputValues(1), state.InputValues(2), result.rate,
-                         result.gain});
+        lines.push_back({result.cells, result.cells[0], state.InputValues(3), state.InputValues(1),
+                         state.InputValues(2), result.rate, result.gain});
+        calculated.push_back(CompoundFieldsOf(state, name));
     }
     return lines;
 }
@@ -141,15 +141,16 @@ std::string Percent(double fraction) {
     return text;
 }
 
-std::string Csv(const std::vector<Line>& lines) {
-    std::string out;
-    CsvRecord(out, {"Name", "Term in Years", "Cost of Investment", "Current or Future Value",
-                    "Annual Compound Rate (%)", "Total Gain/Loss (%)"});
-    for (const Line& line : lines) {
-        CsvRecord(out, {line.name, FormatPattern(line.term, "0"), Plain(line.cost), Plain(line.value),
-                        Percent(line.rate), Percent(line.gain)});
+// The grid as the window copies it: the header and one row per line.
+std::string Csv(const AppState& state, const std::vector<Line>& lines) {
+    std::vector<std::vector<std::string>> rows(1);
+    for (const GridColumn& column : CompoundGridSetup().columns) {
+        rows[0].emplace_back(column.header);
     }
-    return out;
+    for (const Line& line : lines) {
+        rows.emplace_back(line.cells.begin(), line.cells.end());
+    }
+    return PlainTableCsv(rows, state.CurrencySymbol);
 }
 
 std::string Json(const std::vector<Line>& lines) {
@@ -175,9 +176,13 @@ void RunCompound(ArgReader& args, std::string& out) {
     AppState state;
     ApplyCommonOptions(state, o.common);
     LoadCompoundState(state);
-    const std::vector<Line> lines = Calculate(state, o);
+    std::string name(CompoundLoadName);
+    std::vector<CompoundLineEntries> calculated;
+    const std::vector<Line> lines = Calculate(state, o, name, calculated);
+    // The fields as the window shows them after its last Calculate.
+    SaveInputs(o.scenario, CompoundScenarioOf(state, name, calculated));
     out = WrittenAs(
-        o.common.format, [&] { return PrintCompoundReport(state).ToText(); }, [&] { return Csv(lines); },
+        o.common.format, [&] { return PrintCompoundReport(state).ToText(); }, [&] { return Csv(state, lines); },
         [&] { return Json(lines); });
 }
 
@@ -196,9 +201,11 @@ std::string CompoundHelp() {
   --line COST,VALUE,TERM[,NAME]
                          one more line, after the first; may be repeated (no name: an empty name)
 )" + CommonOptionsHelp() +
+           ScenarioOptionsHelp(CompoundScenarioName) +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;
-                         csv: the lines (RFC 4180), plain numbers, rates in percent;
+                         csv: the grid as the window copies it (RFC 4180): the lines, plain numbers,
+                         rates in percent as the grid shows them;
                          json: the lines as numbers, rates in percent.
 )";
 }

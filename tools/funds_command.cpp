@@ -11,7 +11,6 @@
 #include "funds/core/fund_records.h"
 #include "funds/core/fund_value.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -21,9 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace purselane::calc {
 
@@ -336,30 +333,10 @@ KeptVersions KeptVersionsNow() {
              local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec}};
 }
 
-// Writes the new file through the safe-write helper. Without --force the name is first taken by creating the
-// file exclusively, so that a file made there meanwhile is never replaced; with it the old file is kept in the
-// backups folder first, as a save from the window keeps it.
+// Writes the new file through the safe-write helper, never over an existing file without --force; with it
+// the old file is kept in the backups folder first, as a save from the window keeps it.
 void WriteOutput(const std::string& path, const std::string& bytes, bool force) {
-    std::error_code error;
-    if (force && Exists(path)) {
-        error = SaveKeepingVersions(path, bytes, KeptVersionsNow());
-    } else {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                throw UsageError(ExistsMessage(path));
-            }
-            throw OutputError(path + ": " + SaveFailureText(std::error_code(errno, std::generic_category())));
-        }
-        ::close(fd);
-        error = SafeWriteFile(path, bytes);
-        if (error) {
-            ::unlink(path.c_str()); // only the empty file made above
-        }
-    }
-    if (error) {
-        throw OutputError(path + ": " + SaveFailureText(error));
-    }
+    WriteOutputFile(path, bytes, force, [&] { return SaveKeepingVersions(path, bytes, KeptVersionsNow()); });
 }
 
 std::string Counted(std::size_t n, const std::string& what) {

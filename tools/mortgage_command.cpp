@@ -10,6 +10,7 @@
 #include "mortgage/core/mortgage_inputs.h"
 #include "mortgage/core/mortgage_options.h"
 #include "mortgage/core/mortgage_report.h"
+#include "mortgage/core/mortgage_scenario.h"
 
 #include <map>
 #include <optional>
@@ -23,6 +24,7 @@ namespace {
 struct MortgageOptions {
     MortgageEntries entries; // a later --extra for the same year replaces the earlier one
     CommonOptions common;
+    ScenarioOptions scenario;
 };
 
 // The option words: the window's list texts, each written as one word.
@@ -57,6 +59,11 @@ MortgageOptions ReadOptions(ArgReader& args) {
     MortgageEntries& e = o.entries;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--loan") {
             args.NoValue();
             e.loanKind = LoanKindCode::Loan;
@@ -88,10 +95,13 @@ MortgageOptions ReadOptions(ArgReader& args) {
             if (!e.firstDate) {
                 throw UsageError("--dates: Not a valid date: " + value + " (YYYY-MM-DD expected)");
             }
-        } else if (!ReadCommonOption(args, option, o.common)) {
+        } else if (option == "--inputs") {
+            ReadMortgageScenario(ReadInputs(args.Value(), CheckedMortgageScenario), e);
+        } else if (!ReadCommonOption(args, option, o.common) && !ReadScenarioOption(args, option, o.scenario)) {
             RefuseUnknownOption(option);
         }
     }
+    CheckScenarioOptions(o.scenario);
     return o;
 }
 
@@ -108,51 +118,14 @@ void PrepareState(AppState& state, const MortgageOptions& o) {
     }
 }
 
-// Column 0 of the grid as plain values: the payment and year numbers of the All display go in two columns.
-std::vector<std::string> FirstColumns(const AppState& state, int row) {
-    const Table<Currency>& t = state.WorkTable;
-    if (state.ShowDates == Flag::On) {
-        return {FormatIsoDate(static_cast<DateNumber>(t(7, row).ToDouble()))};
-    }
-    if (state.Mode != MortgageDisplay::All) {
-        return {FormatPattern(t(1, row), "0")};
-    }
-    return {FormatPattern(t(1, row), "0"), FormatPattern(t(0, row), "0")};
-}
-
-std::vector<std::string> FirstTitles(const AppState& state) {
-    if (state.Mode != MortgageDisplay::All) {
-        return {"Payment Year"};
-    }
-    if (state.ShowDates == Flag::On) {
-        return {"Payment Date"};
-    }
-    return {"Payment No.", "Year"};
-}
-
+// The grid as the window's copy gives it: every payment's number and year, which share column 0, in two
+// columns.
 std::string Csv(const AppState& state, const MortgageResult& result) {
-    std::string out;
-    std::vector<std::string> titles = FirstTitles(state);
-    const std::size_t lead = titles.size();
-    for (std::string_view header : MortgageColumnHeaders) {
-        titles.emplace_back(header);
+    CopySplits splits;
+    if (state.Mode == MortgageDisplay::All && state.ShowDates == Flag::Off) {
+        splits[0] = {"Payment No.", "Year"};
     }
-    CsvRecord(out, titles);
-    const Table<Currency>& t = state.WorkTable;
-    for (int row = 1; row <= result.dataRows; ++row) {
-        std::vector<std::string> fields = FirstColumns(state, row);
-        for (int col = 2; col <= 6; ++col) {
-            fields.push_back(Plain(t(col, row)));
-        }
-        CsvRecord(out, fields);
-    }
-    std::vector<std::string> totals(lead + 2, "");
-    totals[0] = "Total:";
-    for (int col = 4; col <= 6; ++col) {
-        totals.push_back(Plain(t(col, result.dataRows)));
-    }
-    CsvRecord(out, totals);
-    return out;
+    return PlainTableCsv(result.cells, state.CurrencySymbol, splits);
 }
 
 std::string Json(const AppState& state, const MortgageResult& result) {
@@ -210,10 +183,12 @@ void RunMortgage(ArgReader& args, std::string& out) {
     AppState state;
     PrepareState(state, o);
     const MortgageChoice& choice = o.entries.choice;
-    const MortgageResult result = CalculateMortgage(state, choice, IsoForm, GridTexts::Skip);
+    const Scenario inputs = MortgageScenarioOf(state, choice);
+    const MortgageResult result = CalculateMortgage(state, choice, IsoForm);
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
+    SaveInputs(o.scenario, inputs);
     out = WrittenAs(
         o.common.format,
         [&] {
@@ -240,13 +215,16 @@ std::string MortgageHelp() {
   --extra YEAR=AMOUNT    an additional payment at the start of that year; may be repeated
   --display annual|all   yearly rows (the default) or every payment
   --dates FIRST_DATE     show payment dates from this first payment date, YYYY-MM-DD
+  --cents                round to the cent each period, as a lender does: every amount whole cents
   --currency SYMBOL      the currency symbol in front of money values (at most 2 characters; "$")
   --font 0|1|2|3         the printer font whose page length the report uses: 0 the standard font
                          (53 lines), 1 to 3 Courier New 10, 11 or 12 point (63, 56, 51 lines)
   --header TEXT          the report's header line (empty by default)
-  --format report|csv|json
+)" + ScenarioOptionsHelp(MortgageScenarioName) +
+           R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;
-                         csv: the table's rows and totals (RFC 4180), plain numbers;
+                         csv: the grid as the window copies it (RFC 4180): the header, the rows, the
+                         totals and the additional payments applied, plain numbers;
                          json: the seven summary values, the balance still owed after the last
                          payment (0 when the table pays off the loan) and the rows as numbers.
   Dates are written YYYY-MM-DD in every format.

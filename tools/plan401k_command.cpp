@@ -7,6 +7,7 @@
 #include "app/core/text.h"
 #include "plan401k/core/plan401k.h"
 #include "plan401k/core/plan401k_report.h"
+#include "plan401k/core/plan401k_scenario.h"
 
 #include <optional>
 #include <string_view>
@@ -16,76 +17,46 @@ namespace purselane::calc {
 
 namespace {
 
-// The options in the order of the window's fields, each with the field it types into.
-struct FieldOption {
-    std::string_view option;
-    std::string_view field;
-};
-constexpr FieldOption FieldOptions[] = {
-    {"--balance", "InCurrBal"},    {"--salary", "InCurrSal"},    {"--contrib", "InCntrbRate"},
-    {"--company", "InCompRate"},   {"--raise", "InAnnSalRaise"}, {"--return", "InRetnRate"},
-    {"--inflation", "InInflRate"}, {"--years", "InNumYears"},
-};
-
 struct Plan401kOptions {
-    std::optional<double> values[std::size(FieldOptions)];
+    Plan401kEntries entries;
     CommonOptions common;
+    ScenarioOptions scenario;
 };
 
+// Each value as leaving its field takes it: above the field's limit refused with the field's message.
 Plan401kOptions ReadOptions(ArgReader& args) {
     Plan401kOptions o;
     while (!args.Done()) {
         const std::string option = args.NextOption();
-        bool known = false;
-        for (std::size_t i = 0; i < std::size(FieldOptions); ++i) {
-            if (option == FieldOptions[i].option) {
-                o.values[i] = ParseDecimal(option, args.Value());
-                known = true;
-            }
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
         }
-        if (!known && !ReadCommonOption(args, option, o.common)) {
+        bool known = false;
+        for (std::size_t i = 0; i < Plan401kKeys.size(); ++i) {
+            if (option != "--" + std::string(Plan401kKeys[i].key)) {
+                continue;
+            }
+            const double value = ParseDecimal(option, args.Value());
+            const FieldRule& rule = FieldRuleFor(Plan401kWindowName, Plan401kKeys[i].field);
+            if (rule.limit != 0 && value > rule.limit) {
+                throw UsageError(std::string(rule.limitMessage));
+            }
+            o.entries.values[i] = CheckedCurrency(option, value);
+            known = true;
+        }
+        if (known) {
+            continue;
+        }
+        if (option == "--inputs") {
+            ReadPlan401kScenario(ReadInputs(args.Value(), CheckedPlan401kScenario), o.entries);
+        } else if (!ReadCommonOption(args, option, o.common) && !ReadScenarioOption(args, option, o.scenario)) {
             RefuseUnknownOption(option);
         }
     }
+    CheckScenarioOptions(o.scenario);
     return o;
-}
-
-// The state as the window leaves it after its load handling and the user's entries: each value stored as
-// leaving its field stores it, the years over the limit refused with the field's message.
-void PrepareState(AppState& state, const Plan401kOptions& o) {
-    ApplyCommonOptions(state, o.common);
-    LoadPlan401kState(state);
-    for (std::size_t i = 0; i < std::size(FieldOptions); ++i) {
-        if (!o.values[i]) {
-            continue;
-        }
-        const double value = *o.values[i];
-        const std::string_view option = FieldOptions[i].option;
-        const FieldRule& rule = FieldRuleFor(Plan401kWindowName, FieldOptions[i].field);
-        if (rule.limit != 0 && value > rule.limit) {
-            throw UsageError(std::string(rule.limitMessage));
-        }
-        if (rule.slot == 8) {
-            StorePlan401kYears(state, CheckedCurrency(option, value).ToDouble());
-        } else {
-            state.InputValues(rule.slot) = CheckedCurrency(option, value);
-        }
-    }
-}
-
-std::string Csv(const AppState& state, const Plan401kResult& result) {
-    std::string out;
-    CsvRecord(out, {"Year", "Annual Salary", "Combined Contributions", "Interest/Growth Compounded", "Current Value"});
-    const Table<Currency>& t = state.WorkTable;
-    // Year 0 carries the starting balance, the value the first year builds on.
-    CsvRecord(out, {"0", "", "", "", Plain(t(4, 0))});
-    for (int row = 1; row <= result.yearRows; ++row) {
-        CsvRecord(out, {FormatPattern(t(1, row), "0"), Plain(t(0, row)), Plain(t(2, row)), Plain(t(3, row)),
-                        Plain(t(4, row))});
-    }
-    const int totals = result.yearRows + 1;
-    CsvRecord(out, {"Total:", "", Plain(t(2, totals)), Plain(t(3, totals)), Plain(t(4, totals))});
-    return out;
 }
 
 std::string Json(const AppState& state, const Plan401kResult& result) {
@@ -117,12 +88,17 @@ std::string Json(const AppState& state, const Plan401kResult& result) {
 
 void RunPlan401k(ArgReader& args, std::string& out) {
     const Plan401kOptions o = ReadOptions(args);
+    // The state as the window leaves it after its load handling and the user's entries.
     AppState state;
-    PrepareState(state, o);
-    const Plan401kResult result = CalculatePlan401k(state, CellTexts::Skip);
+    ApplyCommonOptions(state, o.common);
+    LoadPlan401kState(state);
+    EnterPlan401k(state, o.entries);
+    const Scenario inputs = Plan401kScenarioOf(state);
+    const Plan401kResult result = CalculatePlan401k(state);
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
+    SaveInputs(o.scenario, inputs);
     out = WrittenAs(
         o.common.format,
         [&] {
@@ -132,7 +108,7 @@ void RunPlan401k(ArgReader& args, std::string& out) {
             }
             return Print401kReport(state).ToText();
         },
-        [&] { return Csv(state, result); }, [&] { return Json(state, result); });
+        [&] { return PlainTableCsv(result.cells, state.CurrencySymbol); }, [&] { return Json(state, result); });
 }
 
 std::string Plan401kHelp() {
@@ -149,12 +125,14 @@ std::string Plan401kHelp() {
   --inflation PCT        annual inflation in percent; 0 (the default) means no adjustment
   --years N              years to retirement, at most 50; a fraction rounds to the even whole number
                          (12.5 gives 12, 13.5 gives 14)
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
+           ScenarioOptionsHelp(Plan401kScenarioName) +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed (not for
                          0 years, which To Printer refuses);
-                         csv: year 0 with the starting balance, the year rows and the totals (RFC 4180),
-                         plain numbers;
+                         csv: the grid as the window copies it (RFC 4180): the starting balance (in
+                         the first row, when above 1), the year rows and the totals, plain numbers;
                          json: the inputs, the starting balance, the rows and the totals as numbers.
   All values are digits with at most one decimal point.
 )";

@@ -11,7 +11,7 @@
 #include "savings_command.h"
 #include "yeardeposit_command.h"
 
-#include "app/core/calculator_texts.h"
+#include "app/core/calculator_message.h"
 #include "app/core/runtime_failure.h"
 
 #include <cstdio>
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
             Fail(e.what());
             return 1;
         } catch (const purselane::RuntimeFailure&) {
-            return Fail(std::string(purselane::CalculatorText::WrongEntry));
+            return Fail(purselane::WrongEntryMessage().text);
         } catch (const std::exception& e) {
             return Fail(e.what());
         }

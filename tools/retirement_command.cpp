@@ -8,6 +8,7 @@
 #include "retirement/core/retirement_engine.h"
 #include "retirement/core/retirement_options.h"
 #include "retirement/core/retirement_report.h"
+#include "retirement/core/retirement_scenario.h"
 
 #include <optional>
 #include <string_view>
@@ -18,77 +19,51 @@ namespace purselane::calc {
 namespace {
 
 struct RetirementOptions {
-    WithdrawalChoice choice = WithdrawalChoice::Percentage;
-    std::optional<double> invest;
-    std::optional<double> rate;
-    std::optional<double> drawn;
-    std::optional<int> term;
+    RetirementEntries entries;
     CommonOptions common;
+    ScenarioOptions scenario;
 };
-
-// The grid's headers without the blanks that wrap them in two lines.
-const std::vector<std::string> CsvTitles{"Year Number", "Interest/Growth Compounded", "Annual Income Withdrawn",
-                                         "Current Value"};
 
 RetirementOptions ReadOptions(ArgReader& args) {
     RetirementOptions o;
+    RetirementEntries& e = o.entries;
+    const auto amount = [&args](const std::string& option) {
+        return CheckedCurrency(option, ParseDecimal(option, args.Value()));
+    };
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         if (option == "--choice") {
-            o.choice = ParseChoice(option, args.Value(), {"percentage", "fixed"}) == 0 ? WithdrawalChoice::Percentage
+            e.choice = ParseChoice(option, args.Value(), {"percentage", "fixed"}) == 0 ? WithdrawalChoice::Percentage
                                                                                        : WithdrawalChoice::FixedAmount;
         } else if (option == "--invest") {
-            o.invest = ParseDecimal(option, args.Value());
+            e.invest = amount(option);
         } else if (option == "--rate") {
-            o.rate = ParseDecimal(option, args.Value());
+            e.rate = amount(option);
         } else if (option == "--drawn") {
-            o.drawn = ParseDecimal(option, args.Value());
+            e.drawn = amount(option);
         } else if (option == "--term") {
-            o.term = ParseWhole(option, args.Value());
-        } else if (!ReadCommonOption(args, option, o.common)) {
+            e.term = ParseWhole(option, args.Value());
+            // The field refuses more than its limit with its message, as typing it would.
+            const FieldRule& rule = FieldRuleFor("RetireCalc", "InTerm");
+            if (*e.term > rule.limit) {
+                throw UsageError(std::string(rule.limitMessage));
+            }
+        } else if (option == "--inputs") {
+            ReadRetirementScenario(ReadInputs(args.Value(), CheckedRetirementScenario), e);
+        } else if (!ReadCommonOption(args, option, o.common) && !ReadScenarioOption(args, option, o.scenario)) {
             RefuseUnknownOption(option);
         }
     }
-    if (o.term && o.choice == WithdrawalChoice::FixedAmount) {
+    CheckScenarioOptions(o.scenario);
+    if (e.term && e.choice == WithdrawalChoice::FixedAmount) {
         throw UsageError("--term: only with --choice percentage (a fixed amount runs until the capital is used up)");
     }
     return o;
-}
-
-// The state as the window leaves it after its load handling, the choice and the user's entries.
-void PrepareState(AppState& state, const RetirementOptions& o) {
-    ApplyCommonOptions(state, o.common);
-    LoadRetirementState(state);
-    SetUpWithdrawalChoice(state, o.choice);
-    if (o.invest) {
-        state.InputValues(1) = CheckedCurrency("--invest", *o.invest);
-    }
-    if (o.rate) {
-        state.InputValues(2) = CheckedCurrency("--rate", *o.rate);
-    }
-    if (o.drawn) {
-        state.InputValues(3) = CheckedCurrency("--drawn", *o.drawn);
-    }
-    if (o.term) {
-        // The field refuses more than its limit with its message, as typing it would.
-        const FieldRule& rule = FieldRuleFor("RetireCalc", "InTerm");
-        if (LimitReplacement(rule, std::to_string(*o.term), state.CurrencySymbol)) {
-            throw UsageError(std::string(rule.limitMessage));
-        }
-        state.InputValues(4) = Currency::FromWhole(*o.term);
-    }
-}
-
-std::string Csv(const AppState& state, const RetirementResult& result) {
-    std::string out;
-    CsvRecord(out, CsvTitles);
-    const Table<Currency>& t = state.WorkTable;
-    for (int row = 1; row <= result.years; ++row) {
-        CsvRecord(out, {FormatPattern(t(1, row), "0"), Plain(t(2, row)), Plain(t(3, row)), Plain(t(4, row))});
-    }
-    const int totals = result.years + 1;
-    CsvRecord(out, {"Total:", Plain(t(2, totals)), Plain(t(3, totals)), Plain(t(4, totals))});
-    return out;
 }
 
 std::string Json(const AppState& state, const RetirementResult& result) {
@@ -124,12 +99,18 @@ std::string Json(const AppState& state, const RetirementResult& result) {
 
 void RunRetirement(ArgReader& args, std::string& out) {
     const RetirementOptions o = ReadOptions(args);
+    // The state as the window leaves it after its load handling, the choice and the user's entries.
     AppState state;
-    PrepareState(state, o);
-    const RetirementResult result = CalculateRetirement(state, CellTexts::Skip);
+    ApplyCommonOptions(state, o.common);
+    LoadRetirementState(state);
+    SetUpWithdrawalChoice(state, o.entries.choice);
+    EnterRetirementValues(state, o.entries);
+    const Scenario inputs = RetirementScenarioOf(state);
+    const RetirementResult result = CalculateRetirement(state);
     if (!result.completed) {
         RefuseCalculation(result.messages);
     }
+    SaveInputs(o.scenario, inputs);
     out = WrittenAs(
         o.common.format,
         [&] {
@@ -138,7 +119,7 @@ void RunRetirement(ArgReader& args, std::string& out) {
             }
             return PrintRetirementReport(state).ToText();
         },
-        [&] { return Csv(state, result); }, [&] { return Json(state, result); });
+        [&] { return PlainTableCsv(result.cells, state.CurrencySymbol); }, [&] { return Json(state, result); });
 }
 
 std::string RetirementHelp() {
@@ -156,10 +137,13 @@ std::string RetirementHelp() {
                          with percentage: the share of the value withdrawn each year, in percent;
                          with fixed: the amount withdrawn each month
   --term YEARS           whole years, at most 50 (percentage only)
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
+           ScenarioOptionsHelp(RetirementScenarioName) +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;
-                         csv: the year rows and the totals (RFC 4180), plain numbers;
+                         csv: the grid as the window copies it (RFC 4180): the year rows and the
+                         totals, plain numbers;
                          json: the inputs, the rows and the totals as numbers.
   A withdrawal larger than the value, more than 50 years, or a report of 0 years gives the window's
   message on standard error and status 2.

@@ -7,6 +7,7 @@
 #include "app/core/text.h"
 #include "savings/core/savings_plan.h"
 #include "savings/core/savings_report.h"
+#include "savings/core/savings_scenario.h"
 
 #include <array>
 #include <optional>
@@ -17,26 +18,25 @@ namespace purselane::calc {
 
 namespace {
 
-// The six inputs of a plan, by slot; a value not given keeps the window's load value.
-struct PlanEntries {
-    std::optional<double> lump, annual, increase, rate, inflation;
-    std::optional<int> term;
+struct SavingsOptions {
+    SavingsEntries entries; // the fields (the plan), and for a comparison its lines
+    bool planGiven = false; // a plan's value given as an option, not read from --inputs
+    bool lineGiven = false;
+    bool inputsRead = false;
+    CommonOptions common;
+    ScenarioOptions scenario;
 };
 
-struct SavingsOptions {
-    bool compare = false;
-    PlanEntries plan;
-    bool planGiven = false;
-    std::vector<PlanEntries> lines;
-    CommonOptions common;
-};
+Currency Amount(std::string_view option, const std::string& text) {
+    return CheckedCurrency(option, ParseDecimal(option, text));
+}
 
 // A rate that may be negative (the increase and the inflation fields take a leading "-").
-double ParseSignedDecimal(std::string_view option, std::string_view text) {
+Currency SignedAmount(std::string_view option, const std::string& text) {
     if (text.starts_with('-')) {
-        return -ParseDecimal(option, text.substr(1));
+        return -Amount(option, text.substr(1));
     }
-    return ParseDecimal(option, text);
+    return Amount(option, text);
 }
 
 // Years as the InTerm field takes them: more than 50 is refused with the field's message.
@@ -49,7 +49,7 @@ int ParseTerm(std::string_view option, std::string_view text) {
     return years;
 }
 
-PlanEntries ParseLine(const std::string& value) {
+SavingsPlanEntries ParseLine(const std::string& value) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t at; (at = value.find(',', start)) != std::string::npos; start = at + 1) {
@@ -59,76 +59,74 @@ PlanEntries ParseLine(const std::string& value) {
     if (fields.size() != 6) {
         throw UsageError("--line: LUMP,ANNUAL,INCREASE,RATE,INFLATION,TERM expected, not " + value);
     }
-    PlanEntries e;
-    e.lump = ParseDecimal("--line", fields[0]);
-    e.annual = ParseDecimal("--line", fields[1]);
-    e.increase = ParseSignedDecimal("--line", fields[2]);
-    e.rate = ParseDecimal("--line", fields[3]);
-    e.inflation = ParseSignedDecimal("--line", fields[4]);
+    SavingsPlanEntries e;
+    e.lump = Amount("--line", fields[0]);
+    e.annual = Amount("--line", fields[1]);
+    e.increase = SignedAmount("--line", fields[2]);
+    e.rate = Amount("--line", fields[3]);
+    e.inflation = SignedAmount("--line", fields[4]);
     e.term = ParseTerm("--line", fields[5]);
     return e;
 }
 
 SavingsOptions ReadOptions(ArgReader& args) {
     SavingsOptions o;
-    bool lineGiven = false;
+    SavingsPlanEntries& plan = o.entries.fields;
     while (!args.Done()) {
         const std::string option = args.NextOption();
+        if (option == "--cents") {
+            args.NoValue();
+            o.common.cents = true;
+            continue;
+        }
         bool planOption = true;
         if (option == "--lump") {
-            o.plan.lump = ParseDecimal(option, args.Value());
+            plan.lump = Amount(option, args.Value());
         } else if (option == "--annual") {
-            o.plan.annual = ParseDecimal(option, args.Value());
+            plan.annual = Amount(option, args.Value());
         } else if (option == "--increase") {
-            o.plan.increase = ParseSignedDecimal(option, args.Value());
+            plan.increase = SignedAmount(option, args.Value());
         } else if (option == "--rate") {
-            o.plan.rate = ParseDecimal(option, args.Value());
+            plan.rate = Amount(option, args.Value());
         } else if (option == "--inflation") {
-            o.plan.inflation = ParseSignedDecimal(option, args.Value());
+            plan.inflation = SignedAmount(option, args.Value());
         } else if (option == "--term") {
-            o.plan.term = ParseTerm(option, args.Value());
+            plan.term = ParseTerm(option, args.Value());
         } else {
             planOption = false;
             if (option == "--compare") {
                 args.NoValue();
-                o.compare = true;
+                o.entries.compare = true;
             } else if (option == "--line") {
-                o.lines.push_back(ParseLine(args.Value()));
-                lineGiven = true;
-            } else if (!ReadCommonOption(args, option, o.common)) {
+                o.entries.lines.push_back(ParseLine(args.Value()));
+                o.lineGiven = true;
+            } else if (option == "--inputs") {
+                // The file's fields are the window's fields, not a plan given beside a comparison's lines.
+                ReadSavingsScenario(ReadInputs(args.Value(), CheckedSavingsScenario), o.entries);
+                o.inputsRead = true;
+            } else if (!ReadCommonOption(args, option, o.common) && !ReadScenarioOption(args, option, o.scenario)) {
                 RefuseUnknownOption(option);
             }
         }
         o.planGiven = o.planGiven || planOption;
     }
-    if (o.compare && o.planGiven) {
+    CheckScenarioOptions(o.scenario);
+    const bool compare = o.entries.compare;
+    if (compare && o.planGiven) {
         throw UsageError("--compare takes each plan's values in --line, not in --lump, --annual, --increase, "
                          "--rate, --inflation or --term");
     }
-    if (lineGiven && !o.compare) {
+    if (o.lineGiven && !compare) {
         throw UsageError("--line needs --compare");
     }
-    if (o.compare && o.lines.empty()) {
-        throw UsageError("--compare needs at least one --line");
+    if (compare && o.entries.lines.empty()) {
+        if (!o.inputsRead) {
+            throw UsageError("--compare needs at least one --line");
+        }
+        // A comparison saved before its first line: the window's Calculate makes it from the fields.
+        o.entries.lines.push_back(o.entries.fields);
     }
     return o;
-}
-
-// The entries typed into the fields: each stored as the field stores it, rounded to currency.
-void Enter(AppState& state, const PlanEntries& e) {
-    const auto put = [&state](int slot, const std::optional<double>& value, const char* option) {
-        if (value) {
-            state.InputValues(slot) = CheckedCurrency(option, *value);
-        }
-    };
-    put(1, e.lump, "--lump");
-    put(2, e.annual, "--annual");
-    put(3, e.rate, "--rate");
-    if (e.term) {
-        state.InputValues(4) = Currency::FromWhole(*e.term);
-    }
-    put(5, e.inflation, "--inflation");
-    put(6, e.increase, "--increase");
 }
 
 // What one comparison line holds, for CSV and JSON.
@@ -137,17 +135,6 @@ struct LineFigures {
     SavingsTotals totals;
     std::string label;
 };
-
-std::string PlanCsv(const AppState& state, const SavingsTotals& totals) {
-    std::string out;
-    CsvRecord(out, {"Year", "Annual Investment", "Interest/Growth", "Current Value"});
-    const Table<Currency>& t = state.WorkTable;
-    for (int row = 1; row <= totals.years; ++row) {
-        CsvRecord(out, {std::to_string(row), Plain(t(2, row)), Plain(t(3, row)), Plain(t(4, row))});
-    }
-    CsvRecord(out, {"Total:", Plain(totals.invested), Plain(totals.growth), Plain(totals.value)});
-    return out;
-}
 
 std::string PlanJson(const AppState& state, const SavingsTotals& totals) {
     const Table<Currency>& in = state.InputValues;
@@ -165,17 +152,6 @@ std::string PlanJson(const AppState& state, const SavingsTotals& totals) {
     out += "\n  ],\n";
     out += "  \"totals\": {\"years\": " + std::to_string(totals.years) + ", \"invested\": " + Plain(totals.invested) +
            ", \"growth\": " + Plain(totals.growth) + ", \"value\": " + Plain(totals.value) + "}\n}\n";
-    return out;
-}
-
-std::string ComparisonCsv(const std::vector<LineFigures>& lines) {
-    std::string out;
-    CsvRecord(out, {"End Year", "Lump Sum Investment", "Annual Investment", "Interest/Growth", "Increase Rate",
-                    "Inflation Rate", "Total Invested", "Current Value"});
-    for (const LineFigures& l : lines) {
-        CsvRecord(out, {std::to_string(l.totals.years), Plain(l.slots[1]), Plain(l.slots[2]), PlainRate(l.slots[3]),
-                        PlainRate(l.slots[6]), PlainRate(l.slots[5]), Plain(l.totals.invested), Plain(l.totals.value)});
-    }
     return out;
 }
 
@@ -207,27 +183,32 @@ SavingsResult Calculate(AppState& state, SavingsLines& lines) {
 
 void RunSavings(ArgReader& args, std::string& out) {
     const SavingsOptions o = ReadOptions(args);
+    const bool compare = o.entries.compare;
     AppState state;
     ApplyCommonOptions(state, o.common);
-    state.Mode = o.compare ? SavingsMode::Comparison : SavingsMode::Single;
+    state.Mode = compare ? SavingsMode::Comparison : SavingsMode::Single;
     LoadSavingsState(state);
     SavingsLines lines;
-    SavingsTotals totals;
+    SavingsResult last;
     std::vector<LineFigures> figures;
-    if (o.compare) {
-        for (const PlanEntries& entries : o.lines) {
-            Enter(state, entries);
-            const SavingsResult result = Calculate(state, lines);
-            LineFigures line{{}, result.totals, state.SummaryNames(0, result.line)};
+    std::vector<SavingsPlanEntries> calculated;
+    if (compare) {
+        for (const SavingsPlanEntries& entries : o.entries.lines) {
+            EnterSavingsPlan(state, entries);
+            last = Calculate(state, lines);
+            LineFigures line{{}, last.totals, state.SummaryNames(0, last.line)};
             for (int slot = 0; slot <= 6; ++slot) {
                 line.slots[static_cast<std::size_t>(slot)] = state.InputValues(slot);
             }
             figures.push_back(line);
+            calculated.push_back(SavingsPlanOf(state));
         }
     } else {
-        Enter(state, o.plan);
-        totals = Calculate(state, lines).totals;
+        EnterSavingsPlan(state, o.entries.fields);
+        last = Calculate(state, lines);
     }
+    // The fields as the window shows them after its last Calculate.
+    SaveInputs(o.scenario, SavingsScenarioOf(state, calculated));
     out = WrittenAs(
         o.common.format,
         [&] {
@@ -236,13 +217,15 @@ void RunSavings(ArgReader& args, std::string& out) {
             }
             return PrintSavingsReport(state).ToText();
         },
-        [&] { return o.compare ? ComparisonCsv(figures) : PlanCsv(state, totals); },
-        [&] { return o.compare ? ComparisonJson(figures) : PlanJson(state, totals); });
+        [&] { return PlainTableCsv(last.cells, state.CurrencySymbol); },
+        [&] { return compare ? ComparisonJson(figures) : PlanJson(state, last.totals); });
 }
 
 std::string SavingsHelp() {
     return R"(purselane-calc savings [--lump L] [--annual A] [--increase PCT] [--rate PCT] [--inflation PCT] [--term YEARS]
+                       [--cents]
                        [--compare --line LUMP,ANNUAL,INCREASE,RATE,INFLATION,TERM ...]
+                       [--inputs FILE] [--save-inputs FILE [--force]]
                        [--currency S] [--font 0|1|2|3] [--header TEXT] [--format report|csv|json]
   A savings plan year by year: a lump sum invested at the start, an amount invested at the start of every
   year and increased each year by a percentage, compounded once a year, adjusted each year for inflation.
@@ -257,10 +240,12 @@ std::string SavingsHelp() {
   --compare              a comparison: one line per --line, in order, at most 22
   --line L,A,INC,RATE,INFL,YEARS
                          one comparison line's six values, in this order
+  --cents                round to the cent each period, as a lender does: every amount whole cents
 )" + CommonOptionsHelp() +
+           ScenarioOptionsHelp(SavingsScenarioName) +
            R"(  --format report|csv|json
                          report: the text the printer prints, pages separated by a form feed;
-                         csv: the grid's rows and totals (RFC 4180), plain numbers;
+                         csv: the grid as the window copies it (RFC 4180), plain numbers;
                          json: the inputs, the rows and the totals (or the lines) as numbers.
 )";
 }

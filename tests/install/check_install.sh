@@ -19,6 +19,7 @@ expect share/purselane/docs/how-to-use.md
 expect share/purselane/docs/building-wealth.md
 expect share/applications/org.purselane.Purselane.desktop
 expect share/metainfo/org.purselane.Purselane.metainfo.xml
+expect share/mime/packages/org.purselane.Purselane.xml
 for size in 16 24 32 48 64 128 256; do
     expect "share/icons/hicolor/${size}x${size}/apps/purselane.png"
 done
@@ -42,7 +43,23 @@ version="$("$prefix/bin/purselane" --version)"
 "$prefix/bin/purselane-calc" --version | grep -q '^purselane-calc ' || { echo "purselane-calc --version"; fail=1; }
 docs="$("$prefix/bin/purselane" --help | sed -n 's/^Help documents: //p')"
 [ "$docs" = "$prefix/share/purselane/docs" ] || { echo "documents looked for in: $docs"; fail=1; }
-grep -q '^Exec=purselane$' "$prefix/share/applications/org.purselane.Purselane.desktop" || { echo "desktop entry Exec"; fail=1; }
+# A file opened from the file manager is handed to the program, for the kinds the MIME types name.
+desktop="$prefix/share/applications/org.purselane.Purselane.desktop"
+grep -qx 'Exec=purselane %f' "$desktop" || { echo "desktop entry Exec: $(grep '^Exec=' "$desktop")"; fail=1; }
+grep -qx 'MimeType=application/x-purselane-networth;application/x-purselane-funds;application/x-purselane-scenario;' \
+    "$desktop" || { echo "desktop entry MimeType: $(grep '^MimeType=' "$desktop")"; fail=1; }
+# The MIME database a desktop builds from the installed types: each kind by its suffix in either letter
+# case (no ":cs" flag), as the samples NetSampl.NWT and DtaSampl.FND are named.
+mime="$(mktemp -d)"
+mkdir -p "$mime/packages"
+cp "$prefix/share/mime/packages/org.purselane.Purselane.xml" "$mime/packages/"
+update-mime-database "$mime" || { echo "update-mime-database refused the MIME types"; fail=1; }
+globs="$(grep -v '^#' "$mime/globs2" | sort)"
+rm -rf "$mime"
+expected_globs="50:application/x-purselane-funds:*.fnd
+50:application/x-purselane-networth:*.nwt
+50:application/x-purselane-scenario:*.purselane"
+[ "$globs" = "$expected_globs" ] || { echo "MIME globs: $globs"; fail=1; }
 if [ "$fail" -eq 0 ]; then
     echo "install layout: every file in place"
 fi

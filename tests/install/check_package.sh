@@ -62,6 +62,7 @@ sort >"$work/expected" <<'EOF'
 -rw-r--r-- root/root usr/share/man/man1/purselane-calc.1.gz
 -rw-r--r-- root/root usr/share/man/man1/purselane.1.gz
 -rw-r--r-- root/root usr/share/metainfo/org.purselane.Purselane.metainfo.xml
+-rw-r--r-- root/root usr/share/mime/packages/org.purselane.Purselane.xml
 -rw-r--r-- root/root usr/share/purselane/docs/building-wealth.md
 -rw-r--r-- root/root usr/share/purselane/docs/how-to-use.md
 -rw-r--r-- root/root usr/share/purselane/samples/DtaSampl.FND
@@ -98,6 +99,13 @@ appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&
     { cat "$work/appstream.log"; problem "appstreamcli validate failed"; }
 desktop-file-validate "$root/usr/share/applications/org.purselane.Purselane.desktop" ||
     problem "desktop-file-validate failed"
+# The desktop entry opens, and the metainfo offers, exactly the file kinds the MIME types define.
+defined="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root/usr/share/mime/packages/org.purselane.Purselane.xml" | sort)"
+opened="$(sed -n 's/^MimeType=//p' "$root/usr/share/applications/org.purselane.Purselane.desktop" | tr ';' '\n' | sed '/^$/d' | sort)"
+offered="$(sed -n 's/.*<mediatype>\(.*\)<\/mediatype>.*/\1/p' "$metainfo" | sort)"
+[ -n "$defined" ] || problem "the MIME types define no type"
+[ "$opened" = "$defined" ] || problem "desktop entry MimeType: $(echo $opened), the MIME types: $(echo $defined)"
+[ "$offered" = "$defined" ] || problem "metainfo mediatype: $(echo $offered), the MIME types: $(echo $defined)"
 
 # The command line's manual page has an entry for every subcommand, naming each of its options.
 page="$work/purselane-calc.1"

@@ -3,6 +3,7 @@
 // (scripts/window-looks): a change meant to keep the look must leave every picture as it was.
 #include "app/core/dates.h"
 #include "app/ui/choice_list.h"
+#include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
 #include "capital/ui/capital_reqd_calc.h"
 #include "compound/ui/find_compound_calc.h"
@@ -14,6 +15,7 @@
 #include "funds/ui/fund_menu.h"
 #include "funds/ui/fund_record_entry.h"
 #include "funds/ui/fund_table.h"
+#include "graph/ui/chart_painter.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
 #include "networth/core/net_statement.h"
@@ -26,17 +28,22 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <string>
+#include <vector>
 
 namespace purselane::testing {
 namespace {
@@ -93,6 +100,62 @@ protected:
             AccessKey(Qt::Key_C);
         }
     }
+    QPointer<NetWorthCalc> OpenNetWorthWithSample() {
+        QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+        if (!w.isNull()) {
+            seams.AnswerOpenFile(NetSample);
+            Press(w->Loadnet);
+        }
+        return w;
+    }
+    // A click on a cell of one of the net worth grids (NGrid1, NGrid2), row 1 the first line.
+    static void ClickNetCell(NetWorthCalc* w, const char* grid, int row, int col) {
+        auto* g = w->findChild<Grid*>(QString::fromLatin1(grid));
+        ASSERT_NE(g, nullptr);
+        const QModelIndex index = g->model()->index(row - 1, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+    // A control of the window in front, by its object name.
+    template <class W = QPushButton> W* Control(const char* name) {
+        W* control = frame->Current() != nullptr ? frame->Current()->findChild<W*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    // "&To Printer" answered Yes, then colour or black and white; the page as printed.
+    void PrintGraph(GraphsAll* graph, bool colour, const std::string& name) {
+        seams.ExpectMessage(QStringLiteral("Printer"), QStringLiteral("Continue with Printout."), MessageAnswer::Yes);
+        seams.ExpectMessage(QStringLiteral("Printer"), QStringLiteral("Print in Color."),
+                            colour ? MessageAnswer::Yes : MessageAnswer::No);
+        const std::size_t before = seams.picturesPrinted.size();
+        Press(graph->Ptr);
+        ASSERT_EQ(seams.picturesPrinted.size(), before + 1) << name;
+        SaveImage(seams.picturesPrinted.back(), name.c_str());
+    }
+    // The graph window in front, in every state of its buttons: 2D and 3D on screen, each printed in colour and
+    // in black and white, and the screen after a black and white printout.
+    void GraphScenes(const std::string& name) {
+        QPointer<GraphsAll> graph = qobject_cast<GraphsAll*>(frame->Current());
+        ASSERT_NE(graph, nullptr) << name;
+        SaveFrame((name + "_2d").c_str());
+        PrintGraph(graph, true, name + "_2d_printed_colour");
+        PrintGraph(graph, false, name + "_2d_printed_mono");
+        SaveFrame((name + "_2d_mono").c_str());
+        Press(graph->ThreeDee);
+        SaveFrame((name + "_3d_mono").c_str());
+        PrintGraph(graph, true, name + "_3d_printed_colour");
+        SaveFrame((name + "_3d").c_str());
+        PrintGraph(graph, false, name + "_3d_printed_mono");
+        if (!graph->Sav2D->isHidden()) {
+            Press(graph->Sav2D);
+            SaveFrame((name + "_2d_again").c_str());
+        }
+    }
+    void SaveImage(const QImage& image, const char* name) {
+        const QString folder = qEnvironmentVariable("PURSELANE_LOOKS_DIR");
+        ASSERT_FALSE(folder.isEmpty()) << "PURSELANE_LOOKS_DIR names no folder";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    }
     QPointer<FundMenu> OpenFundMenuWithSample(const QString& path = FundSample) {
         QPointer<FundMenu> menu = Open<FundMenu>(Qt::Key_I);
         if (menu.isNull()) {
@@ -108,6 +171,27 @@ protected:
 TEST_F(Looks, MainMenu) {
     ASSERT_NE(ShowWindow<MenuMain>(QStringLiteral("MenuMain")), nullptr);
     SaveFrame("menu");
+}
+
+// The settings dialog as the menu's button opens it, then with the cent rule ticked by its access key.
+TEST_F(Looks, PersonalSettings) {
+    QPointer<MenuMain> menu = ShowWindow<MenuMain>(QStringLiteral("MenuMain"));
+    ASSERT_NE(menu, nullptr);
+    OnDialog("ChangeFnt", [this](QDialog& dialog) {
+        Save(&dialog, "settings_dialog");
+        QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+        // The access key clicks the box after the click's short animation.
+        QTRY_VERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("CentRounding"))->isChecked());
+        Save(&dialog, "settings_dialog_cents");
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // Tab from the name field, as the keyboard reaches it.
+        dialog.findChild<QLineEdit*>(QStringLiteral("InMyName"))->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Save(&dialog, "settings_dialog_cents_focused");
+        dialog.reject();
+    });
+    Press(menu->InitCurrFont);
 }
 
 TEST_F(Looks, Mortgage) {
@@ -243,6 +327,19 @@ TEST_F(Looks, Compound) {
     SaveFrame("compound");
 }
 
+TEST_F(Looks, CompoundPastedName) {
+    QPointer<FindCompoundCalc> w = Open<FindCompoundCalc>(Qt::Key_F);
+    ASSERT_NE(w, nullptr);
+    // Quotes and a line break pasted into the name are dropped; the line is calculated with the name kept.
+    QApplication::clipboard()->setText(QStringLiteral("Bond \"A\"\r\nB fund"));
+    w->NamInv->setFocus(Qt::TabFocusReason);
+    w->NamInv->selectAll();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    SaveFrame("compound_name_pasted");
+    AccessKey(Qt::Key_C);
+    SaveFrame("compound_name_pasted_calculated");
+}
+
 TEST_F(Looks, MortgageDates) {
     ASSERT_NE(Open<MortgageCalc>(Qt::Key_M), nullptr);
     OnDialog("MortDateInput", [](QDialog& dialog) {
@@ -367,15 +464,10 @@ TEST_F(Looks, NetWorthFullStatement) {
 }
 
 TEST_F(Looks, NetWorthDialogsAndHelp) {
-    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    QPointer<NetWorthCalc> w = OpenNetWorthWithSample();
     ASSERT_NE(w, nullptr);
-    seams.AnswerOpenFile(NetSample);
-    Press(w->Loadnet);
     // The third asset line's description is the cell being edited.
-    auto* assets = w->findChild<Grid*>(QStringLiteral("NGrid1"));
-    ASSERT_NE(assets, nullptr);
-    const QModelIndex third = assets->model()->index(2, 0);
-    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(third).center());
+    ClickNetCell(w, "NGrid1", 3, 0);
     OnDialog("FundCurValInput", [this](QDialog& dialog) {
         Save(&dialog, "networth_insert_dialog");
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CurVal")), QStringLiteral("3"));
@@ -399,6 +491,17 @@ TEST_F(Looks, NetWorthDialogsAndHelp) {
     SaveFrame("networth_help_swallowed");
     Press(w->NHelp);
     SaveFrame("networth_help_again");
+}
+
+TEST_F(Looks, NetWorthTypedAndCalculated) {
+    QPointer<NetWorthCalc> w = OpenNetWorthWithSample();
+    ASSERT_NE(w, nullptr);
+    // A liability's amount typed: the cell being edited keeps the highlight until Calculate redraws both grids.
+    ClickNetCell(w, "NGrid2", 2, 1);
+    Keys(QStringLiteral("1234.5"));
+    SaveFrame("networth_typed");
+    Press(w->NCalc);
+    SaveFrame("networth_typed_calculated");
 }
 
 TEST_F(Looks, InvestmentManager) {
@@ -443,6 +546,16 @@ TEST_F(Looks, RecordEntryBrowsingAndEditing) {
     });
     Press(entry->createfund);
     SaveFrame("funds_record_new_fund");
+    // A name pasted with a line break and quotes: the break becomes one blank, the quotes are dropped.
+    QApplication::clipboard()->setText(QStringLiteral("Pasted \"Two\"\r\nLines"));
+    OnDialog("PrinterHeaderInput", [this](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("InFName"));
+        name->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        Save(&dialog, "funds_fund_name_pasted");
+        dialog.reject();
+    });
+    Press(entry->createfund);
 }
 
 TEST_F(Looks, FundTables) {
@@ -466,6 +579,16 @@ TEST_F(Looks, FundTables) {
     QPointer<FundCurrValue> prices = qobject_cast<FundCurrValue*>(frame->Current());
     ASSERT_NE(prices, nullptr);
     SaveFrame("funds_prices");
+    // A price for every fund, Enter after each, then the value of each fund.
+    for (int fund = 0; fund < 4; ++fund) {
+        Keys(QStringLiteral("20"));
+        Key(Qt::Key_Return);
+    }
+    SaveFrame("funds_prices_typed");
+    AccessKey('c');
+    QPointer<FundTable> values = qobject_cast<FundTable*>(frame->Current());
+    ASSERT_NE(values, nullptr);
+    SaveFrame("funds_table_value");
 }
 
 TEST_F(Looks, FundTableOfOneFund) {
@@ -541,6 +664,234 @@ TEST_F(Looks, FundTablesOfThousandRecords) {
     Reactivate();
     ASSERT_NE(qobject_cast<FundTable*>(frame->Current()), nullptr);
     SaveTopAndBottom("TGrid", "funds_value_1000");
+}
+
+// The graph window opened from each window that draws one, through that window's Show Graph button.
+TEST_F(Looks, GraphOfTheMortgage) {
+    ASSERT_NE(Open<MortgageCalc>(Qt::Key_M), nullptr);
+    AccessKey(Qt::Key_C);
+    Press(Control("MGraphs"));
+    GraphScenes("graph_mortgage_annual");
+}
+
+TEST_F(Looks, GraphOfTheMortgageInTheAllDisplay) {
+    ASSERT_NE(Open<MortgageCalc>(Qt::Key_M), nullptr);
+    Press(Control<QRadioButton>("Option1"));
+    AccessKey(Qt::Key_C);
+    Press(Control("MGraphs"));
+    GraphScenes("graph_mortgage_all");
+}
+
+TEST_F(Looks, GraphOfTheLoan) {
+    ASSERT_NE(Open<MortgageCalc>(Qt::Key_P), nullptr);
+    AccessKey(Qt::Key_C);
+    Press(Control("MGraphs"));
+    GraphScenes("graph_loan");
+}
+
+TEST_F(Looks, GraphOfTheSavingsPlan) {
+    ASSERT_NE(Open<SavingsCalc>(Qt::Key_S), nullptr);
+    AccessKey(Qt::Key_C);
+    Press(Control("SGraphs"));
+    GraphScenes("graph_savings");
+}
+
+TEST_F(Looks, GraphOfTheSavingsComparison) {
+    QPointer<SavingsCalc> w = Open<SavingsCalc>(Qt::Key_V);
+    ASSERT_NE(w, nullptr);
+    AccessKey(Qt::Key_C);
+    Type(w->Field("InRate"), QStringLiteral("12"));
+    AccessKey(Qt::Key_C);
+    Press(Control("SGraphs"));
+    GraphScenes("graph_savings_comparison");
+}
+
+TEST_F(Looks, GraphOfTheRetirement) {
+    ASSERT_NE(Open<RetireCalc>(Qt::Key_R), nullptr);
+    AccessKey(Qt::Key_C);
+    Press(Control("RGraphs"));
+    GraphScenes("graph_retirement_percentage");
+    Press(Control("GExit"));
+    Press(Control<QRadioButton>("Option2"));
+    AccessKey(Qt::Key_C);
+    Press(Control("RGraphs"));
+    GraphScenes("graph_retirement_fixed");
+}
+
+TEST_F(Looks, GraphOfTheCapitalRequired) {
+    ASSERT_NE(Open<CapitalReqdCalc>(Qt::Key_C), nullptr);
+    AccessKey(Qt::Key_C);
+    Press(Control("CGraphs"));
+    GraphScenes("graph_capital");
+}
+
+TEST_F(Looks, GraphOfTheCompoundGrowth) {
+    ASSERT_NE(Open<FindCompoundCalc>(Qt::Key_F), nullptr);
+    AccessKey(Qt::Key_C);
+    AccessKey(Qt::Key_C);
+    Press(Control("FGraphs"));
+    GraphScenes("graph_compound");
+}
+
+TEST_F(Looks, GraphOfThe401K) {
+    ASSERT_NE(Open<Plan401KCalc>(Qt::Key_4), nullptr);
+    AccessKey(Qt::Key_C);
+    Press(Control("KGraphs"));
+    GraphScenes("graph_401k");
+}
+
+TEST_F(Looks, GraphOfTheFunds) {
+    QPointer<FundMenu> menu = OpenFundMenuWithSample();
+    ASSERT_NE(menu, nullptr);
+    PressAccessKey(menu, 'C');
+    Reactivate();
+    Grid* prices = Control<Grid>("CPGrid");
+    ASSERT_NE(prices, nullptr);
+    const QModelIndex first = prices->model()->index(0, 1);
+    QTest::mouseClick(prices->viewport(), Qt::LeftButton, {}, prices->visualRect(first).center());
+    for (const char* price : {"20.00", "15.50", "31.25", "8.00"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(price));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    PressAccessKey(prices, 'C');
+    Reactivate();
+    ASSERT_NE(qobject_cast<FundTable*>(frame->Current()), nullptr);
+    PressAccessKey(frame->Current(), 'S');
+    Reactivate();
+    QPointer<GraphsAll> graph = qobject_cast<GraphsAll*>(frame->Current());
+    ASSERT_NE(graph, nullptr);
+    GraphScenes("graph_funds_gain");
+    Press(graph->Pie2d);
+    SaveFrame("graph_funds_pie");
+    PrintGraph(graph, true, "graph_funds_pie_printed_colour");
+    SaveFrame("graph_funds_pie_colour");
+    PrintGraph(graph, false, "graph_funds_pie_printed_mono");
+    SaveFrame("graph_funds_pie_mono");
+    Press(graph->ThreeDee);
+    SaveFrame("graph_funds_values_3d_mono");
+    PrintGraph(graph, true, "graph_funds_values_3d_printed_colour");
+    Press(graph->Oned);
+    SaveFrame("graph_funds_gain_again");
+}
+
+// The chart painter alone, on drawings no window reaches easily: many or few points, losses, nothing to show,
+// long texts, legends past the palette and slices too small to label, at the sizes of the screen, a saved
+// image and a printed page.
+GraphDrawing Bars(std::vector<double> values, ChartType chart, bool legend, ValueUnit unit) {
+    GraphDrawing d;
+    d.kind = legend ? (chart == ChartType::Bar3D ? GraphKind::Comparison3D : GraphKind::Comparison)
+                    : (chart == ChartType::Bar3D ? GraphKind::Yearly3D : GraphKind::Yearly);
+    d.chart = chart;
+    d.title = "Investment value at end of each Year";
+    d.valueAxisTitle = legend ? "Gain %" : "";
+    d.legend = legend;
+    d.unit = unit;
+    d.currencySymbol = "$";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        d.texts.push_back(legend ? "Fund number " + std::to_string(i + 1) : std::to_string(i + 1));
+    }
+    d.values = std::move(values);
+    return d;
+}
+
+GraphDrawing Pie(std::vector<double> values) {
+    GraphDrawing d = Bars(std::move(values), ChartType::Pie3D, true, ValueUnit::Money);
+    d.kind = GraphKind::FundValues;
+    d.title = "Distribution";
+    d.valueAxisTitle = "Value";
+    return d;
+}
+
+std::vector<double> Series(int n, double first, double step) {
+    std::vector<double> values;
+    for (int i = 0; i < n; ++i) {
+        values.push_back(first + step * i);
+    }
+    return values;
+}
+
+TEST(ChartLooks, DrawingsAtEverySize) {
+    const QString folder = qEnvironmentVariable("PURSELANE_LOOKS_DIR");
+    ASSERT_FALSE(folder.isEmpty()) << "PURSELANE_LOOKS_DIR names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Scene {
+        std::string name;
+        GraphDrawing drawing;
+    };
+    std::vector<Scene> scenes;
+    for (ChartType chart : {ChartType::Bar2D, ChartType::Bar3D}) {
+        const std::string prefix = chart == ChartType::Bar3D ? "chart_3d_" : "chart_2d_";
+        auto add = [&](const std::string& name, GraphDrawing drawing) {
+            scenes.push_back({prefix + name, std::move(drawing)});
+        };
+        add("one_year", Bars({125000}, chart, false, ValueUnit::Money));
+        add("three_years", Bars({100000, 96000, 60000}, chart, false, ValueUnit::Money));
+        add("sixteen_years", Bars(Series(16, 1000, 950.5), chart, false, ValueUnit::Money));
+        add("seventeen_years", Bars(Series(17, 1000, 950.5), chart, false, ValueUnit::Money));
+        add("forty_years", Bars(Series(40, 250000, -6000), chart, false, ValueUnit::Money));
+        add("hundred_years", Bars(Series(100, -5000, 180), chart, false, ValueUnit::Money));
+        add("losses", Bars({200, -100, 50, -380}, chart, false, ValueUnit::Money));
+        add("all_losses", Bars({-2.5, -0.75, -12}, chart, false, ValueUnit::Percent));
+        add("zeros", Bars({0, 0, 0}, chart, false, ValueUnit::Money));
+        add("nothing", Bars({}, chart, false, ValueUnit::Money));
+        add("fractions", Bars({0.012, 0.034, 0.051}, chart, false, ValueUnit::Plain));
+        add("plain_large", Bars({1.5e9, 2.25e9, 7.5e8}, chart, false, ValueUnit::Plain));
+        add("plain_small", Bars({12.5, 99.99, 3}, chart, false, ValueUnit::Plain));
+        add("gains", Bars({14.9, -6.3, 22.4, 1.9, -12.8, 7.4}, chart, true, ValueUnit::Percent));
+        add("twelve_funds", Bars(Series(12, -20, 4.25), chart, true, ValueUnit::Percent));
+        add("thirty_funds", Bars(Series(30, 1000, 420), chart, true, ValueUnit::Money));
+        GraphDrawing longTexts = Bars({15937.42, 30000, 250}, chart, true, ValueUnit::Money);
+        longTexts.title = "A title far too long for the width of the graph, to be cut at its end with an ellipsis "
+                          "rather than run over the edge";
+        longTexts.valueAxisTitle = "$Value of each plan at the end of its last year, in dollars and cents ";
+        longTexts.texts = {"Row  1 with a name much too long for the legend's column", "Row  2", "  Row 3  "};
+        add("long_texts", longTexts);
+        GraphDrawing untitled = Bars({5, 10}, chart, false, ValueUnit::Money);
+        untitled.title = "   ";
+        add("untitled", untitled);
+        GraphDrawing unreadable = Bars({}, chart, true, ValueUnit::Money);
+        unreadable.note = "The results for this graph could not be read.";
+        add("unreadable", unreadable);
+    }
+    auto addPie = [&](const std::string& name, GraphDrawing drawing) {
+        scenes.push_back({"chart_pie_" + name, std::move(drawing)});
+    };
+    addPie("funds", Pie({24500, 18200, 12750, 3100, 9800, 1200}));
+    addPie("thin_slices", Pie({100000, 300, 40, 5000, 2900, 7000, 1}));
+    addPie("one_fund", Pie({1422}));
+    addPie("losses_left_out", Pie({1422, -500, 15000, 0, 3092}));
+    addPie("nothing_positive", Pie({0, -20, 0}));
+    addPie("nothing", Pie({}));
+    addPie("thirty_funds", Pie(Series(30, 100, 35)));
+    GraphDrawing pieNote = Pie({});
+    pieNote.note = "The results for this graph could not be read.";
+    addPie("unreadable", pieNote);
+    GraphDrawing noHeading = Pie({3, 2, 1});
+    noHeading.valueAxisTitle = "";
+    addPie("no_heading", noHeading);
+
+    const QSize sizes[] = {{631, 393}, {1262, 786}, {160, 100}, {393, 631}};
+    for (const Scene& scene : scenes) {
+        for (bool colour : {true, false}) {
+            const std::string style = colour ? "_colour" : "_mono";
+            for (const QSize& size : sizes) {
+                const QImage image = RenderChart(scene.drawing, size, colour);
+                const QString file = QStringLiteral("%1/%2_%3x%4.png")
+                                         .arg(folder, QString::fromStdString(scene.name + style))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                ASSERT_TRUE(image.save(file));
+            }
+            // A landscape letter page at 300 dots an inch, as a printer would take it.
+            QImage page(3300, 2550, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            PaintChart(painter, ChartPlaceOnPage(QRectF(page.rect())), scene.drawing, colour);
+            painter.end();
+            ASSERT_TRUE(
+                page.save(QStringLiteral("%1/%2_page.png").arg(folder, QString::fromStdString(scene.name + style))));
+        }
+    }
 }
 
 } // namespace

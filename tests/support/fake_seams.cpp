@@ -1,5 +1,7 @@
 #include "support/fake_seams.h"
 
+#include "app/ui/accessible_names.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,6 +39,8 @@ MessageAnswer FakeSeams::Message(const QString& text, const QString& title, Mess
 
 int FakeSeams::RunModal(QDialog& dialog) {
     dialogsRun << dialog.objectName();
+    // As the program's seams do: the dialog's controls named for a screen reader.
+    NameControlsByTheirLabels(&dialog);
     dialog.setModal(true);
     dialog.show();
     QApplication::processEvents();

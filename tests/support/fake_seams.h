@@ -37,6 +37,7 @@ public:
     int RunModal(QDialog& dialog) override;
     QString OpenFileName(const QString& filter, const QString& proposedName) override;
     QString SaveFileName(const QString& filter, const QString& proposedName) override;
+    void FileUsed(const QString& kind, const QString& path) override { filesUsed << kind + QLatin1Char(' ') + path; }
     void Print(const PrintJob& job) override { printed.push_back(job); }
     void PrintPicture(const PagePainter& paint) override;
     void ShowHelp(const QString& document) override { helpShown << document; }
@@ -52,6 +53,7 @@ public:
     QStringList dialogsRun;
     QStringList fileFilters;
     QStringList proposedNames;
+    QStringList filesUsed; // "nwt /path/Home.nwt"
     std::vector<PrintJob> printed;
     std::vector<QImage> picturesPrinted;
     QStringList helpShown;

@@ -2,8 +2,10 @@
 
 // Permissions only hold for an ordinary user: the superuser writes into read-only folders and over read-only
 // files. Tests of them run their steps in a child process that, when the tests run as root (as in CI), first
-// becomes the user 'nobody'; otherwise it stays the user it is. Standard library and POSIX only, so the core
-// tests can use it.
+// becomes the user 'nobody'; otherwise it stays the user it is. Standard library, POSIX and GoogleTest only,
+// so the core tests can use it.
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -78,5 +80,28 @@ inline std::string AsOrdinaryUser(const std::function<std::string()>& body) {
     }
     return result;
 }
+
+// While it lives, this process acts as the ordinary user: under root its effective user and group become
+// 'nobody' (the real user stays root, so the destructor can turn back); otherwise nothing changes. For window
+// tests, whose Qt application cannot be forked: only file access changes, and only for the calls made while it
+// lives. Folders the steps work in must be open to 'nobody' (chown them to OrdinaryUid()).
+class ActingAsOrdinaryUser {
+public:
+    ActingAsOrdinaryUser() : root_(RunningAsRoot()) {
+        if (root_ && (::setegid(NobodyId) != 0 || ::seteuid(NobodyId) != 0)) {
+            ADD_FAILURE() << "could not act as nobody";
+        }
+    }
+    ~ActingAsOrdinaryUser() {
+        if (root_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) {
+            ADD_FAILURE() << "could not become root again";
+        }
+    }
+    ActingAsOrdinaryUser(const ActingAsOrdinaryUser&) = delete;
+    ActingAsOrdinaryUser& operator=(const ActingAsOrdinaryUser&) = delete;
+
+private:
+    bool root_;
+};
 
 } // namespace purselane::testing

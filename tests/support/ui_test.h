@@ -26,7 +26,7 @@ protected:
     // Shows a registered window and returns it as its class, guarded: the frame deletes a page it unloads, and
     // the guard then reads null instead of freed memory.
     template <class W> QPointer<W> ShowWindow(const QString& name) { return qobject_cast<W*>(frame->Show(name)); }
-    // Lets queued events (deleteLater, focus changes) run.
+    // Lets queued events (deleteLater, focus changes, repaints) run until the event queue is idle.
     static void Settle();
 
     AppState state;

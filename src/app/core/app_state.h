@@ -114,6 +114,9 @@ struct AppState {
     Integer PrinterFontChoice = 0; // settings file and dialog; the printer set-up of every report
     Integer LinesPerPage = 0;      // the printer set-up before each report (53 after a failed read); the reports
     std::string UserName;          // settings file and dialog; the main menu's name label
+    // The cent rule (a Flag): its own file beside the settings and the settings dialog's check box; every
+    // calculation, through AmountRule::Of, and its report's note.
+    Integer CentRounding = 0;
 
     // Calculator work area, allocated by the window in front with its own bounds.
     Table<Currency> InputValues;     // the entry fields (by slot); the window's calculation and report

@@ -14,10 +14,10 @@ struct CalculatorMessage {
 };
 
 // What the user sees when a calculation cannot go on with what was typed (a RuntimeFailure: an overflow, a
-// division by zero): "Wrong entry, try again", titled "Help". The one definition every core and window
-// uses; a window shows it through GuardWrongEntry (app/ui/wrong_entry.h).
+// division by zero): "Wrong entry, try again", titled "Help". The one definition every core, window and the
+// command line use; a window shows it through GuardWrongEntry (app/ui/wrong_entry.h).
 inline CalculatorMessage WrongEntryMessage() {
-    return {std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)};
+    return {std::string(CalculatorText::HelpTitle), "Wrong entry, try again"};
 }
 
 } // namespace purselane

@@ -16,8 +16,6 @@ inline constexpr std::string_view NoGraphData = "No Data to work with. Calculate
 inline constexpr std::string_view AdvisoryTitle = "Advisory";
 inline constexpr std::string_view NoPrintData = "No data to print. Calculate.";
 inline constexpr std::string_view HelpTitle = "Help";
-// The wrong-entry message's text; windows and cores show it as WrongEntryMessage (calculator_message.h).
-inline constexpr std::string_view WrongEntry = "Wrong entry, try again";
 } // namespace CalculatorText
 
 } // namespace purselane

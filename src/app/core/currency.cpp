@@ -49,6 +49,14 @@ Currency Currency::FromDouble(double value) {
     return Currency(static_cast<std::int64_t>(RoundHalfEven(scaled)));
 }
 
+Currency Currency::CentsFromDouble(double value) {
+    const double cents = value * 100.0;
+    if (!std::isfinite(cents) || cents >= UnitsLimit / 100.0 || cents <= -UnitsLimit / 100.0) {
+        throw RuntimeFailure("Overflow");
+    }
+    return Currency(CheckedUnits(static_cast<__int128>(RoundHalfEven(cents)) * 100));
+}
+
 Currency Currency::FromWhole(std::int64_t whole) {
     return Currency(CheckedUnits(static_cast<__int128>(whole) * Scale));
 }
@@ -67,6 +75,16 @@ Currency Currency::operator-() const {
 
 Currency Currency::operator*(Currency other) const {
     return Currency(CheckedUnits(DivideHalfEven(static_cast<__int128>(units_) * other.units_, Scale)));
+}
+
+Currency Currency::RoundedToCents() const {
+    // A hundred ten-thousandths make a cent.
+    return Currency(CheckedUnits(DivideHalfEven(units_, 100) * 100));
+}
+
+Currency Currency::TimesToCents(Currency other) const {
+    const __int128 product = static_cast<__int128>(units_) * other.units_;
+    return Currency(CheckedUnits(DivideHalfEven(product, static_cast<__int128>(Scale) * 100) * 100));
 }
 
 Currency Currency::operator/(Currency other) const {

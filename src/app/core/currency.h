@@ -16,6 +16,9 @@ public:
     static constexpr Currency FromUnits(std::int64_t units) { return Currency(units); }
     static Currency FromDouble(double value);
     static Currency FromWhole(std::int64_t whole);
+    // The nearest whole number of cents to a value, a tie to the even cent (rounded once, not through
+    // ten-thousandths first).
+    static Currency CentsFromDouble(double value);
 
     constexpr std::int64_t Units() const { return units_; }
     double ToDouble() const { return static_cast<double>(units_) / static_cast<double>(Scale); }
@@ -27,6 +30,10 @@ public:
     Currency operator/(Currency other) const;
     Currency& operator+=(Currency other) { return *this = *this + other; }
     Currency& operator-=(Currency other) { return *this = *this - other; }
+    // The nearest whole number of cents, a tie to the even cent: 12.345 gives 12.34, 12.355 gives 12.36.
+    Currency RoundedToCents() const;
+    // this x other, exact, rounded to the nearest cent once (a tie to the even cent).
+    Currency TimesToCents(Currency other) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
     constexpr bool operator==(const Currency&) const = default;

@@ -1,5 +1,9 @@
 #include "app/core/plain_copy.h"
 
+#include "app/core/text.h"
+
+#include <algorithm>
+
 namespace purselane {
 
 namespace {
@@ -52,23 +56,14 @@ bool ReadWholePart(std::string_view whole, std::string& digits) {
 
 } // namespace
 
-std::string PlainCellText(std::string_view text) {
+std::string PlainCellText(std::string_view text, std::string_view currencySymbol, char decimalSeparator) {
     const std::string cell = CollapseBlanks(text);
-    // A currency symbol (at most two characters) may stand right before the number.
-    std::size_t start = 0;
-    for (int symbolChars = 0; symbolChars < 2 && start < cell.size(); ++symbolChars) {
-        const char ch = cell[start];
-        if (IsDigit(ch) || ch == '-' || ch == '.' || ch == ' ') {
-            break;
-        }
-        // One character, however many bytes of UTF-8 it takes ("€").
-        ++start;
-        while (start < cell.size() && (static_cast<unsigned char>(cell[start]) & 0xC0) == 0x80) {
-            ++start;
-        }
-    }
+    // The currency symbol may stand right before the number ("$-21,678.31").
     std::string_view number(cell);
-    number.remove_prefix(start);
+    const std::string_view symbol = TrimBlanks(currencySymbol);
+    if (!symbol.empty() && number.starts_with(symbol)) {
+        number.remove_prefix(symbol.size());
+    }
     std::string plain;
     if (!number.empty() && number.front() == '-') {
         plain += '-';
@@ -97,7 +92,7 @@ std::string PlainCellText(std::string_view text) {
     }
     plain += digits.empty() ? "0" : digits;
     if (point != std::string_view::npos) {
-        plain += '.';
+        plain += decimalSeparator;
         plain += fraction;
     }
     return plain;
@@ -125,6 +120,101 @@ void CsvRecord(std::string& out, const std::vector<std::string>& fields) {
         out += CsvField(fields[i]);
     }
     out += "\r\n";
+}
+
+void TabRecord(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += '\t';
+        }
+        out += fields[i];
+    }
+    out += "\r\n";
+}
+
+std::string TableCsvFileName(std::string_view caption, DateNumber today) {
+    std::string name;
+    bool blank = false;
+    for (char ch : caption) {
+        // A caption is a file name here: no folder separators, no characters file systems refuse.
+        const bool refused =
+            static_cast<unsigned char>(ch) < 32 || std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
+        if (refused || ch == ' ') {
+            blank = !name.empty();
+            continue;
+        }
+        if (blank) {
+            name += ' ';
+            blank = false;
+        }
+        name += ch;
+    }
+    if (name.empty()) {
+        name = "Purselane";
+    }
+    return name + " " + FormatIsoDate(today) + ".csv";
+}
+
+std::string ReplaceFileQuestion(std::string_view fileName) {
+    std::string text = "\"";
+    text += fileName;
+    text += "\" already exists.\r\nDo you want to replace it?";
+    return text;
+}
+
+std::string TableNotSavedText(std::string_view fileName, std::string_view reason) {
+    std::string text = "The table could not be saved as \"";
+    text += fileName;
+    text += "\".\r\n";
+    text += reason;
+    return text;
+}
+
+void AppendPlainHeader(std::vector<std::string>& fields, std::string_view header, const PlainForm& form,
+                       const std::vector<std::string>* split) {
+    if (split == nullptr) {
+        fields.push_back(PlainCellText(header, form.currencySymbol, form.decimalSeparator));
+        return;
+    }
+    fields.insert(fields.end(), split->begin(), split->end());
+}
+
+void AppendPlainCell(std::vector<std::string>& fields, std::string_view cell, const PlainForm& form,
+                     const std::vector<std::string>* split) {
+    if (split == nullptr) {
+        fields.push_back(PlainCellText(cell, form.currencySymbol, form.decimalSeparator));
+        return;
+    }
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < split->size(); ++k) {
+        const std::size_t start = std::min(cell.find_first_not_of(' ', pos), cell.size());
+        pos = std::min(cell.find(' ', start), cell.size());
+        fields.emplace_back(cell.substr(start, pos - start));
+    }
+}
+
+bool HoldsText(std::string_view cell) {
+    return cell.find_first_not_of(' ') != std::string_view::npos;
+}
+
+void AppendPlainRecord(std::string& csv, std::span<const std::string> cells, bool header,
+                       std::string_view currencySymbol, const CopySplits& splits) {
+    const PlainForm form{currencySymbol, '.'};
+    std::vector<std::string> fields;
+    bool any = false;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const auto found = splits.find(static_cast<int>(c));
+        const std::vector<std::string>* split = found == splits.end() ? nullptr : &found->second;
+        if (header) {
+            AppendPlainHeader(fields, cells[c], form, split);
+        } else {
+            any = any || HoldsText(cells[c]);
+            AppendPlainCell(fields, cells[c], form, split);
+        }
+    }
+    if (header || any) {
+        CsvRecord(csv, fields);
+    }
 }
 
 } // namespace purselane

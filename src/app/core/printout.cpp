@@ -240,6 +240,16 @@ void Printout::FinishPrintout() {
     EndJob();
 }
 
+void Printout::CentRuleNote(const AppState& state) {
+    if (CentRuleNoteLines(state) > 0) {
+        PrintLineAt(2, "Amounts rounded to the cent each period.");
+    }
+}
+
+int Printout::CentRuleNoteLines(const AppState& state) {
+    return state.CentRounding == Flag::On ? 1 : 0;
+}
+
 PrintJob Printout::TakeJob() {
     EndJob();
     PrintJob job = std::move(job_);

@@ -99,6 +99,12 @@ public:
     // the line's last column.
     static int HeaderLength(int fontChoice);
 
+    // The line under a report's totals that says which rule made its amounts: "Amounts rounded to the cent
+    // each period." under the cent rule (AppState::CentRounding), nothing otherwise.
+    void CentRuleNote(const AppState& state);
+    // The lines CentRuleNote prints: 1 or 0.
+    static int CentRuleNoteLines(const AppState& state);
+
 private:
     PrintPage& CurrentPage();
     PrintLine& CurrentLine();

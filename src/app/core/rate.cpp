@@ -1,5 +1,6 @@
 #include "app/core/rate.h"
 
+#include "app/core/app_state.h"
 #include "app/core/exact_integer.h"
 #include "app/core/runtime_failure.h"
 
@@ -43,6 +44,11 @@ Currency Rate::Of(Currency money) const {
     return Currency::FromUnits(CheckedUnits(DivideHalfEven(product, Pow10(decimals_))));
 }
 
+Currency Rate::CentsOf(Currency money) const {
+    const __int128 product = static_cast<__int128>(money.Units()) * parts_;
+    return Currency::FromUnits(CheckedUnits(DivideHalfEven(product, Pow10(decimals_) * 100) * 100));
+}
+
 Currency Rate::FloorCentsOf(Currency money) const {
     // A hundred ten-thousandths make a cent.
     const __int128 product = static_cast<__int128>(money.Units()) * parts_;
@@ -59,15 +65,32 @@ Currency Rate::Divide(Currency money) const {
     return Currency::FromUnits(CheckedUnits(DivideHalfEven(numerator, parts_)));
 }
 
+namespace {
+
+// The parts of two rates at the decimals of the finer one; with at most twelve decimals both fit in 128 bits.
+struct AlignedParts {
+    __int128 a;
+    __int128 b;
+    int decimals;
+};
+
+AlignedParts Align(const Rate& x, const Rate& y) {
+    const int d = x.Decimals() > y.Decimals() ? x.Decimals() : y.Decimals();
+    return {static_cast<__int128>(x.Parts()) * Pow10(d - x.Decimals()),
+            static_cast<__int128>(y.Parts()) * Pow10(d - y.Decimals()), d};
+}
+
+} // namespace
+
 Rate Rate::operator+(Rate other) const {
-    const int d = decimals_ > other.decimals_ ? decimals_ : other.decimals_;
-    const __int128 a = static_cast<__int128>(parts_) * Pow10(d - decimals_);
-    const __int128 b = static_cast<__int128>(other.parts_) * Pow10(d - other.decimals_);
-    return Rate(CheckedUnits(a + b), d);
+    const AlignedParts p = Align(*this, other);
+    return Rate(CheckedUnits(p.a + p.b), p.decimals);
 }
 
 Rate Rate::operator-(Rate other) const {
-    return *this + (-other);
+    // Not as a sum with -other, which leaves the range for the lowest rate even when the difference fits.
+    const AlignedParts p = Align(*this, other);
+    return Rate(CheckedUnits(p.a - p.b), p.decimals);
 }
 
 Rate Rate::operator-() const {
@@ -75,14 +98,17 @@ Rate Rate::operator-() const {
 }
 
 std::strong_ordering Rate::operator<=>(const Rate& other) const {
-    const int d = decimals_ > other.decimals_ ? decimals_ : other.decimals_;
-    const __int128 a = static_cast<__int128>(parts_) * Pow10(d - decimals_);
-    const __int128 b = static_cast<__int128>(other.parts_) * Pow10(d - other.decimals_);
-    return a < b ? std::strong_ordering::less : (a > b ? std::strong_ordering::greater : std::strong_ordering::equal);
+    const AlignedParts p = Align(*this, other);
+    return p.a < p.b ? std::strong_ordering::less
+                     : (p.a > p.b ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 Currency PercentOf(Currency money, Currency percent) {
     return Rate::FromPercent(percent).Of(money);
+}
+
+AmountRule AmountRule::Of(const AppState& state) {
+    return AmountRule(state.CentRounding == Flag::On);
 }
 
 } // namespace purselane

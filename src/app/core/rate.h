@@ -32,6 +32,8 @@ public:
 
     // money x rate, exact, rounded to the nearest 0.0001 once (a tie to the even digit).
     Currency Of(Currency money) const;
+    // money x rate, exact, rounded to the nearest cent once (a tie to the even cent): the cent rule's interest.
+    Currency CentsOf(Currency money) const;
     // money x rate, exact, cut down to whole cents (toward minus infinity), for a rule that floors to cents.
     Currency FloorCentsOf(Currency money) const;
     // money / rate, exact, rounded the same way; throws RuntimeFailure for a zero rate.
@@ -51,5 +53,32 @@ private:
 
 // money x percent / 100 for a typed percentage: Rate::FromPercent(percent).Of(money).
 Currency PercentOf(Currency money, Currency percent);
+
+struct AppState;
+
+// How a calculation stores its amounts: the one switch of the cent rule, which every calculator reads. By
+// default an amount is stored as computed, to the nearest 0.0001. With the cent rule (the user's preference
+// AppState::CentRounding) every amount is rounded half to even to the cent when it is stored, as a lender
+// rounds each period's interest, so the rows and columns of a table foot to the cent.
+class AmountRule {
+public:
+    constexpr AmountRule() = default;
+    constexpr explicit AmountRule(bool cents) : cents_(cents) {}
+    static AmountRule Of(const AppState& state);
+
+    bool Cents() const { return cents_; }
+    // An amount as it is stored.
+    Currency Store(Currency value) const { return cents_ ? value.RoundedToCents() : value; }
+    Currency Store(double value) const {
+        return cents_ ? Currency::CentsFromDouble(value) : Currency::FromDouble(value);
+    }
+    // money x rate, exact, rounded once to what is stored.
+    Currency Of(Rate rate, Currency money) const { return cents_ ? rate.CentsOf(money) : rate.Of(money); }
+    // a x b, exact, rounded once to what is stored.
+    Currency Times(Currency a, Currency b) const { return cents_ ? a.TimesToCents(b) : a * b; }
+
+private:
+    bool cents_ = false;
+};
 
 } // namespace purselane

@@ -1,5 +1,7 @@
 #include "app/core/safe_read.h"
 
+#include "app/core/file_descriptor.h"
+
 #include <cerrno>
 #include <cstdint>
 
@@ -10,22 +12,6 @@
 namespace purselane {
 
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // What stands at a path that is not a regular file.
 std::string KindText(mode_t mode) {

@@ -199,8 +199,12 @@ bool ReadSettingsBytes(std::string_view bytes, AppState& state) {
     return read && !state.UserName.empty();
 }
 
-bool WriteSettings(const std::string& path, const AppState& state) {
-    return !SafeWriteFile(path, SettingsLine(state));
+bool WriteSettings(const std::string& path, const AppState& state, std::error_code* why) {
+    const std::error_code error = SafeWriteFile(path, SettingsLine(state));
+    if (why != nullptr) {
+        *why = error;
+    }
+    return !error;
 }
 
 } // namespace purselane

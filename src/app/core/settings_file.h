@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace purselane {
 
@@ -26,8 +27,8 @@ bool ReadSettingsBytes(std::string_view bytes, AppState& state);
 // versions wrote. A Windows-1252 line almost never does (a pair such as "Ã©" would).
 bool SettingsLineInUtf8(std::string_view line);
 
-// Writes the settings line through SafeWriteFile, so a failure never
-// leaves half a line or loses the old file. Returns false on failure; the caller says nothing to the user.
-bool WriteSettings(const std::string& path, const AppState& state);
+// Writes the settings line through SafeWriteFile, so a failure never leaves half a line or loses the old
+// file. Returns false on failure, and `why` (when given) then holds the error, for SaveFailureText.
+bool WriteSettings(const std::string& path, const AppState& state, std::error_code* why = nullptr);
 
 } // namespace purselane

@@ -481,4 +481,41 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+std::optional<double> PlainDecimal(std::string_view text) {
+    bool digits = false;
+    bool point = false;
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            digits = true;
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    // from_chars, not strtod: the number reads the same in every locale.
+    double value = 0.0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range) {
+        value = text.find_first_of("123456789") < text.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
+
+std::optional<int> PlainWhole(std::string_view text) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return std::nullopt;
+        }
+    }
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 } // namespace purselane

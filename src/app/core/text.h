@@ -64,4 +64,11 @@ std::string CurrencyFileText(Currency value);
 // anything else (blanks, an exponent, grouping) or a number outside Currency's range.
 std::optional<Currency> ParseFileNumber(std::string_view text);
 
+// A number as the command line and a scenario file take it: digits with at most one decimal point and nothing
+// else (no sign, exponent, blanks or grouping). No value otherwise; a number beyond the range of a double
+// reads as infinity (one too small for it as 0), for the caller to refuse as too large.
+std::optional<double> PlainDecimal(std::string_view text);
+// Digits only, at most 9 of them.
+std::optional<int> PlainWhole(std::string_view text);
+
 } // namespace purselane

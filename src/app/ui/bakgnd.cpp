@@ -90,6 +90,7 @@ QIcon ProgramIcon() {
 } // namespace
 
 Bakgnd::Bakgnd(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)), background_(new QWidget) {
+    InstallAccessibleNames();
     setObjectName(QStringLiteral("bakgnd"));
     setWindowTitle(FrameCaption);
     setWindowIcon(ProgramIcon());
@@ -173,6 +174,17 @@ Page* Bakgnd::Find(const QString& name) const {
 
 Page* Bakgnd::Current() const {
     return qobject_cast<Page*>(stack_->currentWidget());
+}
+
+void Bakgnd::BringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog != nullptr && dialog != this) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 void Bakgnd::Quit() {

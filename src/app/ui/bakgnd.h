@@ -32,6 +32,9 @@ public:
 
     // The page in front, or nullptr while only the background shows.
     Page* Current() const;
+    // Brings the program to the front when a later start asks for it: the window shown (also when minimised)
+    // and active, and a dialog that is open in front of it.
+    void BringToFront();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

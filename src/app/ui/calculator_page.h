@@ -5,6 +5,7 @@
 #include "app/core/calculator_texts.h"
 #include "app/core/grid_setup.h"
 #include "app/core/printout.h"
+#include "app/core/scenario_file.h"
 #include "app/ui/window_host.h"
 
 #include <QString>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@
 
 class QLabel;
 class QPushButton;
+class QAction;
 class QRadioButton;
 
 namespace purselane {
@@ -86,6 +89,15 @@ struct EntryPlace {
 // gives back the messages to show afterwards, in order.
 using CalculationStep = std::function<std::vector<CalculatorMessage>()>;
 
+// What a scenario of one calculator is checked with before its window opens it: the calculator core's
+// ...ScenarioPlace, which throws ScenarioError for a scenario the window would refuse. The program registers
+// one for each calculator, with its windows (RegisterWindows).
+using ScenarioCheck = ScenarioPlace (*)(const Scenario& scenario);
+void RegisterScenarioCalculator(std::string_view calculator, ScenarioCheck check);
+// The filter of the scenario file dialogs.
+inline constexpr char ScenarioFileFilter[] = "Purselane scenario (*.purselane)";
+inline constexpr char ScenarioTitle[] = "Scenario";
+
 // A calculator window: entry fields on the left, a results grid with a Quick Help text over it, and a bar of
 // buttons below (Exit, To Printer, Show Graph, Quick Help, Calculate). The kit runs every step the
 // calculators share; a window gives its setup and fields as data, its grid set-up from its core, its own
@@ -119,9 +131,47 @@ public:
     QPushButton* GraphsButton() const { return graphs_; }
     QPushButton* HelpButton() const { return help_; }
     QPushButton* CalculateButton() const { return calculate_; }
+    // "Save inputs..." and "Open inputs..." on the grid's menu: the window's scenario commands, SaveInputs and
+    // OpenInputs, the same as Ctrl+S and Ctrl+O.
+    QAction* SaveInputsAction() const { return saveInputs_; }
+    QAction* OpenInputsAction() const { return openInputs_; }
     // The entry fields and fixed lists MakeInputs built, by their names ("InTerm").
     EntryField* Field(const char* name) const;
     ChoiceList* Choice(const char* name) const;
+
+    // A scenario read and checked, and the window it opens in.
+    struct CheckedScenario {
+        Scenario scenario;
+        ScenarioPlace place;
+    };
+    // The scenario file at `path`, read whole and checked as its calculator's window takes it (the check
+    // registered for its calculator, RegisterScenarioCalculator); a file that cannot be used is refused with
+    // one message, titled "Scenario", that names the file and the line ("Loan.purselane, line 4: rate: not a
+    // number: 1O.5"), and nothing changes.
+    static std::optional<CheckedScenario> ReadCheckedScenario(AppContext& context, const QString& path);
+    // Shows a checked scenario in its window, loaded afresh: `from` is left as `leave` says, LoanKind or Mode
+    // set as the main menu sets them for that window, the window shown and the scenario applied to its fields
+    // (ApplyScenario, which calculates). The file is the most recent scenario for the file dialogs.
+    static void ShowScenario(AppContext& context, const CheckedScenario& checked, const QString& path,
+                             const QString& from, LeaveAs leave);
+    // A scenario file opened by name (purselane FILE.purselane) from the page in front: over the main menu
+    // its window opens as from the menu, over a calculator window as its Ctrl+O opens it. False, and nothing
+    // done, for any other page.
+    static bool OpenScenarioFrom(AppContext& context, Page& front, const QString& path);
+    // Ctrl+O's steps once a file is chosen.
+    void OpenScenarioFile(const QString& path);
+
+public slots:
+    // Ctrl+S: the window's inputs (InputsScenario, after the field being typed in has stored its value) saved
+    // as a scenario file through the safe-write helper, where the save dialog says. It proposes the file this
+    // window last saved or opened, else a name after the caption in the folder the dialog starts in (the
+    // one last used for scenarios, else the documents folder).
+    void SaveInputs();
+    // Ctrl+O: a scenario file chosen in the open dialog (proposing the one this window last saved or opened),
+    // read and checked whole (a damaged one refused with
+    // its message, this window left as it was), then shown in its calculator's window afresh: this one, or the
+    // other calculator's (ShowScenario). This window leaves as its exit button leaves it.
+    void OpenInputs();
 
 protected:
     // Colours the page blue and gives it the setup's font.
@@ -174,17 +224,25 @@ protected:
     virtual void ClearResults() {}
     // Just before the graph window is shown (a window that sets GraphTitle here).
     virtual void BeforeGraph() {}
+    // The scenario hooks: the window's inputs as a scenario (its fields, choices, options and lines, as they
+    // stand), and a checked scenario of this window's calculator shown in the fields of the freshly loaded
+    // window, then calculated as its Calculate would (once, or once per saved line of a list window).
+    virtual Scenario InputsScenario() const = 0;
+    virtual void ApplyScenario(const Scenario& scenario) = 0;
 
     AppContext& context_;
 
 private:
     QPushButton* MakeBarButton(const char* role, const QString& caption, const TwipsPlace& place, double points);
+    // The grid menu's items for the window's inputs, under the grid's own.
+    void MakeInputsCommands();
     // Opens or closes the Quick Help view: the help button's caption, To Printer and Show Graph, and whether
     // the grid or the help text shows.
     void ShowHelpView(bool open);
 
     CalculatorSetup setup_;
     ResetSteps steps_;
+    QString scenarioPath_; // the scenario file this window last saved or opened
     bool helpOpen_ = false;
     std::map<std::string, EntryField*> fields_;
     std::map<std::string, ChoiceList*> choices_;
@@ -196,6 +254,8 @@ private:
     QPushButton* graphs_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* calculate_ = nullptr;
+    QAction* saveInputs_ = nullptr;
+    QAction* openInputs_ = nullptr;
 };
 
 } // namespace purselane

@@ -1,5 +1,7 @@
 #include "app/ui/change_fnt.h"
 
+#include "app/core/rounding_preference.h"
+#include "app/core/safe_write.h"
 #include "app/core/settings_file.h"
 #include "app/core/text.h"
 #include "app/ui/app_context.h"
@@ -8,6 +10,7 @@
 #include "app/ui/settings_location.h"
 #include "app/ui/ui_style.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -16,8 +19,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace purselane {
@@ -36,6 +42,37 @@ QValidator* SettingsTextValidator(QLineEdit* edit, int maxLength) {
 bool IsDoubleQuote(const QKeyEvent* event) {
     return event->text() == QLatin1String("\"");
 }
+
+// A check box whose caption wraps onto a second line beside its box, as a caption too long for the dialog's
+// width must. A click anywhere on it, and its access key, toggle it.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        option.state &= ~QStyle::State_HasFocus;
+        painter.drawControl(QStyle::CE_CheckBox, option);
+        option.text = caption;
+        const QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
+                                                                                             : Qt::TextHideMnemonic;
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | mnemonic;
+        painter.drawItemText(area, flags, palette(), isEnabled(), caption, QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = fontMetrics().boundingRect(area, flags, caption).adjusted(-1, 0, 1, 0);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 } // namespace
 
@@ -79,6 +116,14 @@ ChangeFnt::ChangeFnt(AppContext& context, QString settingsPath, QWidget* parent)
     InMyName->setValidator(SettingsTextValidator(InMyName, NameLength));
     InMyName->setText(Q(context_.state.UserName));
     InMyName->installEventFilter(this);
+
+    // The calculators' cent rule, between the name and the bottom bar.
+    CentRounding = new WrappingCheckBox(QStringLiteral("&Round to the cent each period, as a lender does"), this);
+    CentRounding->setObjectName(QStringLiteral("CentRounding"));
+    PlaceTwips(CentRounding, 240, 3600, 3270, 690);
+    CentRounding->setChecked(context_.state.CentRounding == Flag::On);
+    connect(CentRounding, &QCheckBox::toggled, this,
+            [this](bool on) { context_.state.CentRounding = on ? Flag::On : Flag::Off; });
 
     Label1 = MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 4440, 3750, 420);
     ExitFonts = MakeButton(this, "ExitFonts", QStringLiteral("E&xit to Menu"), 1020, 4500, 1725, 350, 9.75);
@@ -158,9 +203,18 @@ void ChangeFnt::ExitToMenu() {
     }
     AppState& state = context_.state;
     state.CurrencySymbol = std::string(TrimBlanks(S(InCurrency->text())));
-    // A failure to write is silent: the settings still hold for the rest of the run.
-    if (MakeSettingsFolder(settingsPath_)) {
-        WriteSettings(S(settingsPath_), state);
+    // Settings that cannot be written still hold for the rest of the run; the user is told why they will not
+    // be there next time.
+    std::error_code error = MakeSettingsFolder(settingsPath_);
+    if (!error) {
+        WriteSettings(S(settingsPath_), state, &error);
+    }
+    if (!error) {
+        error = WriteRoundingPreference(RoundingPreferencePath(S(settingsPath_)), state.CentRounding == Flag::On);
+    }
+    if (error) {
+        context_.seams.Message(QStringLiteral("Settings could not be saved: %1").arg(Q(SaveFailureText(error))),
+                               QStringLiteral("Personal Settings"));
     }
     accept();
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -15,8 +16,9 @@ namespace purselane {
 
 struct AppContext;
 
-// The settings dialog: the printer font of the reports, the currency symbol and the name shown on the
-// main menu. Leaving it keeps the three in the application state and writes them to the settings file.
+// The settings dialog: the printer font of the reports, the currency symbol, the name shown on the main menu
+// and the cent rule of the calculators. Leaving it keeps them in the application state and writes the first
+// three to the settings file, the cent rule to its own file beside it.
 class ChangeFnt : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ public:
     QLineEdit* InCurrency;
     QLabel* Label3;
     QLineEdit* InMyName;
+    QCheckBox* CentRounding;
     QLabel* Label1;
     QPushButton* ExitFonts;
 

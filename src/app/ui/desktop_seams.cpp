@@ -1,15 +1,24 @@
 #include "app/ui/desktop_seams.h"
 
+#include "app/core/plain_copy.h"
+#include "app/core/recent_files.h"
+#include "app/ui/accessible_names.h"
+#include "app/ui/documents_folder.h"
 #include "app/ui/help_viewer.h"
 #include "app/ui/printer_sink.h"
+#include "app/ui/settings_location.h"
+#include "app/ui/ui_style.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -97,6 +106,41 @@ void ReadDateFormat(const QString& format, std::vector<DatePart>& parts, QString
     }
 }
 
+// The recent files in the dialog: their folders as its history, which Qt's own dialog lists under "Recent
+// Places" (the last entry first, and folders only), and the files in a list of their own under the file
+// type, where Qt's own dialog is used (a desktop's dialog keeps its own recent files).
+void OfferRecentFiles(QFileDialog& dialog, const QStringList& recent) {
+    QStringList folders;
+    for (const QString& file : recent) {
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!folders.contains(folder)) {
+            folders.prepend(folder);
+        }
+    }
+    dialog.setHistory(folders);
+    auto* layout = qobject_cast<QGridLayout*>(dialog.layout());
+    if (layout == nullptr || recent.isEmpty()) {
+        return;
+    }
+    auto* list = new QComboBox(&dialog);
+    list->setObjectName(QStringLiteral("RecentFiles"));
+    list->setPlaceholderText(QStringLiteral("Choose one of the files last used"));
+    for (const QString& file : recent) {
+        const QFileInfo info(file);
+        list->addItem(QStringLiteral("%1   (%2)").arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+                      file);
+    }
+    list->setCurrentIndex(-1);
+    auto* label = new QLabel(QStringLiteral("&Recent files:"), &dialog);
+    label->setObjectName(QStringLiteral("RecentFilesLabel"));
+    label->setBuddy(list);
+    const int row = layout->rowCount();
+    layout->addWidget(label, row, 0);
+    layout->addWidget(list, row, 1);
+    QObject::connect(list, &QComboBox::activated, &dialog,
+                     [&dialog, list](int index) { dialog.selectFile(list->itemData(index).toString()); });
+}
+
 } // namespace
 
 ShortDateForm ShortDateFormFromPattern(const QString& format) {
@@ -150,12 +194,12 @@ QString FileDialogFolder(const QString& lastFolder, const QString& samplesFolder
     if (!save && !samplesFolder.isEmpty() && QFileInfo(samplesFolder).isDir()) {
         return samplesFolder;
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return DocumentsFolder();
 }
 
-DesktopSeams::DesktopSeams(QWidget* frame, QString docsFolder, QString samplesFolder)
-    : frame_(frame), docsFolder_(std::move(docsFolder)), samplesFolder_(std::move(samplesFolder)) {}
+DesktopSeams::DesktopSeams(QWidget* frame, QString docsFolder, QString samplesFolder, QString recentFilesPath)
+    : frame_(frame), docsFolder_(std::move(docsFolder)), samplesFolder_(std::move(samplesFolder)),
+      recentFilesPath_(std::move(recentFilesPath)) {}
 
 MessageAnswer DesktopSeams::Message(const QString& text, const QString& title, MessageButtons buttons,
                                     MessageIcon icon) {
@@ -181,6 +225,7 @@ int DesktopSeams::RunModal(QDialog& dialog) {
     if (dialog.parentWidget() == nullptr && frame_ != nullptr) {
         dialog.setParent(frame_, dialog.windowFlags());
     }
+    NameControlsByTheirLabels(&dialog);
     return dialog.exec();
 }
 
@@ -193,12 +238,24 @@ QString DesktopSeams::SaveFileName(const QString& filter, const QString& propose
 }
 
 QString DesktopSeams::RunFileDialog(const QString& filter, const QString& proposedName, bool save) {
+    const QString kind = DefaultSuffixOf(filter).toLower();
+    const QStringList recent = RecentFilesOf(kind);
     QString& lastFolder = lastFolders_[filter];
-    QFileDialog dialog(frame_, QString(), FileDialogFolder(lastFolder, samplesFolder_, save), filter);
+    if (lastFolder.isEmpty() && !recent.isEmpty()) {
+        lastFolder = QFileInfo(recent.constFirst()).absolutePath();
+    }
+    // The samples are statements and fund files: a kind without a sample (a scenario) opens elsewhere.
+    const bool samplesOfKind = !samplesFolder_.isEmpty() &&
+                               !QDir(samplesFolder_).entryList({QStringLiteral("*.") + kind}, QDir::Files).isEmpty();
+    QFileDialog dialog(frame_, QString(),
+                       FileDialogFolder(lastFolder, samplesOfKind ? samplesFolder_ : QString(), save), filter);
     dialog.setObjectName(QStringLiteral("FileDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffixOf(filter));
+    // A table's save asks before it replaces a file itself, through the message seam: not twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save && filter == Q(TableExportText::CsvFilter));
+    OfferRecentFiles(dialog, recent);
     if (!proposedName.isEmpty()) {
         dialog.selectFile(proposedName);
     }
@@ -207,7 +264,34 @@ QString DesktopSeams::RunFileDialog(const QString& filter, const QString& propos
     }
     const QString chosen = dialog.selectedFiles().constFirst();
     lastFolder = QFileInfo(chosen).absolutePath();
+    FileUsed(kind, chosen);
     return chosen;
+}
+
+QStringList DesktopSeams::RecentFilesOf(const QString& kind) const {
+    QStringList files;
+    if (recentFilesPath_.isEmpty()) {
+        return files;
+    }
+    for (const std::string& path : ReadRecentFiles(S(recentFilesPath_)).Of(S(kind))) {
+        const QString file = Q(path);
+        if (QFileInfo(file).isFile()) {
+            files << file;
+        }
+    }
+    return files;
+}
+
+void DesktopSeams::FileUsed(const QString& kind, const QString& path) {
+    if (recentFilesPath_.isEmpty()) {
+        return;
+    }
+    // Read again first: the list is the user's, not this run's. A list that cannot be written is only an
+    // offer of the dialogs: it is not worth a message.
+    RecentFiles recent = ReadRecentFiles(S(recentFilesPath_));
+    if (recent.Add(S(kind), S(QFileInfo(path).absoluteFilePath())) && !MakeSettingsFolder(recentFilesPath_)) {
+        WriteRecentFiles(S(recentFilesPath_), recent);
+    }
 }
 
 void DesktopSeams::Print(const PrintJob& job) {

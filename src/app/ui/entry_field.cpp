@@ -1,12 +1,12 @@
 #include "app/ui/entry_field.h"
 
-#include "app/core/calculator_texts.h"
 #include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/ui/app_context.h"
 #include "app/ui/key_events.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/window_host.h"
+#include "app/ui/wrong_entry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -293,10 +293,10 @@ void EntryField::Leave(Qt::FocusReason reason) {
 bool EntryField::Store() {
     AppState& state = context_.state;
     const std::string text = S(edit_->text());
-    try {
+    const bool stored = GuardWrongEntry(context_.seams, [&] {
         if (storeHook_) {
             SetEditorText(storeHook_(FieldNumber(*rule_, text, state.CurrencySymbol)));
-            return false;
+            return;
         }
         const std::optional<Currency> value = FieldValue(*rule_, text, state.CurrencySymbol);
         if (!value) {
@@ -304,21 +304,20 @@ bool EntryField::Store() {
         }
         state.InputValues(rule_->slot) = *value;
         SetEditorText(Q(FieldDisplayText(*rule_, *value, state.CurrencySymbol)));
+    });
+    if (stored) {
         return false;
-    } catch (const RuntimeFailure&) {
-        // A number too large for the program reads as an empty field.
-        context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle), MessageButtons::Ok,
-                               MessageIcon::None);
-        try {
-            if (storeHook_) {
-                SetEditorText(storeHook_(0));
-            } else {
-                state.InputValues(rule_->slot) = Currency();
-                SetEditorText(Q(FieldDisplayText(*rule_, Currency(), state.CurrencySymbol)));
-            }
-        } catch (const RuntimeFailure&) {
-            SetEditorText(QString());
+    }
+    // A number too large for the program reads as an empty field.
+    try {
+        if (storeHook_) {
+            SetEditorText(storeHook_(0));
+        } else {
+            state.InputValues(rule_->slot) = Currency();
+            SetEditorText(Q(FieldDisplayText(*rule_, Currency(), state.CurrencySymbol)));
         }
+    } catch (const RuntimeFailure&) {
+        SetEditorText(QString());
     }
     return true;
 }

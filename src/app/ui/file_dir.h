@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <string>
+
 namespace purselane {
 
 struct AppContext;
+class Seams;
 
 // The open and save dialogs of the record keepers. RunFileDialog reads Mode (FundMode::Open or FundMode::Save
 // for an investment manager file, NetWorthMode::Open or NetWorthMode::Save for a net worth statement) and
@@ -33,5 +36,11 @@ private:
     AppContext& context_;
     QString window_;
 };
+
+// Save table as CSV: the save dialog with the CSV filter offers the window's caption and the day as the name (in
+// the documents folder unless a table was saved elsewhere before). A file that exists is replaced only after
+// a Yes to the question; a No brings the dialog back. The bytes go through the safe-write helper and a failure
+// is reported. True when the file was written.
+bool SaveTableCsv(Seams& seams, const QString& caption, const std::string& csv);
 
 } // namespace purselane

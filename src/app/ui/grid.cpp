@@ -2,15 +2,19 @@
 
 #include "app/core/plain_copy.h"
 #include "app/core/text.h"
+#include "app/ui/file_dir.h"
+#include "app/ui/seams.h"
 #include "app/ui/ui_style.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBrush>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QStyle>
@@ -18,7 +22,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -175,6 +178,14 @@ protected:
         const std::vector<std::string> lines = HeaderLines(S(option->text));
         if (lines.size() == 2 && 2 * fontMetrics().lineSpacing() <= height()) {
             option->text = Q(lines[0] + "\n" + lines[1]);
+        }
+    }
+
+    // A right-click on the headings opens the grid's menu, as one on the cells does.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (auto* grid = qobject_cast<Grid*>(parentWidget())) {
+            grid->ShowContextMenu(event->globalPos());
+            event->accept();
         }
     }
 };
@@ -425,14 +436,14 @@ void Grid::ApplySetup(const GridSetup& setup) {
     SetCol(0);
 }
 
-void Grid::SelectFirstCell() {
+void Grid::SelectFirstCell(int col) {
     SetFillStyle(0);
     SetRow(1);
-    SetCol(0);
+    SetCol(col);
     SetSelStartRow(1);
     SetSelEndRow(1);
-    SetSelStartCol(0);
-    SetSelEndCol(0);
+    SetSelStartCol(col);
+    SetSelEndCol(col);
     scrollToTop();
 }
 
@@ -469,42 +480,36 @@ void Grid::ScheduleRepaint() {
         Qt::QueuedConnection);
 }
 
-std::vector<std::vector<std::string>> Grid::SelectionFields() const {
-    const int top = std::min(selStartRow_, selEndRow_);
-    const int bottom = std::max(selStartRow_, selEndRow_);
-    const int left = std::min(selStartCol_, selEndCol_);
-    const int right = std::max(selStartCol_, selEndCol_);
+Grid::CellRange Grid::SelectionRange() const {
+    return {std::min(selStartRow_, selEndRow_), std::max(selStartRow_, selEndRow_), std::min(selStartCol_, selEndCol_),
+            std::max(selStartCol_, selEndCol_)};
+}
+
+Grid::CellRange Grid::TableRange() const {
+    return {1, rows_ - 1, 0, cols_ - 1};
+}
+
+std::vector<std::vector<std::string>> Grid::CopyFields(CellRange range, char decimalSeparator) const {
+    const PlainForm form{currencySymbol_ != nullptr ? std::string_view(*currencySymbol_) : std::string_view(),
+                         decimalSeparator};
+    const auto splitOf = [this](int col) -> const std::vector<std::string>* {
+        const auto found = copySplits_.find(col);
+        return found == copySplits_.end() ? nullptr : &found->second;
+    };
     std::vector<std::vector<std::string>> rows;
     // The header row first, so that a paste says what each column is.
     std::vector<std::string> header;
-    for (int c = left; c <= right; ++c) {
-        const auto split = copySplits_.find(c);
-        if (split != copySplits_.end()) {
-            for (const QString& name : split->second) {
-                header.push_back(S(name));
-            }
-        } else {
-            header.push_back(PlainCellText(S(model_->Cell(0, c))));
-        }
+    for (int c = range.left; c <= range.right; ++c) {
+        AppendPlainHeader(header, S(model_->Cell(0, c)), form, splitOf(c));
     }
     rows.push_back(std::move(header));
-    for (int r = std::max(top, 1); r <= bottom; ++r) {
+    for (int r = std::max(range.top, 1); r <= range.bottom; ++r) {
         std::vector<std::string> fields;
         bool any = false;
-        for (int c = left; c <= right; ++c) {
+        for (int c = range.left; c <= range.right; ++c) {
             const std::string text = S(model_->Cell(r, c));
-            any = any || text.find_first_not_of(' ') != std::string::npos;
-            const auto split = copySplits_.find(c);
-            if (split == copySplits_.end()) {
-                fields.push_back(PlainCellText(text));
-                continue;
-            }
-            std::istringstream words(text);
-            for (qsizetype k = 0; k < split->second.size(); ++k) {
-                std::string word;
-                words >> word;
-                fields.push_back(word);
-            }
+            any = any || HoldsText(text);
+            AppendPlainCell(fields, text, form, splitOf(c));
         }
         // The blank rows that space the totals from the table are no data.
         if (any) {
@@ -514,40 +519,120 @@ std::vector<std::vector<std::string>> Grid::SelectionFields() const {
     return rows;
 }
 
-QString Grid::SelectionText() const {
+QString Grid::CopyText(CellRange range) const {
     std::string text;
-    for (const std::vector<std::string>& fields : SelectionFields()) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0) {
-                text += '\t';
-            }
-            text += fields[i];
-        }
-        text += "\r\n";
+    for (const std::vector<std::string>& fields :
+         CopyFields(range, seams_ != nullptr ? seams_->DecimalSeparator() : '.')) {
+        TabRecord(text, fields);
     }
     return Q(text);
 }
 
-QString Grid::SelectionCsv() const {
+QString Grid::CopyCsv(CellRange range) const {
     std::string csv;
-    for (const std::vector<std::string>& fields : SelectionFields()) {
+    for (const std::vector<std::string>& fields : CopyFields(range, '.')) {
         CsvRecord(csv, fields);
     }
     return Q(csv);
 }
 
-void Grid::CopySelection() const {
+void Grid::Copy(CellRange range) const {
     auto* data = new QMimeData;
-    data->setText(SelectionText());
-    data->setData(QStringLiteral("text/csv"), SelectionCsv().toUtf8());
+    data->setText(CopyText(range));
+    data->setData(QStringLiteral("text/csv"), CopyCsv(range).toUtf8());
     QApplication::clipboard()->setMimeData(data);
+}
+
+QString Grid::SelectionText() const {
+    return CopyText(SelectionRange());
+}
+
+QString Grid::SelectionCsv() const {
+    return CopyCsv(SelectionRange());
+}
+
+void Grid::CopySelection() const {
+    Copy(SelectionRange());
+}
+
+QString Grid::TableText() const {
+    return CopyText(TableRange());
+}
+
+QString Grid::TableCsv() const {
+    return CopyCsv(TableRange());
+}
+
+void Grid::CopyTable() const {
+    Copy(TableRange());
+}
+
+void Grid::SaveTableAsCsv() {
+    if (seams_ != nullptr) {
+        SaveTableCsv(*seams_, window()->windowTitle(), S(TableCsv()));
+    }
+}
+
+QMenu* Grid::ContextMenu() {
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(this);
+        menu_->setObjectName(QStringLiteral("GridMenu"));
+        menu_->addAction(Q(TableExportText::CopyTable), this, &Grid::CopyTable);
+        saveCsvAction_ = menu_->addAction(Q(TableExportText::SaveTableAsCsv), this, &Grid::SaveTableAsCsv);
+        extraSeparator_ = menu_->addSeparator();
+    }
+    return menu_;
+}
+
+void Grid::SetExtraActions(const QList<QAction*>& actions) {
+    QMenu* menu = ContextMenu();
+    for (const QPointer<QAction>& action : std::as_const(extraActions_)) {
+        if (action) {
+            menu->removeAction(action);
+        }
+    }
+    extraActions_.clear();
+    for (QAction* action : actions) {
+        menu->addAction(action);
+        extraActions_.append(action);
+    }
+}
+
+void Grid::ShowContextMenu(const QPoint& globalPos) {
+    QMenu* menu = ContextMenu();
+    saveCsvAction_->setVisible(seams_ != nullptr);
+    extraSeparator_->setVisible(std::any_of(extraActions_.cbegin(), extraActions_.cend(),
+                                            [](const QPointer<QAction>& action) { return !action.isNull(); }));
+    menu->popup(globalPos);
+}
+
+void Grid::ShowContextMenuFromKeyboard() {
+    // Under the current cell where it shows, else at the top left of the cells.
+    const QRect cell = visualRect(model_->index(row_ - 1, col_));
+    const QRect shown = viewport()->rect();
+    const QPoint at = row_ >= 1 && shown.intersects(cell) ? cell.bottomLeft() : shown.topLeft();
+    ShowContextMenu(viewport()->mapToGlobal(at));
+    menu_->setActiveAction(menu_->actions().constFirst());
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        ShowContextMenu(event->globalPos());
+    } else {
+        ShowContextMenuFromKeyboard();
+    }
+    event->accept();
 }
 
 void Grid::SetCopySplit(int col, const QStringList& headers) {
     if (headers.isEmpty()) {
         copySplits_.erase(col);
     } else {
-        copySplits_[col] = headers;
+        std::vector<std::string>& names = copySplits_[col];
+        names.clear();
+        for (const QString& name : headers) {
+            names.push_back(S(name));
+        }
     }
 }
 
@@ -558,6 +643,12 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Copy)) {
         CopySelection();
+        event->accept();
+        return;
+    }
+    // The keyboard's way to the menu a right-click opens.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        ShowContextMenuFromKeyboard();
         event->accept();
         return;
     }

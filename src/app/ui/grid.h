@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/core/grid_setup.h"
+#include "app/core/plain_copy.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -11,9 +14,14 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QContextMenuEvent;
+class QMenu;
+
 namespace purselane {
 
 class GridModel;
+class Seams;
 
 // The table control of every calculator: Rows x Cols cells of text, row 0 the fixed grey header row.
 //
@@ -28,6 +36,8 @@ class GridModel;
 // selection. While the fill flag is 1, setting Text writes every selected cell; while it is 0, only the
 // current cell. The user moves the current cell and the selection with the mouse and the keyboard but
 // cannot edit cells; Ctrl+C copies the selection as tab-separated lines, as a spreadsheet reads them.
+// Right-click, the context-menu key and Shift+F10 open the grid's menu: Copy table, Save table as CSV... and
+// the owner's own actions (SetExtraActions).
 // CurrentCellChanged arrives after every change of the current cell, by the user or the program.
 //
 // Windows that fill thousands of cells use SetCellText: it writes a cell without moving the current cell
@@ -108,8 +118,8 @@ public:
     // nothing. The current cell, the selection and the fill flag stay: SelectFirstCell then.
     template <class Cells> void ShowRows(const Cells& cells, int firstRow = 0);
     // How a grid is left once it is filled: the fill flag 0, the current cell and the selection on cell
-    // (1, 0), the view scrolled to the top.
-    void SelectFirstCell();
+    // (1, col) (the first description, or the first price of the price grid), the view scrolled to the top.
+    void SelectFirstCell(int col = 0);
 
     // Fast access for bulk fills: no current-cell change and no signal per cell.
     QString CellText(int row, int col) const;
@@ -117,13 +127,37 @@ public:
     // Writes the cells of one row from column 0 on.
     void SetRowTexts(int row, const QStringList& texts);
 
+    // The seams the copies and the menu go through: the user's decimal separator for the clipboard's plain text,
+    // the save dialog and its questions for Save table as CSV; and the user's currency symbol, which a copy
+    // drops before a number. Every window gives its grids its seams and the symbol; without them the plain
+    // text keeps the point and the menu offers no save.
+    void SetSeams(Seams& seams, const std::string& currencySymbol) {
+        seams_ = &seams;
+        currencySymbol_ = &currencySymbol;
+    }
+
     // The selection as a spreadsheet reads it, what Ctrl+C puts on the clipboard: the header texts of the
     // selected columns first, then each selected row that holds something, numbers as plain decimals (no
-    // grouping, no currency symbol); lines end in a carriage return and line feed. As tab-separated text and,
-    // for programs that take it, as text/csv.
+    // grouping, no currency symbol); lines end in a carriage return and line feed. As tab-separated text with
+    // the user's decimal separator, which a spreadsheet of the user's locale reads as numbers, and, for
+    // programs that take it, as text/csv (RFC 4180, with the point, as the command line writes it).
     QString SelectionText() const;
     QString SelectionCsv() const;
     void CopySelection() const;
+    // The same for the whole table, whatever is selected: what Ctrl+A, Ctrl+C copy, and Copy table.
+    QString TableText() const;
+    QString TableCsv() const;
+    void CopyTable() const;
+    // Save table as CSV...: TableCsv into a file the user chooses (SaveTableCsv), offered under the caption of
+    // the grid's window.
+    void SaveTableAsCsv();
+    // The owner's actions, listed in the grid's menu under its own two (the calculators' Save inputs... and
+    // Open inputs...); the owner keeps them and connects them.
+    void SetExtraActions(const QList<QAction*>& actions);
+    // Opens the grid's menu at a point of the screen, or from the keyboard under the current cell with its first
+    // item active; it does not wait for a choice.
+    void ShowContextMenu(const QPoint& globalPos);
+    void ShowContextMenuFromKeyboard();
     // A column whose cells hold two whole numbers ("  12    1": the payment and its year) is copied as two
     // columns with these headers; an empty list copies it as one.
     void SetCopySplit(int col, const QStringList& headers);
@@ -133,13 +167,25 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     // Typing a letter must not jump to a cell that starts with it: the grid is no list to search.
     void keyboardSearch(const QString&) override {}
 
 private:
-    // The fields of the copied selection, row by row.
-    std::vector<std::vector<std::string>> SelectionFields() const;
+    struct CellRange {
+        int top, bottom, left, right;
+    };
+    CellRange SelectionRange() const;
+    CellRange TableRange() const;
+    // The fields of the cells copied, row by row: the header row of the columns first, then each row of the range
+    // below the header that holds something; the point of a number written as decimalSeparator.
+    std::vector<std::vector<std::string>> CopyFields(CellRange range, char decimalSeparator) const;
+    QString CopyText(CellRange range) const;
+    QString CopyCsv(CellRange range) const;
+    void Copy(CellRange range) const;
+    // The menu, built on first use.
+    QMenu* ContextMenu();
 
     void CheckCell(int row, int col) const;
     void Resize(int rows, int cols);
@@ -160,11 +206,17 @@ private:
     int fillStyle_ = 0;
     int headerHeight_ = DefaultRowHeight;
     std::map<int, int> rowHeights_; // rows below the header given their own height, in twips
-    std::map<int, QStringList> copySplits_;
+    CopySplits copySplits_;
     std::vector<int> colWidths_; // twips
     bool syncing_ = false;
     bool repaintPending_ = false;
     bool currentPending_ = false;
+    Seams* seams_ = nullptr;
+    const std::string* currencySymbol_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* saveCsvAction_ = nullptr;
+    QAction* extraSeparator_ = nullptr;
+    QList<QPointer<QAction>> extraActions_;
 };
 
 template <class Cells> void Grid::ShowRows(const Cells& cells, int firstRow) {

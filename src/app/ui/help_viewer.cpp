@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -91,15 +96,139 @@ HelpViewer::HelpViewer(const QString& docsFolder, QWidget* parent)
     browser_->setFont(SansFont(11, false));
     browser_->document()->setDocumentMargin(16);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    MakeFindBar();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(browser_);
+    layout->addWidget(findBar_);
     resize(800, 600);
-    // A separate window of its own, closed from the keyboard as any document window is.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto* close = new QShortcut(keys, this);
-        close->setContext(Qt::WindowShortcut);
-        connect(close, &QShortcut::activated, this, &QWidget::close);
+    // A separate window of its own, closed from the keyboard as any document window is; Escape first closes
+    // the find bar.
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        auto* key = new QShortcut(keys, this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::Key_Escape), &HelpViewer::CloseFindBarOrViewer);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &HelpViewer::OpenFindBar);
+    shortcut(QKeySequence(Qt::Key_F3), [this] { Find(false); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { Find(true); });
+}
+
+void HelpViewer::MakeFindBar() {
+    findBar_ = new QWidget(this);
+    findBar_->setObjectName(QStringLiteral("FindBar"));
+    auto* label = new QLabel(QStringLiteral("&Find:"), findBar_);
+    findText_ = new QLineEdit(findBar_);
+    findText_->setObjectName(QStringLiteral("FindText"));
+    findText_->setClearButtonEnabled(true);
+    label->setBuddy(findText_);
+    findNext_ = new QPushButton(QStringLiteral("&Next"), findBar_);
+    findNext_->setObjectName(QStringLiteral("FindNext"));
+    findPrevious_ = new QPushButton(QStringLiteral("&Previous"), findBar_);
+    findPrevious_->setObjectName(QStringLiteral("FindPrevious"));
+    findStatus_ = new QLabel(findBar_);
+    findStatus_->setObjectName(QStringLiteral("FindStatus"));
+    findStatus_->setTextFormat(Qt::PlainText);
+    for (QPushButton* button : {findNext_, findPrevious_}) {
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    auto* row = new QHBoxLayout(findBar_);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(label);
+    row->addWidget(findText_, 1);
+    row->addWidget(findNext_);
+    row->addWidget(findPrevious_);
+    row->addWidget(findStatus_, 1);
+    findBar_->hide();
+
+    connect(findText_, &QLineEdit::textEdited, this, [this] { Find(false, true); });
+    findText_->installEventFilter(this);
+    connect(findNext_, &QPushButton::clicked, this, [this] { Find(false); });
+    connect(findPrevious_, &QPushButton::clicked, this, [this] { Find(true); });
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == findText_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Find(key->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpViewer::OpenFindBar() {
+    findBar_->show();
+    findText_->setFocus(Qt::ShortcutFocusReason);
+    findText_->selectAll();
+}
+
+void HelpViewer::CloseFindBarOrViewer() {
+    if (findBar_->isVisible()) {
+        findBar_->hide();
+        browser_->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    close();
+}
+
+void HelpViewer::Find(bool backwards, bool fromStartOfFound) {
+    const QString text = findText_->text();
+    // F3 with nothing to look for opens the bar to type it in.
+    if (text.isEmpty()) {
+        OpenFindBar();
+        ShowFound(true, false, backwards);
+        return;
+    }
+    findBar_->show();
+    QTextDocument* document = browser_->document();
+    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    QTextCursor from = browser_->textCursor();
+    if (fromStartOfFound) {
+        from.setPosition(from.selectionStart());
+    }
+    QTextCursor found = document->find(text, from, flags);
+    bool wrapped = false;
+    if (found.isNull()) {
+        // On from the other end of the document.
+        QTextCursor end(document);
+        end.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+        found = document->find(text, end, flags);
+        wrapped = !found.isNull();
+    }
+    if (!found.isNull()) {
+        browser_->setTextCursor(found);
+        browser_->ensureCursorVisible();
+    }
+    ShowFound(!found.isNull(), wrapped, backwards);
+}
+
+void HelpViewer::ShowFound(bool found, bool wrapped, bool backwards) {
+    // The place found is marked also while the box, not the text, has the focus.
+    QList<QTextEdit::ExtraSelection> marks;
+    if (found && browser_->textCursor().hasSelection()) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = browser_->textCursor();
+        mark.format.setBackground(QColor(255, 230, 0));
+        mark.format.setForeground(Qt::black);
+        marks << mark;
+    }
+    browser_->setExtraSelections(marks);
+    if (found) {
+        findText_->setPalette(QPalette());
+        findStatus_->setText(!wrapped    ? QString()
+                             : backwards ? QStringLiteral("Continued from the bottom")
+                                         : QStringLiteral("Continued from the top"));
+    } else {
+        QPalette palette = findText_->palette();
+        palette.setColor(QPalette::Base, QColor(255, 190, 190));
+        findText_->setPalette(palette);
+        findStatus_->setText(QStringLiteral("Not found"));
     }
 }
 

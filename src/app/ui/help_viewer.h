@@ -3,6 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTextBrowser;
 class QUrl;
 
@@ -15,6 +18,12 @@ QString HelpDocumentFile(const QString& document);
 // The help viewer: a separate top-level window showing one of the help documents, with links between the
 // documents. It lives on its own; nobody waits for it. A link to the other document is handed on through
 // DocumentLinked, so that each document keeps a viewer of its own.
+//
+// Ctrl+F opens a find bar under the text: a box whose text is looked for as it is typed (in either letter
+// case, from the top again after the end), with buttons for the next and the previous place; Enter and F3
+// find the next, Shift+Enter and Shift+F3 the previous. A text that is nowhere in the document turns the box
+// red and says "Not found". Escape closes the bar and gives the text the focus again; without the bar it
+// closes the viewer.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -27,17 +36,36 @@ public:
     void Present();
     QTextBrowser* Browser() const { return browser_; }
     const QString& CurrentFile() const { return currentFile_; }
+    QWidget* FindBar() const { return findBar_; }
+    QLineEdit* FindText() const { return findText_; }
+    QLabel* FindStatus() const { return findStatus_; }
 
 signals:
     // A link to another document was followed; with nothing connected the viewer shows it itself.
     void DocumentLinked(const QString& fileName);
 
+protected:
+    // Enter in the find box finds the next place, Shift+Enter the previous.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FollowLink(const QUrl& link);
+    void MakeFindBar();
+    void OpenFindBar();
+    void CloseFindBarOrViewer();
+    // Looks for the find box's text from the place found last (typing: from its start, so that the place
+    // grows as the text does), forwards or backwards, and shows what it found.
+    void Find(bool backwards, bool fromStartOfFound = false);
+    void ShowFound(bool found, bool wrapped, bool backwards);
 
     QString docsFolder_;
     QString currentFile_;
     QTextBrowser* browser_;
+    QWidget* findBar_ = nullptr;
+    QLineEdit* findText_ = nullptr;
+    QPushButton* findNext_ = nullptr;
+    QPushButton* findPrevious_ = nullptr;
+    QLabel* findStatus_ = nullptr;
 };
 
 // Opens the document the menu asks for in a new viewer window, maximised and focused.

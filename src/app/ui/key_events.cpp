@@ -128,6 +128,32 @@ QValidator::State ReplaceWithTyped(const QString& before, QString& input, int& p
     return QValidator::Acceptable;
 }
 
+CharacterRuleValidator::CharacterRuleValidator(QObject* parent, Accepts accepts, LineBreaks lineBreaks)
+    : QValidator(parent), accepts_(std::move(accepts)), lineBreaks_(lineBreaks) {}
+
+QValidator::State CharacterRuleValidator::validate(QString& input, int& pos) const {
+    const auto isLineBreak = [](QChar ch) { return ch == QLatin1Char('\r') || ch == QLatin1Char('\n'); };
+    QString kept;
+    kept.reserve(input.size());
+    int keptPos = pos;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const QChar ch = input.at(i);
+        const bool lineBreak = lineBreaks_ == LineBreaks::OneBlank && isLineBreak(ch);
+        // Of a run of line breaks (CR LF) only the first gives its blank.
+        const bool dropped = lineBreak ? i > 0 && isLineBreak(input.at(i - 1)) : !accepts_(ch);
+        if (dropped) {
+            if (i < pos) {
+                --keptPos;
+            }
+            continue;
+        }
+        kept += lineBreak ? QChar(QLatin1Char(' ')) : ch;
+    }
+    input = kept;
+    pos = keptPos;
+    return Acceptable;
+}
+
 TypedTextValidator::TypedTextValidator(QLineEdit* edit, KeepTyped keep, int maxLength)
     : QValidator(edit), keep_(std::move(keep)), maxLength_(maxLength), before_(edit->text()) {
     QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });

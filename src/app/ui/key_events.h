@@ -44,6 +44,22 @@ QValidator::State KeepTypedCharacters(const QString& before, QString& input, int
 // leaves nothing of it. A change that brought nothing in (a cut) stands as it is.
 QValidator::State ReplaceWithTyped(const QString& before, QString& input, int& pos, const KeepTyped& keep);
 
+// Keeps of every text a control is given, however it comes in (typed, pasted, dropped, composed), only the
+// characters its rule accepts; the cursor stays after the same characters. With LineBreaks::OneBlank a line
+// break (a run of CR and LF) becomes one blank instead of going to the rule. The names of the compound window
+// and of the record keepers' funds keep to their key rules this way.
+class CharacterRuleValidator : public QValidator {
+public:
+    using Accepts = std::function<bool(QChar)>;
+    enum class LineBreaks { ToTheRule, OneBlank };
+    CharacterRuleValidator(QObject* parent, Accepts accepts, LineBreaks lineBreaks = LineBreaks::ToTheRule);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    Accepts accepts_;
+    LineBreaks lineBreaks_;
+};
+
 // A validator for a line edit that applies KeepTypedCharacters to every change, against the text the edit
 // showed before it. onCut runs when maxLength refused characters (for the beep).
 class TypedTextValidator : public QValidator {

@@ -1,5 +1,6 @@
 #include "app/ui/printer_sink.h"
 
+#include "app/ui/documents_folder.h"
 #include "app/ui/ui_style.h"
 
 #include <QDate>
@@ -125,12 +126,8 @@ void UsePdfWithoutPrinters(QPrinter& printer, QWidget* parent) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         return;
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PrintoutPdfPath(folder, caption, QDate::currentDate()));
+    printer.setOutputFileName(PrintoutPdfPath(DocumentsFolder(), caption, QDate::currentDate()));
 }
 
 // The preview paints through the same function as the printout; a cancelled dialog prints nothing.

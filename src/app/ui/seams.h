@@ -39,6 +39,10 @@ public:
     // "Investment Manager Database (*.fnd)".
     virtual QString OpenFileName(const QString& filter, const QString& proposedName) = 0;
     virtual QString SaveFileName(const QString& filter, const QString& proposedName) = 0;
+    // A record keeper's file was opened other than through its dialog (named on the command line): kind is
+    // its suffix as the dialogs of that kind add it ("nwt"), so the dialogs offer it again among the recent
+    // files. Seams that keep no recent files ignore it.
+    virtual void FileUsed(const QString& /*kind*/, const QString& /*path*/) {}
     // Prints a report: the print dialog with a preview, then the job on the chosen printer or PDF file.
     // No printer and a cancelled dialog are not errors; a failure to start the job is reported to the user.
     virtual void Print(const PrintJob& job) = 0;

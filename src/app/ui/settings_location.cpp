@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
 
 namespace purselane {
 
@@ -15,7 +18,9 @@ QString SettingsFilePath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(SettingsFileName);
 }
 
-QString StartingSettingsPath() { return QDir(QCoreApplication::applicationDirPath()).filePath(SettingsFileName); }
+QString StartingSettingsPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(SettingsFileName);
+}
 
 QString SettingsReadPath(const QString& userPath, const QString& startingPath) {
     if (QFileInfo(userPath).exists() || startingPath.isEmpty() || !QFileInfo(startingPath).isFile()) {
@@ -24,8 +29,14 @@ QString SettingsReadPath(const QString& userPath, const QString& startingPath) {
     return startingPath;
 }
 
-bool MakeSettingsFolder(const QString& settingsPath) {
-    return QDir().mkpath(QFileInfo(settingsPath).absolutePath());
+std::error_code MakeSettingsFolder(const QString& settingsPath) {
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(QFileInfo(settingsPath).absolutePath()).toStdString(), error);
+    // Something other than a folder has the folder's name: the folder is not there.
+    if (error == std::errc::file_exists) {
+        return std::make_error_code(std::errc::not_a_directory);
+    }
+    return error;
 }
 
 } // namespace purselane

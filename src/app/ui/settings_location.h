@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <system_error>
+
 namespace purselane {
 
 // The user's own settings file: "Personal.psl" in the user's configuration folder for the program. Every user
@@ -13,8 +15,9 @@ QString StartingSettingsPath();
 // The file start-up reads: the user's own once it exists, otherwise the starting values beside the program
 // when there are any, otherwise the user's own (which then gives the defaults).
 QString SettingsReadPath(const QString& userPath, const QString& startingPath);
-// Creates the folder of the settings file when it does not exist yet; false when that fails.
-bool MakeSettingsFolder(const QString& settingsPath);
+// Creates the folder of the settings file (or of a file beside it) when it does not exist yet; an empty
+// error code when the folder is there.
+std::error_code MakeSettingsFolder(const QString& settingsPath);
 
 } // namespace purselane
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/ui/documents.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace purselane {
 
@@ -21,8 +25,16 @@ using WindowRegistration = std::function<void(WindowHost& host)>;
 MenuMain* StartUp(AppContext& context, Bakgnd& frame, const QString& settingsPath,
                   const QString& startingPath = QString());
 
-// The whole program: the application, the start-up, the event loop. With quitWhenShown the run ends as
-// soon as the menu has been painted, which is what the start-up benchmark measures.
-int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows, bool quitWhenShown);
+// The file named among the program's arguments (those Qt left, the program's own name first), made a full
+// path from the current folder; an empty text when none is named. Other options are Qt's and are skipped;
+// after "--" every argument is a file. Nothing, and the reason in error, when more than one file is named.
+std::optional<QString> FileArgument(const QStringList& arguments, QString* error = nullptr);
+
+// The whole program: the application, the start-up, the event loop. A second start while the program runs
+// for the user hands its file (or only the wish to see the window) to the running copy and ends. A file named
+// on the command line opens in the window of its kind (OpenDocument). With quitWhenShown the run ends as soon
+// as the menu has been painted, which is what the start-up benchmark measures; it looks for no running copy.
+int RunProgram(int argc, char** argv, const WindowRegistration& registerWindows, bool quitWhenShown,
+               const DocumentRegistration& registerDocuments = {});
 
 } // namespace purselane

@@ -67,19 +67,29 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
-                  int top, int width, int height, bool bordered, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+namespace {
+
+// What every label shares: its name, plain text, the font, the colours and, when bordered, the frame.
+void StyleLabel(QLabel* label, const char* name, const QColor& background, bool wordWrap, Qt::Alignment alignment,
+                bool bordered) {
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setText(caption);
-    label->setWordWrap(true);
+    label->setWordWrap(wordWrap);
     label->setAlignment(alignment);
     label->setFont(SansFont(8.25));
     SetColours(label, background);
     if (bordered) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
+}
+
+} // namespace
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& background, int left,
+                  int top, int width, int height, bool bordered, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    StyleLabel(label, name, background, true, alignment, bordered);
+    label->setText(caption);
     PlaceTwips(label, left, top, width, height);
     return label;
 }
@@ -122,14 +132,8 @@ void WholeValueLabel::paintEvent(QPaintEvent* event) {
 QLabel* MakeValueLabel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
                        int height, Qt::Alignment alignment, bool bordered) {
     auto* label = new WholeValueLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(false);
-    label->setAlignment(alignment);
-    label->setFont(SansFont(8.25));
-    SetColours(label, background);
+    StyleLabel(label, name, background, false, alignment, bordered);
     if (bordered) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
         // A pixel between the frame and the text, also when a smaller font fits the text to the label.
         label->setMargin(1);
     }

@@ -36,6 +36,7 @@ public:
         const int years = WholeHalfEven(s_.InputValues(3).ToDouble());
         YearLines(years);
         Totals(years);
+        out_.CentRuleNote(s_);
         out_.FinishPrintout();
         return out_.TakeJob();
     }

@@ -1,6 +1,7 @@
 #include "capital/core/capital_required.h"
 
 #include "app/core/calculator_state.h"
+#include "app/core/rate.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
@@ -66,7 +67,8 @@ double YearlyInvestment(double capital, double r, int years) {
 
 class Calculation {
 public:
-    Calculation(AppState& state, bool texts, CapitalResult& result) : s_(state), texts_(texts), out_(result) {}
+    Calculation(AppState& state, bool texts, CapitalResult& result)
+        : s_(state), texts_(texts), out_(result), amounts_(AmountRule::Of(state)) {}
 
     void Run() {
         s_.HelpShown = Flag::Off;
@@ -80,8 +82,13 @@ public:
             return;
         }
         const double r = s_.InputValues(2).ToDouble() / 100.0;
-        const double payment = YearlyInvestment(capital, r, years);
-        YearRows(payment, r, years);
+        double payment = YearlyInvestment(capital, r, years);
+        if (amounts_.Cents()) {
+            payment = Currency::CentsFromDouble(payment).ToDouble();
+            CentYearRows(Currency::FromDouble(payment), years);
+        } else {
+            YearRows(payment, r, years);
+        }
         out_.payment = payment;
         out_.years = years;
         out_.gridRows = years + 4 <= CapitalGridRows ? CapitalGridRows : years + 4;
@@ -121,6 +128,31 @@ private:
         t(4, years + 1) = Currency::FromDouble(value);
     }
 
+    // The cent rule: the yearly investment is whole cents, each year's interest is the rate times the value and
+    // that year's investment rounded to the cent, and the value grows by exactly both, so the columns add up to
+    // the totals (and the final value may differ from the capital wanted by the cents the rounding moved).
+    void CentYearRows(Currency payment, int years) {
+        Table<Currency>& t = s_.WorkTable;
+        const Rate rate = Rate::FromPercent(s_.InputValues(2));
+        Currency value;
+        Currency invested;
+        Currency interestTotal;
+        for (int j = 1; j <= years; ++j) {
+            const Currency interest = rate.CentsOf(value + payment);
+            value += payment + interest;
+            invested += payment;
+            interestTotal += interest;
+            t(1, j) = Currency::FromWhole(j);
+            t(2, j) = payment;
+            t(3, j) = interest;
+            t(4, j) = value;
+        }
+        t(1, years + 1) = Currency::FromWhole(years + 1);
+        t(2, years + 1) = invested;
+        t(3, years + 1) = interestTotal;
+        t(4, years + 1) = value;
+    }
+
     void CellTexts(int years) {
         const Table<Currency>& t = s_.WorkTable;
         out_.cells.assign(static_cast<std::size_t>(out_.gridRows), {});
@@ -145,6 +177,7 @@ private:
     AppState& s_;
     bool texts_;
     CapitalResult& out_;
+    AmountRule amounts_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "capital/ui/capital_reqd_calc.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
@@ -7,6 +8,7 @@
 #include "app/ui/ui_style.h"
 #include "capital/core/capital_report.h"
 #include "capital/core/capital_required.h"
+#include "capital/core/capital_scenario.h"
 
 #include <array>
 #include <utility>
@@ -50,7 +52,7 @@ void CapitalReqdCalc::MakeEntryFields() {
         {"Label2", " Annual Interest/Growth    Rate (%)."},
         {"Label3", " At the end of how many    Years."},
     }};
-    std::array<EntryPlace, 3> inputs{{{"InLumpInv"}, {"InRate"}, {"InTerm"}}};
+    std::array<EntryPlace, 3> inputs{{{"InLumpInv", {}}, {"InRate", {}}, {"InTerm", {}}}};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const int top = 60 + 870 * static_cast<int>(i);
         MakeNameLabel(this, boxes[i].first, boxes[i].second, 0, top, 2265, 855);
@@ -73,6 +75,20 @@ void CapitalReqdCalc::Calculate() {
         CalcGrid()->SelectFirstCell();
         return result.messages;
     });
+}
+
+Scenario CapitalReqdCalc::InputsScenario() const {
+    return CapitalScenarioOf(context_.state);
+}
+
+void CapitalReqdCalc::ApplyScenario(const Scenario& scenario) {
+    AppState& state = context_.state;
+    EnterCapital(state, CheckedCapitalScenario(scenario));
+    for (const char* name : {"InLumpInv", "InRate", "InTerm"}) {
+        Field(name)->ShowValue(state.InputValues(Field(name)->Rule().slot));
+    }
+    state.FieldDirty = Flag::Off;
+    Calculate();
 }
 
 } // namespace purselane

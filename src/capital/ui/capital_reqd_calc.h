@@ -17,6 +17,8 @@ public:
 
 protected:
     void Calculate() override;
+    Scenario InputsScenario() const override;
+    void ApplyScenario(const Scenario& scenario) override;
 
 private:
     void MakeEntryFields();

@@ -1,5 +1,6 @@
 #include "compound/ui/find_compound_calc.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
@@ -47,26 +48,6 @@ bool TypesRefusedCharacter(const QKeyEvent* event) {
 
 } // namespace
 
-QValidator::State InvestmentNameValidator::validate(QString& input, int& pos) const {
-    QString kept;
-    kept.reserve(input.size());
-    int keptPos = pos;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar ch = input.at(i);
-        // Surrogates are halves of characters beyond the basic plane, which the rule accepts.
-        if (!ch.isSurrogate() && !CompoundNameAcceptsKey(ch.unicode())) {
-            if (i < pos) {
-                --keptPos;
-            }
-            continue;
-        }
-        kept += ch;
-    }
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
-}
-
 FindCompoundCalc::FindCompoundCalc(AppContext& context, QWidget* parent) : CalculatorPage(context, Setup, parent) {
     setWindowTitle(Q(CompoundCaption));
     MakeEntryFields();
@@ -103,7 +84,10 @@ void FindCompoundCalc::MakeEntryFields() {
     NamInv = MakeTextBox(this, "NamInv", 90, 3270, 1700, 315);
     NamInv->setFont(SansFont(8.25));
     NamInv->setMaxLength(CompoundNameLength);
-    NamInv->setValidator(new InvestmentNameValidator(NamInv));
+    // A pasted, dropped or composed double quote or control character is dropped, as its key is refused.
+    // Surrogates are halves of characters beyond the basic plane, which the rule accepts.
+    NamInv->setValidator(new CharacterRuleValidator(
+        NamInv, [](QChar ch) { return ch.isSurrogate() || CompoundNameAcceptsKey(ch.unicode()); }));
     NamInv->installEventFilter(this);
     // Typing, pasting, dropping and composing all end here: the name is an input like the others.
     connect(NamInv, &QLineEdit::textEdited, this, [this] { Reset(); });
@@ -138,6 +122,9 @@ bool FindCompoundCalc::eventFilter(QObject* watched, QEvent* event) {
 void FindCompoundCalc::Calculate() {
     RunCalculation([this] {
         const CompoundResult result = CalculateCompound(context_.state, entryCount_, S(NamInv->text()));
+        if (result.completed) {
+            lineInputs_.push_back(CompoundFieldsOf(context_.state, S(NamInv->text())));
+        }
         ShowLine(result);
         return result.messages;
     });
@@ -162,6 +149,36 @@ void FindCompoundCalc::ShowLine(const CompoundResult& result) {
 void FindCompoundCalc::BeforeGraph() {
     // The kit has checked that there are lines; this sets the graph's title for them.
     CompoundShowGraph(context_.state);
+}
+
+Scenario FindCompoundCalc::InputsScenario() const {
+    return CompoundScenarioOf(context_.state, S(NamInv->text()), lineInputs_);
+}
+
+void FindCompoundCalc::ShowFields(const std::string& name) {
+    for (const char* field : {"InCost", "InValNow", "InTerm"}) {
+        Field(field)->ShowValue(context_.state.InputValues(Field(field)->Rule().slot));
+    }
+    NamInv->setText(Q(name));
+}
+
+void FindCompoundCalc::ApplyScenario(const Scenario& scenario) {
+    const CompoundEntries entries = CheckedCompoundScenario(scenario);
+    AppState& state = context_.state;
+    std::string name = S(NamInv->text());
+    // The list is built again line by line, as its Calculates made it; then the fields show what they
+    // held. A scenario saved before the first line calculates its fields.
+    for (const CompoundLineEntries& line : entries.lines) {
+        EnterCompound(state, line, name);
+        ShowFields(name);
+        Calculate();
+    }
+    EnterCompound(state, entries.fields, name);
+    ShowFields(name);
+    state.FieldDirty = Flag::Off;
+    if (entries.lines.empty()) {
+        Calculate();
+    }
 }
 
 } // namespace purselane

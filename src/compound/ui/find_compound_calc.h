@@ -2,23 +2,16 @@
 
 #include "app/core/app_state.h"
 #include "app/ui/calculator_page.h"
+#include "compound/core/compound_scenario.h"
 
-#include <QString>
-#include <QValidator>
+#include <string>
+#include <vector>
 
 class QLineEdit;
 
 namespace purselane {
 
 struct CompoundResult;
-
-// Holds the investment's name to what its key rule lets through: a pasted, dropped or composed double quote
-// or control character is dropped, as the key is refused.
-class InvestmentNameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};
 
 // The annual compound growth calculator: one line per Calculate in a list that only grows, up to 22 lines,
 // with the yearly rate and the total gain of each investment. Every figure comes from the compound core; the
@@ -36,14 +29,20 @@ public:
 protected:
     void Calculate() override;
     void BeforeGraph() override;
+    // The lines in the grid are kept: each line's fields as they were at its Calculate.
+    Scenario InputsScenario() const override;
+    void ApplyScenario(const Scenario& scenario) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MakeEntryFields();
     void ShowLine(const CompoundResult& result);
+    // The fields show what their slots and `name` hold.
+    void ShowFields(const std::string& name);
 
     // The lines in the grid; the list only grows while the window is loaded.
     Integer entryCount_ = 0;
+    std::vector<CompoundLineEntries> lineInputs_; // the fields of each line in the grid
 };
 
 } // namespace purselane

@@ -1,6 +1,5 @@
 #include "funds/core/fund_entry.h"
 
-#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "funds/core/fund_sort.h"
 
@@ -420,6 +419,9 @@ AddFundOutcome AddFund(AppState& state, std::string_view name) {
 }
 
 Deleted DeleteSelected(AppState& state) {
+    if (state.SelectedFund < 1 || state.SelectedFund > state.RowCount) {
+        return Deleted::Nothing;
+    }
     if (RecordsOfFund(state, state.SelectedFund) == 0) {
         DeleteFundRow(state, state.SelectedFund);
         state.SelectedFund = 0;
@@ -431,7 +433,7 @@ Deleted DeleteSelected(AppState& state) {
     const int row = state.RecordCursor;
     if (row < 1 || row > state.RecordCount ||
         state.WorkTable(FundColumn, row) != Currency::FromWhole(state.SelectedFund)) {
-        throw RuntimeFailure("No record of the fund on display");
+        return Deleted::Nothing;
     }
     DeleteRecordRow(state, row);
     state.RecordCursor = 1;

@@ -140,9 +140,10 @@ struct AddFundOutcome {
 // RecordEntryMode::Adding afterwards.
 AddFundOutcome AddFund(AppState& state, std::string_view name);
 
-enum class Deleted { Record, Fund };
+enum class Deleted { Record, Fund, Nothing };
 // After the delete question was answered OK: with no record in SelectedFund the fund itself is removed
-// (the window then closes); otherwise record RecordCursor is removed and RecordCursor becomes 1.
+// (the window then closes); otherwise record RecordCursor is removed and RecordCursor becomes 1. Nothing when
+// no fund is chosen or the record on display is not one of the fund's (Delete pressed again after a delete).
 Deleted DeleteSelected(AppState& state);
 
 } // namespace purselane

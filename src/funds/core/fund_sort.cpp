@@ -1,9 +1,9 @@
 #include "funds/core/fund_sort.h"
 
 #include "app/core/code_page.h"
-#include "app/core/runtime_failure.h"
 #include "funds/core/fund_records.h"
 
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -110,7 +110,7 @@ void SortCommand(AppState& state) {
 
 void DeleteRecordRow(AppState& state, int row) {
     if (row < 1 || row > state.RecordCount) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
     state.RecordCodeDates(row).deleted = true;
     SortRecords(state);
@@ -125,7 +125,7 @@ void DeleteRecordRow(AppState& state, int row) {
 
 void DeleteFundRow(AppState& state, int row) {
     if (row < 1 || row > state.RowCount) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
     SortFundsWith(state, row);
     CreateSummaryTableAnew(state);

@@ -10,6 +10,7 @@ namespace {
 
 // The smallest divisor a percentage is worked out with; below it the division has no sensible divisor.
 constexpr Currency SmallestDivisor = Currency::FromUnits(50); // 0.005
+constexpr int PriceGridRows = 35;
 
 Currency Percent(Currency part, Currency whole) {
     return Currency::FromDouble(part.ToDouble() / whole.ToDouble() * 100.0);
@@ -117,7 +118,7 @@ std::optional<FundMessage> CheckEmptyFunds(AppState& state) {
     return std::nullopt;
 }
 
-std::vector<std::string> OpenCurrentValue(AppState& state) {
+FundGrid OpenCurrentValue(AppState& state) {
     if (state.SummaryTable(2, 1) == Currency()) {
         state.SummaryTable.Allocate2(8, SummaryRows);
     }
@@ -126,12 +127,15 @@ std::vector<std::string> OpenCurrentValue(AppState& state) {
             state.SummaryTable(col, i) = Currency();
         }
     }
-    std::vector<std::string> prices;
+    FundGrid grid = EmptyGrid(PriceGridRows, 2);
+    Put(grid, 0, 0, "            Name of Fund/Company");
+    Put(grid, 0, 1, "  Current Price");
     for (int i = 1; i <= state.RowCount; ++i) {
         const Currency price = state.SummaryTable(2, i);
-        prices.push_back(price == Currency() ? "" : Fmt(price, "####,,###.00"));
+        Put(grid, i, 0, state.SummaryNames(0, i));
+        Put(grid, i, 1, price == Currency() ? "" : Fmt(price, "####,,###.00"));
     }
-    return prices;
+    return grid;
 }
 
 PriceKey PriceGridKey(AppState& state, int row, int col, std::string& typed, int key) {
@@ -210,7 +214,7 @@ CurrentValueOutcome CalculateCurrentValue(AppState& state) {
         return outcome;
     } catch (const RuntimeFailure&) {
         state.SummaryTable = before;
-        return {FundMessage{"Help", "Wrong entry, try again"}, {}};
+        return {WrongEntryMessage(), {}};
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace purselane {
 
-// A table as the fund table window's grid shows it: cells[row][col], row 0 the headings.
+// A table as the grid of the fund table or the price grid shows it: cells[row][col], row 0 the headings.
 struct FundGrid {
     std::string caption;
     int rows = 0;
@@ -32,8 +32,9 @@ std::optional<FundMessage> CheckEmptyFunds(AppState& state);
 
 // --- FundCurrValue ---
 // Opening: SummaryTable created anew with columns 0..8 unless the first fund has a price, then columns 0, 1,
-// 3..6 of rows 1..31 set to 0. Returns the price grid's column 1 texts of rows 1..RowCount ("" for no price).
-std::vector<std::string> OpenCurrentValue(AppState& state);
+// 3..6 of rows 1..31 set to 0. Returns the price grid: 35 rows of two columns, row 0 the headings, then each
+// fund's name and price ("" for no price), the rows past the last fund empty.
+FundGrid OpenCurrentValue(AppState& state);
 // A key in the price grid. `typed` is the price text typed since the cell was chosen (emptied by the window
 // whenever the current cell changes).
 enum class PriceKeyAction { Nothing, RowLimit, MoveDown, Cleared, Typed, Refused };

@@ -15,13 +15,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <vector>
-
 namespace purselane {
 
 namespace {
 
-constexpr int PriceGridRows = 35;
 constexpr double ButtonPoints = 9.75;
 
 void ShowMessage(AppContext& context, const FundMessage& message) {
@@ -62,6 +59,7 @@ FundCurrValue::FundCurrValue(AppContext& context, QWidget* parent) : Page(parent
     caption->setFont(SansFont(9.75));
     CPGrid = new Grid(this);
     CPGrid->setObjectName(QStringLiteral("CPGrid"));
+    CPGrid->SetSeams(context_.seams, context_.state.CurrencySymbol);
     PlaceTwips(CPGrid, 1890, 600, 5700, 5220);
     CPGrid->installEventFilter(this);
     CPGrid->viewport()->installEventFilter(this);
@@ -93,24 +91,10 @@ void FundCurrValue::SetUpGrid() {
     CPGrid->SetColWidth(0, Grid::DefaultColWidth + 3200);
     CPGrid->SetColWidth(1, Grid::DefaultColWidth + 1000);
     CPGrid->SetRowHeight(0, 300);
-    const std::vector<std::string> prices = OpenCurrentValue(context_.state);
-    CPGrid->SetRows(PriceGridRows);
-    CPGrid->ClearDataArea();
     CPGrid->SetColAlignment(1, CellAlign::Right);
-    CPGrid->SetCellText(0, 0, QStringLiteral("            Name of Fund/Company"));
-    CPGrid->SetCellText(0, 1, QStringLiteral("  Current Price"));
-    for (int i = 1; i <= context_.state.RowCount; ++i) {
-        CPGrid->SetCellText(i, 0, Q(context_.state.SummaryNames(0, i)));
-        CPGrid->SetCellText(i, 1, Q(prices.at(static_cast<std::size_t>(i - 1))));
-    }
+    CPGrid->ShowRows(OpenCurrentValue(context_.state).cells);
     // The first price is where typing starts.
-    CPGrid->SetFillStyle(0);
-    CPGrid->SetSelStartRow(1);
-    CPGrid->SetSelEndRow(1);
-    CPGrid->SetSelStartCol(1);
-    CPGrid->SetSelEndCol(1);
-    CPGrid->SetRow(1);
-    CPGrid->SetCol(1);
+    CPGrid->SelectFirstCell(1);
 }
 
 void FundCurrValue::ExitRequested() {

@@ -4,6 +4,7 @@
 #include "app/core/file_dialogs.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
+#include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
 #include "funds/core/fund_entry.h"
 #include "funds/core/fund_file.h"
@@ -117,30 +118,21 @@ QString FundMenu::ChooseFundFile(bool save) {
 }
 
 void FundMenu::OpenFile() {
-    AppState& state = context_.state;
     // Opening over unsaved work asks first; Yes goes back to save it.
     if (KeepUnsavedWork()) {
         return;
     }
-    context_.host.Hide(WindowName::FundMenu);
-    state.Mode = FundMode::Open;
-    const QString path = ChooseFundFile(false);
-    if (path.isEmpty()) {
-        state.Mode = FileDialogMode::Cancelled;
-        CancelOpenFundFile(state);
-    } else {
-        state.CurrentFilePath = S(path);
-        std::optional<FundMessage> failure;
-        {
-            const WaitCursor busy;
-            failure = OpenFundFile(state, ReadFundFileBytes(state.CurrentFilePath));
-        }
-        if (failure) {
-            Tell(*failure);
-        }
+    WithChosenFile(false, CancelOpenFundFile, [this] { return ReadChosenFile(); });
+}
+
+bool FundMenu::OpenPath(const QString& path) {
+    if (KeepUnsavedWork()) {
+        return false;
     }
-    context_.host.Show(WindowName::FundMenu);
+    context_.state.Mode = FundMode::Open;
+    const bool opened = FileChosen(path, [this] { return ReadChosenFile(); });
     ShowInfo();
+    return opened;
 }
 
 void FundMenu::SaveCurrentFile() {
@@ -149,28 +141,47 @@ void FundMenu::SaveCurrentFile() {
         Tell(*refusal);
         return;
     }
-    context_.host.Hide(WindowName::FundMenu);
-    state.Mode = FundMode::Save;
-    const QString path = ChooseFundFile(true);
-    if (path.isEmpty()) {
-        state.Mode = FileDialogMode::Cancelled;
-        CancelSaveFundFile(state);
-    } else {
-        state.CurrentFilePath = S(path);
-        std::optional<FundMessage> failure;
-        {
-            const WaitCursor busy;
-            const KeptVersions versions = context_.seams.KeptVersionsNow();
-            failure = SaveFundFile(state, [&versions](const std::string& path, const std::string& bytes) {
-                return SaveKeepingVersions(path, bytes, versions);
-            });
-        }
-        if (failure) {
-            Tell(*failure);
+    WithChosenFile(true, CancelSaveFundFile, [this, &state] {
+        const KeptVersions versions = context_.seams.KeptVersionsNow();
+        return SaveFundFile(state, [&versions](const std::string& path, const std::string& bytes) {
+            return SaveKeepingVersions(path, bytes, versions);
+        });
+    });
+}
+
+void FundMenu::WithChosenFile(bool save, void (*cancelled)(AppState&),
+                              const std::function<std::optional<FundMessage>()>& file) {
+    AppState& state = context_.state;
+    {
+        const HiddenWhileFiling hidden(context_, WindowName::FundMenu);
+        state.Mode = save ? FundMode::Save : FundMode::Open;
+        const QString path = ChooseFundFile(save);
+        if (path.isEmpty()) {
+            state.Mode = FileDialogMode::Cancelled;
+            cancelled(state);
+        } else {
+            FileChosen(path, file);
         }
     }
-    context_.host.Show(WindowName::FundMenu);
     ShowInfo();
+}
+
+bool FundMenu::FileChosen(const QString& path, const std::function<std::optional<FundMessage>()>& file) {
+    context_.state.CurrentFilePath = S(path);
+    std::optional<FundMessage> failure;
+    {
+        const WaitCursor busy;
+        failure = file();
+    }
+    if (failure) {
+        Tell(*failure);
+    }
+    return !failure;
+}
+
+std::optional<FundMessage> FundMenu::ReadChosenFile() {
+    AppState& state = context_.state;
+    return OpenFundFile(state, ReadFundFileBytes(state.CurrentFilePath));
 }
 
 void FundMenu::SortRecords() {

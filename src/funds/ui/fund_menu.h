@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ class QPushButton;
 namespace purselane {
 
 struct AppContext;
+struct AppState;
 struct CalculatorMessage;
 using FundMessage = CalculatorMessage;
 
@@ -26,6 +28,9 @@ public:
 
     // Closing the program's window goes through the exit button's question.
     void ExitRequested() override;
+    // Opens the fund file at path as "&Open a File from Disk" does once its dialog has chosen it, asking first
+    // about unsaved work: a file named on the command line. True when the file was read.
+    bool OpenPath(const QString& path);
 
     QPushButton* Loadfile;
     QPushButton* Editrec;
@@ -52,6 +57,16 @@ private:
     void ComputeCurrentValue();
     void QuickHelp();
     void Exit();
+    // Open and Save around their dialog: the menu hidden while it lasts, a cancel handed to `cancelled`, a
+    // chosen file (CurrentFilePath) to `file` under the hourglass and the refusal it gives told; then the
+    // information box shows what is in memory.
+    void WithChosenFile(bool save, void (*cancelled)(AppState&),
+                        const std::function<std::optional<FundMessage>()>& file);
+    // A file chosen, by its dialog or on the command line: `file` run on it under the hourglass and the refusal
+    // it gives told; true when there was none.
+    bool FileChosen(const QString& path, const std::function<std::optional<FundMessage>()>& file);
+    // Open's step on the chosen file: read whole and parsed before it replaces what is in memory.
+    std::optional<FundMessage> ReadChosenFile();
     // The path chosen in the open or save dialog for fund files; empty when cancelled.
     QString ChooseFundFile(bool save);
     void Tell(const FundMessage& message);

@@ -1,5 +1,6 @@
 #include "funds/ui/fund_record_entry.h"
 
+#include "app/core/calculator_message.h"
 #include "app/core/field_rules.h"
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
@@ -142,28 +143,10 @@ AmountValidator* AmountValidatorOf(QLineEdit* box) {
 
 } // namespace
 
-QValidator::State FundNameValidator::validate(QString& input, int& pos) const {
-    QString kept;
-    kept.reserve(input.size());
-    int keptPos = pos;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar ch = input.at(i);
-        const bool lineBreak = ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
-        const bool breakRun = lineBreak && !kept.isEmpty() && i > 0 &&
-                              (input.at(i - 1) == QLatin1Char('\r') || input.at(i - 1) == QLatin1Char('\n'));
-        const bool refused = !lineBreak && (ch.isSurrogate() || FundNameProblem(S(QString(ch))).has_value());
-        if (refused || breakRun) {
-            if (i < pos) {
-                --keptPos;
-            }
-            continue;
-        }
-        kept += lineBreak ? QLatin1Char(' ') : ch;
-    }
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
-}
+FundNameValidator::FundNameValidator(QObject* parent)
+    : CharacterRuleValidator(
+          parent, [](QChar ch) { return !ch.isSurrogate() && !FundNameProblem(S(QString(ch))).has_value(); },
+          LineBreaks::OneBlank) {}
 
 FundRecordEntry::FundRecordEntry(AppContext& context, QWidget* parent)
     : Page(parent), context_(context), flash_(new QTimer(this)) {
@@ -327,23 +310,18 @@ void FundRecordEntry::FlashCompleted() {
 
 bool FundRecordEntry::ShowNextRecord() {
     const AppState& state = context_.state;
-    const int row = FindNextRecord(state, state.EntryFund, state.RecordCursor);
-    if (row != 0) {
-        ShowRow(row);
-    }
-    return row != 0;
+    return ShowRow(FindNextRecord(state, state.EntryFund, state.RecordCursor));
 }
 
 bool FundRecordEntry::ShowPreviousRecord() {
     const AppState& state = context_.state;
-    const int row = FindPreviousRecord(state, state.EntryFund, state.RecordCursor);
-    if (row != 0) {
-        ShowRow(row);
-    }
-    return row != 0;
+    return ShowRow(FindPreviousRecord(state, state.EntryFund, state.RecordCursor));
 }
 
-void FundRecordEntry::ShowRow(int row) {
+bool FundRecordEntry::ShowRow(int row) {
+    if (row == 0) {
+        return false;
+    }
     const RecordView view = ShowRecord(context_.state, row, context_.seams.DateForm());
     InTrans->setText(Q(view.trans));
     InDate->setText(Q(view.date));
@@ -352,6 +330,7 @@ void FundRecordEntry::ShowRow(int row) {
     SetAmountText(InComm, Q(view.commission));
     SetAmountText(InCashDiv, Q(view.cashDividend));
     bookValue_->setText(Q(view.book));
+    return true;
 }
 
 void FundRecordEntry::NumberRecord() {
@@ -563,7 +542,7 @@ void FundRecordEntry::Store() {
     } catch (const RuntimeFailure&) {
         // A book value outside the money range: nothing was stored.
         state.Mode = RecordEntryMode::Adding;
-        outcome.message = FundMessage{"Help", "Wrong entry, try again"};
+        outcome.message = WrongEntryMessage();
     }
     if (outcome.stored) {
         ShowNextRecord();
@@ -603,11 +582,8 @@ void FundRecordEntry::Delete() {
     if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) != MessageAnswer::Yes) {
         return;
     }
-    Deleted deleted = Deleted::Record;
-    try {
-        deleted = DeleteSelected(state);
-    } catch (const RuntimeFailure&) {
-        // No record of this fund on display: nothing is deleted.
+    const Deleted deleted = DeleteSelected(state);
+    if (deleted == Deleted::Nothing) {
         Tell(NoRecordSelectedDeleteMessage());
         return;
     }
@@ -805,7 +781,7 @@ void FundRecordEntry::LeaveAmount(QLineEdit* box) {
         SetAmountText(box, Q(LeaveAmountBox(state, BoxKind(box), S(box->text()))));
     } catch (const RuntimeFailure&) {
         state.FieldDirty = Flag::Off;
-        Tell(FundMessage{"Help", "Wrong entry, try again"});
+        Tell(WrongEntryMessage());
     }
 }
 

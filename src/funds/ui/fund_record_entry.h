@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/ui/key_events.h"
 #include "app/ui/window_host.h"
 
 #include <QString>
-#include <QValidator>
 
 class QComboBox;
 class QLabel;
@@ -22,10 +22,9 @@ enum class AmountBox;
 // Keeps a fund name to what the file can hold: a double quote, a control character or a character outside
 // Windows-1252 is dropped, and a line break becomes one blank, however the text comes in (paste, drop, input
 // method), as the name dialog refuses those keys.
-class FundNameValidator : public QValidator {
+class FundNameValidator : public CharacterRuleValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
+    explicit FundNameValidator(QObject* parent);
 };
 
 // The record entry window: funds are added and their records added, corrected, deleted and browsed one at a
@@ -69,7 +68,8 @@ private:
     // Browsing.
     bool ShowNextRecord();
     bool ShowPreviousRecord();
-    void ShowRow(int row);
+    // Shows the record of WorkTable row `row`; false, and nothing changes, for row 0 (no record found).
+    bool ShowRow(int row);
     void NumberRecord();
     void ClearDisplay();
     void SetAmountText(QLineEdit* box, const QString& text);

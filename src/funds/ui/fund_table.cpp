@@ -1,22 +1,19 @@
 #include "funds/ui/fund_table.h"
 
-#include "app/core/calculator_texts.h"
 #include "app/core/file_dialogs.h"
-#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
-#include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/value_input_dialog.h"
+#include "app/ui/wrong_entry.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 
 #include <array>
 
@@ -44,6 +41,7 @@ FundTable::FundTable(AppContext& context, QWidget* parent) : Page(parent), conte
 
     TGrid = new Grid(this);
     TGrid->setObjectName(QStringLiteral("TGrid"));
+    TGrid->SetSeams(context_.seams, context_.state.CurrencySymbol);
     PlaceTwips(TGrid, 0, 30, 9465, 5865);
     MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5940, 9475, 420);
     TExit = MakeButton(this, "TExit", QStringLiteral("E&xit to Menu"), 180, 6000, 1455, 325, ButtonPoints);
@@ -83,25 +81,12 @@ void FundTable::SetUpLayout(bool records) {
 void FundTable::ShowTable(const FundGrid& table) {
     WaitCursor wait;
     setWindowTitle(Q(table.caption));
-    TGrid->SetRows(table.rows);
-    TGrid->ClearDataArea();
     for (int col = 1; col < table.cols; ++col) {
         // The records layout centres its dates; every other column holds amounts.
         TGrid->SetColAlignment(col, records_ && col == 1 ? CellAlign::Centre : CellAlign::Right);
     }
-    for (int row = 0; row < table.rows; ++row) {
-        QStringList texts;
-        for (int col = 0; col < table.cols; ++col) {
-            texts << Q(table.Cell(row, col));
-        }
-        TGrid->SetRowTexts(row, texts);
-    }
-    TGrid->SetRow(1);
-    TGrid->SetCol(0);
-    TGrid->SetSelStartRow(1);
-    TGrid->SetSelEndRow(1);
-    TGrid->SetSelStartCol(0);
-    TGrid->SetSelEndCol(0);
+    TGrid->ShowRows(table.cells);
+    TGrid->SelectFirstCell();
 }
 
 void FundTable::ShowValueTable(const FundGrid& table) {
@@ -174,11 +159,7 @@ void FundTable::ShowGraph() {
 }
 
 void FundTable::ToPrinter() {
-    try {
-        PrintReport(context_, [this] { return PrintFundReport(context_.state, context_.seams.DateForm()); });
-    } catch (const RuntimeFailure&) {
-        context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle));
-    }
+    PrintGuarded(context_, [this] { return PrintFundReport(context_.state, context_.seams.DateForm()); });
 }
 
 void FundTable::Exit() {

@@ -2,16 +2,16 @@
 
 namespace purselane {
 
-GraphButtons ButtonsAfterDrawing(GraphButtons before, int kind, const std::string& titleOnScreen) {
+GraphButtons ButtonsAfterDrawing(GraphButtons before, GraphKind kind, const std::string& titleOnScreen) {
     GraphButtons b = before;
     b.focus = GraphButton::None;
     switch (kind) {
-    case 1:
-    case 2:
+    case GraphKind::FundGains:
+    case GraphKind::FundValues:
         b.threeDeeEnabled = true;
         break;
-    case 3:
-    case 6:
+    case GraphKind::Yearly:
+    case GraphKind::Comparison:
         // Coming back from 3D: the 3D button is usable again and takes the focus from the disabled 2D one.
         if (!b.threeDeeEnabled) {
             b.threeDeeEnabled = true;
@@ -22,14 +22,14 @@ GraphButtons ButtonsAfterDrawing(GraphButtons before, int kind, const std::strin
         b.onedVisible = false;
         b.pie2dVisible = false;
         break;
-    case 4:
+    case GraphKind::Funds3D:
         b.threeDeeEnabled = false;
         if (titleOnScreen == "Distribution") {
             b.focus = GraphButton::Pie2d;
         }
         break;
-    case 5:
-    case 7:
+    case GraphKind::Yearly3D:
+    case GraphKind::Comparison3D:
         b.sav2dVisible = true;
         b.onedVisible = false;
         if (!b.sav2dEnabled) {
@@ -37,11 +37,11 @@ GraphButtons ButtonsAfterDrawing(GraphButtons before, int kind, const std::strin
             b.threeDeeEnabled = false;
         }
         b.focus = GraphButton::Sav2D;
-        if (kind == 7) {
+        if (kind == GraphKind::Comparison3D) {
             b.threeDeeEnabled = false;
         }
         break;
-    default:
+    case GraphKind::None:
         break;
     }
     return b;

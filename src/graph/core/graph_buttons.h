@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/core/graph_data.h"
+
 #include <string>
 
 namespace purselane {
@@ -19,8 +21,8 @@ struct GraphButtons {
     bool operator==(const GraphButtons&) const = default;
 };
 
-// The button states after drawing a kind (1 to 7). The rules depend on the states before the drawing and,
-// for the funds in 3D, on the title on screen.
-GraphButtons ButtonsAfterDrawing(GraphButtons before, int kind, const std::string& titleOnScreen);
+// The button states after drawing a kind. The rules depend on the states before the drawing and, for the
+// funds in 3D, on the title on screen.
+GraphButtons ButtonsAfterDrawing(GraphButtons before, GraphKind kind, const std::string& titleOnScreen);
 
 } // namespace purselane

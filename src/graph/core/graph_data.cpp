@@ -8,6 +8,27 @@ namespace purselane {
 
 namespace {
 
+// A cell the graph reads or prepares. A result larger than the tables it was left in, or tables already
+// released, cannot be drawn: the drawing says so instead of showing part of it.
+template <class T> T& Cell(Table<T>& table, int col, int row) {
+    if (!table.Contains(col, row)) {
+        throw RuntimeFailure(UnreadableGraphNote);
+    }
+    return table(col, row);
+}
+template <class T> const T& Cell(const Table<T>& table, int col, int row) {
+    if (!table.Contains(col, row)) {
+        throw RuntimeFailure(UnreadableGraphNote);
+    }
+    return table(col, row);
+}
+template <class T> const T& Slot(const Table<T>& table, int index) {
+    if (!table.Contains(index)) {
+        throw RuntimeFailure(UnreadableGraphNote);
+    }
+    return table(index);
+}
+
 bool IsComparison(const AppState& state) {
     return state.GraphSource == GraphSourceCode::CompoundGrowth ||
            (state.GraphSource == GraphSourceCode::Savings && state.Mode == SavingsMode::Comparison);
@@ -16,7 +37,7 @@ bool IsComparison(const AppState& state) {
 // WorkTable column 5 = column 4 for the rows of the result.
 void CopyValuesToGraphColumn(AppState& state) {
     for (int i = 1; i <= state.RowCount; ++i) {
-        state.WorkTable(5, i) = state.WorkTable(4, i);
+        Cell(state.WorkTable, 5, i) = Cell(state.WorkTable, 4, i);
     }
 }
 
@@ -24,18 +45,18 @@ void CopyValuesToGraphColumn(AppState& state) {
 // the capital.
 void ShiftToStartOfYear(AppState& state) {
     for (int i = 1; i <= state.RowCount; ++i) {
-        state.WorkTable(5, i + 1) = state.WorkTable(4, i);
+        Cell(state.WorkTable, 5, i + 1) = Cell(state.WorkTable, 4, i);
     }
-    state.WorkTable(5, 1) = state.InputValues(1);
+    Cell(state.WorkTable, 5, 1) = Slot(state.InputValues, 1);
 }
 
-ChartType ChartOf(int kind) {
+ChartType ChartOf(GraphKind kind) {
     switch (kind) {
-    case 2:
+    case GraphKind::FundValues:
         return ChartType::Pie3D;
-    case 4:
-    case 5:
-    case 7:
+    case GraphKind::Funds3D:
+    case GraphKind::Yearly3D:
+    case GraphKind::Comparison3D:
         return ChartType::Bar3D;
     default:
         return ChartType::Bar2D;
@@ -43,30 +64,32 @@ ChartType ChartOf(int kind) {
 }
 
 // Everything of a 2D drawing that does not come from the tables.
-GraphDrawing Heading(const AppState& state, int kind, int printStyle) {
+GraphDrawing Heading(const AppState& state, GraphKind kind, int printStyle) {
     GraphDrawing d;
     d.kind = kind;
     d.chart = ChartOf(kind);
     d.printStyle = printStyle;
     d.currencySymbol = state.CurrencySymbol;
+    // The savings comparison compares money; the other comparisons compare rates.
+    const bool moneyCompared = state.Mode == SavingsMode::Comparison;
     switch (kind) {
-    case 1:
+    case GraphKind::FundGains:
         d.title = "Current Value ";
         d.valueAxisTitle = "Gain %";
         d.legend = true;
         d.unit = ValueUnit::Percent;
         break;
-    case 2:
+    case GraphKind::FundValues:
         d.title = "Distribution";
         d.valueAxisTitle = "Value";
         d.legend = true;
         d.unit = ValueUnit::Money;
         break;
-    case 6:
+    case GraphKind::Comparison:
         d.title = state.GraphTitle;
-        d.valueAxisTitle = state.Mode == 2 ? state.CurrencySymbol + "Value " : "Gain %";
+        d.valueAxisTitle = moneyCompared ? state.CurrencySymbol + "Value " : "Gain %";
         d.legend = true;
-        d.unit = state.Mode == 2 ? ValueUnit::Money : ValueUnit::Percent;
+        d.unit = moneyCompared ? ValueUnit::Money : ValueUnit::Percent;
         break;
     default:
         d.title = state.GraphTitle;
@@ -80,22 +103,23 @@ void ReadPoints(const AppState& state, GraphDrawing& d) {
     const int n = GraphPointCount(state.RowCount);
     for (int i = 1; i <= n; ++i) {
         switch (d.kind) {
-        case 1:
-        case 6:
-            d.texts.push_back(state.SummaryNames(0, i));
-            d.values.push_back(state.SummaryTable(5, i).ToDouble());
+        case GraphKind::FundGains:
+        case GraphKind::Comparison:
+            d.texts.push_back(Cell(state.SummaryNames, 0, i));
+            d.values.push_back(Cell(state.SummaryTable, 5, i).ToDouble());
             break;
-        case 2: {
-            d.texts.push_back(state.SummaryNames(0, i));
+        case GraphKind::FundValues: {
+            d.texts.push_back(Cell(state.SummaryNames, 0, i));
             // The whole part of the value: ten-thousandths divided toward zero.
-            const std::int64_t whole = state.SummaryTable(3, i).Units() / Currency::Scale;
+            const std::int64_t whole = Cell(state.SummaryTable, 3, i).Units() / Currency::Scale;
             d.values.push_back(static_cast<double>(whole));
             break;
         }
         default: {
-            const Table<Currency>& table = state.GraphSource == 4 ? state.SummaryTable : state.WorkTable;
-            d.texts.push_back(FormatPattern(table(1, i), "0"));
-            d.values.push_back(table(5, i).ToDouble());
+            const Table<Currency>& table =
+                state.GraphSource == GraphSourceCode::Mortgage ? state.SummaryTable : state.WorkTable;
+            d.texts.push_back(FormatPattern(Cell(table, 1, i), "0"));
+            d.values.push_back(Cell(table, 5, i).ToDouble());
             break;
         }
         }
@@ -120,43 +144,43 @@ void PrepareMortgageGraph(AppState& state) {
     const int perYear = state.PaymentsPerYear;
     const Currency paidOff = Currency::FromWhole(1);
     for (int i = 1; i <= years; ++i) {
-        if (state.Mode == 2) {
+        if (state.Mode == MortgageDisplay::All) {
             // One row per payment: the year's last balance, or the first one that has paid the loan off.
             const int first = i == 1 ? 1 : (i - 1) * perYear;
             for (int k = first; k <= i * perYear; ++k) {
-                const Currency balance = state.WorkTable(4, k);
-                state.SummaryTable(5, i + 1) = balance;
-                state.SummaryTable(1, i + 1) = Currency::FromWhole(i + 1);
+                const Currency balance = Cell(state.WorkTable, 4, k);
+                Cell(state.SummaryTable, 5, i + 1) = balance;
+                Cell(state.SummaryTable, 1, i + 1) = Currency::FromWhole(i + 1);
                 if (balance <= paidOff) {
                     break;
                 }
             }
         } else {
-            state.SummaryTable(5, i + 1) = state.WorkTable(4, i);
-            state.SummaryTable(1, i + 1) = Currency::FromWhole(i + 1);
+            Cell(state.SummaryTable, 5, i + 1) = Cell(state.WorkTable, 4, i);
+            Cell(state.SummaryTable, 1, i + 1) = Currency::FromWhole(i + 1);
         }
     }
-    state.SummaryTable(5, 1) = state.InputValues(1);
-    state.SummaryTable(1, 1) = Currency::FromWhole(1);
+    Cell(state.SummaryTable, 5, 1) = Slot(state.InputValues, 1);
+    Cell(state.SummaryTable, 1, 1) = Currency::FromWhole(1);
     state.RowCount = static_cast<Integer>(years);
 }
 
 void PrepareGraph(AppState& state) {
     switch (state.GraphSource) {
-    case 1:
-        if (state.Mode == 1) {
+    case GraphSourceCode::Savings:
+        if (state.Mode == SavingsMode::Single) {
             CopyValuesToGraphColumn(state);
         }
         break;
-    case 2:
-    case 5:
-    case 7:
+    case GraphSourceCode::RetirePercentage:
+    case GraphSourceCode::CapitalRequired:
+    case GraphSourceCode::Plan401K:
         CopyValuesToGraphColumn(state);
         break;
-    case 3:
+    case GraphSourceCode::RetireFixed:
         ShiftToStartOfYear(state);
         break;
-    case 4:
+    case GraphSourceCode::Mortgage:
         PrepareMortgageGraph(state);
         break;
     default:
@@ -164,31 +188,35 @@ void PrepareGraph(AppState& state) {
     }
 }
 
-int LoadKind(const AppState& state) {
+GraphKind LoadKind(const AppState& state) {
     switch (state.GraphSource) {
-    case 0:
-        return 1;
-    case 1:
-        return state.Mode == 1 ? 3 : 6;
-    case 6:
-        return 6;
+    case GraphSourceCode::FundTable:
+        return GraphKind::FundGains;
+    case GraphSourceCode::Savings:
+        return state.Mode == SavingsMode::Single ? GraphKind::Yearly : GraphKind::Comparison;
+    case GraphSourceCode::CompoundGrowth:
+        return GraphKind::Comparison;
     default:
-        return 3;
+        return GraphKind::Yearly;
     }
 }
 
-int ThreeDeeKind(const AppState& state) {
+GraphKind ThreeDeeKind(const AppState& state) {
     if (IsComparison(state)) {
-        return 7;
+        return GraphKind::Comparison3D;
     }
-    return state.GraphSource == 0 ? 4 : 5;
+    return state.GraphSource == GraphSourceCode::FundTable ? GraphKind::Funds3D : GraphKind::Yearly3D;
 }
 
-int Sav2DKind(const AppState& state) {
-    return IsComparison(state) ? 6 : 3;
+GraphKind Sav2DKind(const AppState& state) {
+    return IsComparison(state) ? GraphKind::Comparison : GraphKind::Yearly;
 }
 
-GraphDrawing Draw2D(const AppState& state, int kind, int printStyle) {
+bool IsThreeDee(GraphKind kind) {
+    return kind == GraphKind::Funds3D || kind == GraphKind::Yearly3D || kind == GraphKind::Comparison3D;
+}
+
+GraphDrawing Draw2D(const AppState& state, GraphKind kind, int printStyle) {
     GraphDrawing d = Heading(state, kind, printStyle);
     try {
         ReadPoints(state, d);
@@ -198,7 +226,7 @@ GraphDrawing Draw2D(const AppState& state, int kind, int printStyle) {
     return d;
 }
 
-GraphDrawing Draw3D(const GraphDrawing& onScreen, int kind, int printStyle) {
+GraphDrawing Draw3D(const GraphDrawing& onScreen, GraphKind kind, int printStyle) {
     GraphDrawing d = onScreen;
     d.kind = kind;
     d.chart = ChartType::Bar3D;
@@ -207,7 +235,7 @@ GraphDrawing Draw3D(const GraphDrawing& onScreen, int kind, int printStyle) {
 }
 
 GraphDrawing LoadGraph(AppState& state, int printStyle) {
-    const int kind = LoadKind(state);
+    const GraphKind kind = LoadKind(state);
     try {
         PrepareGraph(state);
     } catch (const RuntimeFailure&) {

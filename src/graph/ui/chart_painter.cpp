@@ -1,8 +1,7 @@
 #include "graph/ui/chart_painter.h"
 
-#include "app/core/text.h"
 #include "app/ui/ui_style.h"
-#include "graph/core/chart_scale.h"
+#include "graph/core/chart_layout.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,15 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace purselane {
 
 namespace {
-
-// The proportions of the window's graph area; sizes are laid out for 640 x 400 and scaled from there.
-constexpr double ReferenceWidth = 640;
-constexpr double ReferenceHeight = 400;
 
 struct Theme {
     bool colour = true;
@@ -52,10 +46,13 @@ Theme MakeTheme(bool colour) {
     return t;
 }
 
+// The lines drawn over a point's grey in the black and white style.
+enum class Hatch { None, Rising, Falling, Horizontal, Vertical, Crossed };
+
 // A point's fill: a colour, and for the black and white style a hatching drawn over its grey.
 struct Fill {
     QColor colour;
-    int hatch = 0; // 0 none, 1 "/", 2 "\", 3 horizontal, 4 vertical, 5 crossed
+    Hatch hatch = Hatch::None;
 };
 
 const QColor SeriesColours[] = {
@@ -67,16 +64,17 @@ constexpr int SeriesCount = static_cast<int>(std::size(SeriesColours));
 // Grey levels and hatchings chosen so that neighbours in a legend differ in both.
 const int GreyLevels[] = {70, 200, 130, 235, 100, 170};
 constexpr int GreyCount = static_cast<int>(std::size(GreyLevels));
-const int Hatches[] = {0, 1, 0, 2, 3, 5, 0, 4};
+const Hatch Hatches[] = {Hatch::None,       Hatch::Rising,  Hatch::None, Hatch::Falling,
+                         Hatch::Horizontal, Hatch::Crossed, Hatch::None, Hatch::Vertical};
 constexpr int HatchCount = static_cast<int>(std::size(Hatches));
 
 Fill PointFill(const GraphDrawing& d, int index, double value, const Theme& t) {
     if (!d.legend) {
         // One series: every bar alike, a loss set apart.
         if (t.colour) {
-            return {value < 0 ? SeriesColours[3] : SeriesColours[0], 0};
+            return {value < 0 ? SeriesColours[3] : SeriesColours[0], Hatch::None};
         }
-        return value < 0 ? Fill{QColor(90, 90, 90), 1} : Fill{QColor(140, 140, 140), 0};
+        return value < 0 ? Fill{QColor(90, 90, 90), Hatch::Rising} : Fill{QColor(140, 140, 140), Hatch::None};
     }
     if (t.colour) {
         QColor c = SeriesColours[index % SeriesCount];
@@ -87,27 +85,49 @@ Fill PointFill(const GraphDrawing& d, int index, double value, const Theme& t) {
         } else if (round > 0) {
             c = c.darker(125);
         }
-        return {c, 0};
+        return {c, Hatch::None};
     }
     const int g = GreyLevels[index % GreyCount];
     return {QColor(g, g, g), Hatches[index % HatchCount]};
 }
 
-QFont ChartFont(double pixels, bool bold = false, bool italic = false) {
+// The value of a point, for its fill; a text without a value counts as 0.
+double ValueAt(const GraphDrawing& d, int index) {
+    return index < static_cast<int>(d.values.size()) ? d.values[static_cast<std::size_t>(index)] : 0;
+}
+
+QFont FontOf(const ChartFont& font) {
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    f.setBold(bold);
-    f.setItalic(italic);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixels))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 
-QString Trimmed(const std::string& text) {
-    return Q(TrimBlanks(text));
+QRectF R(const ChartRect& r) {
+    return {r.x, r.y, r.width, r.height};
 }
 
+QPointF P(const ChartPoint& p) {
+    return {p.x, p.y};
+}
+
+// Texts measured in the chart's fonts on the device the painter paints on (a screen, an image, a printer).
+class DeviceMeasure final : public ChartTextMeasure {
+public:
+    explicit DeviceMeasure(QPaintDevice* device) : device_(device) {}
+    double Height(const ChartFont& font) const override { return QFontMetricsF(FontOf(font), device_).height(); }
+    double Width(const ChartFont& font, const std::string& text) const override {
+        return QFontMetricsF(FontOf(font), device_).horizontalAdvance(Q(text));
+    }
+
+private:
+    QPaintDevice* device_;
+};
+
 void DrawHatch(QPainter& p, const QPainterPath& shape, const Fill& fill, double u) {
-    if (fill.hatch == 0) {
+    if (fill.hatch == Hatch::None) {
         return;
     }
     p.save();
@@ -127,25 +147,27 @@ void DrawHatch(QPainter& p, const QPainterPath& shape, const Fill& fill, double 
         }
     };
     switch (fill.hatch) {
-    case 1:
+    case Hatch::Rising:
         diagonal(true);
         break;
-    case 2:
+    case Hatch::Falling:
         diagonal(false);
         break;
-    case 3:
+    case Hatch::Horizontal:
         for (double y = r.top() + gap / 2; y < r.bottom(); y += gap) {
             p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
         }
         break;
-    case 4:
+    case Hatch::Vertical:
         for (double x = r.left() + gap / 2; x < r.right(); x += gap) {
             p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
         }
         break;
-    default:
+    case Hatch::Crossed:
         diagonal(true);
         diagonal(false);
+        break;
+    case Hatch::None:
         break;
     }
     p.restore();
@@ -164,72 +186,22 @@ QPainterPath PolygonPath(std::initializer_list<QPointF> points) {
     return path;
 }
 
-// The title line at the top; returns the area left below it.
-QRectF DrawTitle(QPainter& p, const QRectF& area, const GraphDrawing& d, const Theme& t, double u) {
-    const QString title = Trimmed(d.title);
-    if (title.isEmpty()) {
-        return area;
+void DrawTitle(QPainter& p, const ChartFrame& frame, const Theme& t) {
+    if (frame.title.empty()) {
+        return;
     }
-    const QFont font = ChartFont(16 * u, true);
+    const QFont font = FontOf(frame.titleFont);
     p.setFont(font);
     p.setPen(t.title);
     const QFontMetricsF fm(font, p.device());
-    const QString shown = fm.elidedText(title, Qt::ElideRight, area.width());
-    const QRectF line(area.left(), area.top(), area.width(), fm.height());
-    p.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, shown);
-    return area.adjusted(0, fm.height() + 8 * u, 0, 0);
+    const QString shown = fm.elidedText(Q(frame.title), Qt::ElideRight, frame.titleLine.width);
+    p.drawText(R(frame.titleLine), Qt::AlignHCenter | Qt::AlignVCenter, shown);
 }
 
-void DrawNote(QPainter& p, const QRectF& area, const QString& note, const Theme& t, double u) {
-    p.setFont(ChartFont(12 * u, false, true));
+void DrawNote(QPainter& p, const ChartRect& area, const QString& note, const Theme& t, double u) {
+    p.setFont(FontOf(NoteFont(u)));
     p.setPen(t.muted);
-    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, note);
-}
-
-struct LegendLayout {
-    QFont font;
-    double rowHeight = 0;
-    double columnWidth = 0;
-    int columns = 1;
-    int rows = 0;
-    double width = 0;
-    double headingHeight = 0;
-};
-
-// The legend lies at the right; many entries take a smaller font and then a second column.
-LegendLayout PlanLegend(QPainter& p, const QRectF& area, const GraphDrawing& d, const QString& heading, double u) {
-    LegendLayout l;
-    const int n = static_cast<int>(d.texts.size());
-    double pixels = 11 * u;
-    const double minPixels = 8 * u;
-    double headingHeight = 0;
-    if (!heading.isEmpty()) {
-        headingHeight = QFontMetricsF(ChartFont(11 * u, true), p.device()).height() * 1.3;
-    }
-    for (;;) {
-        l.font = ChartFont(pixels);
-        const QFontMetricsF fm(l.font, p.device());
-        l.rowHeight = fm.height() * 1.3;
-        const int fit = std::max(1, static_cast<int>((area.height() - headingHeight) / l.rowHeight));
-        l.columns = n <= fit ? 1 : (n + fit - 1) / fit;
-        if (l.columns == 1 || pixels <= minPixels) {
-            l.columns = std::min(l.columns, 3);
-            l.rows = (n + l.columns - 1) / l.columns;
-            double textWidth = 0;
-            for (const std::string& text : d.texts) {
-                textWidth = std::max(textWidth, fm.horizontalAdvance(Trimmed(text)));
-            }
-            const double swatch = fm.height() * 0.75;
-            const double maxColumn = area.width() * 0.34 / l.columns;
-            l.columnWidth = std::min(maxColumn, swatch + 6 * u + textWidth + 8 * u);
-            l.columnWidth = std::max(l.columnWidth, swatch + 40 * u);
-            break;
-        }
-        pixels = std::max(minPixels, pixels - 0.5 * u);
-    }
-    l.headingHeight = headingHeight;
-    l.width = l.columnWidth * l.columns;
-    return l;
+    p.drawText(R(area), Qt::AlignCenter | Qt::TextWordWrap, note);
 }
 
 void DrawSwatch(QPainter& p, const QRectF& box, const Fill& fill, double u) {
@@ -239,107 +211,32 @@ void DrawSwatch(QPainter& p, const QRectF& box, const Fill& fill, double u) {
     DrawHatch(p, path, fill, u);
 }
 
-void DrawLegend(QPainter& p, const QRectF& area, const GraphDrawing& d, const LegendLayout& l, const QString& heading,
-                const Theme& t, double u) {
-    const int n = static_cast<int>(d.texts.size());
-    const double blockHeight = l.headingHeight + l.rows * l.rowHeight;
-    double top = area.top() + std::max(0.0, (area.height() - blockHeight) / 2);
-    const double left = area.right() - l.width;
-    if (!heading.isEmpty()) {
-        p.setFont(ChartFont(11 * u, true));
+void DrawLegend(QPainter& p, const LegendLayout& l, const GraphDrawing& d, const Theme& t, double u) {
+    if (!l.heading.empty()) {
+        p.setFont(FontOf(l.headingFont));
         p.setPen(t.text);
-        p.drawText(QRectF(left, top, l.width, l.headingHeight), Qt::AlignLeft | Qt::AlignVCenter, heading);
-        top += l.headingHeight;
+        p.drawText(R(l.headingBox), Qt::AlignLeft | Qt::AlignVCenter, Q(l.heading));
     }
-    p.setFont(l.font);
-    const QFontMetricsF fm(l.font, p.device());
-    const double swatch = fm.height() * 0.75;
-    for (int i = 0; i < n; ++i) {
-        const int column = i / l.rows;
-        const int row = i % l.rows;
-        const double x = left + column * l.columnWidth;
-        const double y = top + row * l.rowHeight;
-        const double value = i < static_cast<int>(d.values.size()) ? d.values[static_cast<std::size_t>(i)] : 0;
-        DrawSwatch(p, QRectF(x, y + (l.rowHeight - swatch) / 2, swatch, swatch), PointFill(d, i, value, t), u);
+    const QFont font = FontOf(l.font);
+    p.setFont(font);
+    const QFontMetricsF fm(font, p.device());
+    for (int i = 0; i < static_cast<int>(l.entries.size()); ++i) {
+        const LegendEntry& entry = l.entries[static_cast<std::size_t>(i)];
+        DrawSwatch(p, R(entry.swatch), PointFill(d, i, ValueAt(d, i), t), u);
         p.setPen(t.text);
-        const double textLeft = x + swatch + 6 * u;
-        const double textWidth = l.columnWidth - swatch - 10 * u;
-        p.drawText(QRectF(textLeft, y, textWidth, l.rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(Trimmed(d.texts[static_cast<std::size_t>(i)]), Qt::ElideRight, textWidth));
+        p.drawText(R(entry.text), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(Q(entry.name), Qt::ElideRight, entry.text.width));
     }
 }
 
-// The category labels that fit: every step-th one, the step a round number.
-int LabelStep(double slot, double labelWidth) {
-    const int steps[] = {1, 2, 5, 10, 20, 25, 50, 100, 200, 500};
-    for (int step : steps) {
-        if (step * slot >= labelWidth) {
-            return step;
-        }
-    }
-    return 1000;
-}
-
-void PaintBars(QPainter& p, const QRectF& area, const GraphDrawing& d, const Theme& t, double u) {
-    const bool threeD = d.chart == ChartType::Bar3D;
-    const int n = static_cast<int>(d.values.size());
-    const QString axisTitle = Trimmed(d.valueAxisTitle);
-
-    QRectF rest = area;
-    if (d.legend && n > 0) {
-        const LegendLayout legend = PlanLegend(p, rest, d, QString(), u);
-        DrawLegend(p, rest, d, legend, QString(), t, u);
-        rest.setRight(rest.right() - legend.width - 14 * u);
-    }
-
-    const QFont labelFont = ChartFont(10.5 * u);
-    const QFontMetricsF fm(labelFont, p.device());
-    const QFont axisFont = ChartFont(11.5 * u, true);
-    const QFontMetricsF axisFm(axisFont, p.device());
-
-    const bool categories = !d.legend && n > 0;
-    double top = rest.top() + fm.height() / 2;
-    double bottom = rest.bottom() - (categories ? fm.height() + 8 * u : fm.height() / 2);
-    const int maxTicks = std::clamp(static_cast<int>((bottom - top) / (38 * u)), 2, 8);
-    const ValueScale scale = NiceScale(d.values, maxTicks);
-
-    double tickWidth = 0;
-    QStringList tickLabels;
-    for (double tick : scale.ticks) {
-        tickLabels << Q(ScaleLabel(tick, d.unit, d.currencySymbol, scale.decimals));
-        tickWidth = std::max(tickWidth, fm.horizontalAdvance(tickLabels.back()));
-    }
-    double left = rest.left() + tickWidth + 8 * u;
-    if (!axisTitle.isEmpty()) {
-        left += axisFm.height() + 6 * u;
-    }
-    double right = rest.right() - 4 * u;
-
-    const double slotGuess = (right - left) / std::max(1, n);
-    const double depth = threeD ? std::clamp(slotGuess * 0.35, 1.5 * u, 16 * u) : 0;
-    const double dx = depth;
-    const double dy = depth * 0.7;
-
-    // Room above the highest bar for its value label.
-    const QFont valueFont = ChartFont(9.5 * u, true);
-    const QFontMetricsF valueFm(valueFont, p.device());
-    QStringList valueLabels;
-    double valueWidth = 0;
-    for (double v : d.values) {
-        valueLabels << Q(PointLabel(v, d.unit, d.currencySymbol));
-        valueWidth = std::max(valueWidth, valueFm.horizontalAdvance(valueLabels.back()));
-    }
-    const QRectF plot(left, top + dy, right - left - dx, bottom - top - dy);
-    const double slot = plot.width() / std::max(1, n);
-    const bool showValues = n > 0 && n <= 16 && valueWidth <= slot * 0.96;
-
-    auto yOf = [&](double v) { return plot.bottom() - (v - scale.low) / (scale.high - scale.low) * plot.height(); };
-    const double y0 = yOf(0);
-    const double thin = std::max(0.5, 0.8 * u);
-
-    // Walls, floor and grid.
+// The back wall, the side wall and the floor of a 3D chart, and the grid lines at the ticks (along the side
+// wall and the back wall in 3D).
+void DrawBackdrop(QPainter& p, const BarLayout& b, const Theme& t, double thin) {
+    const QRectF plot = R(b.plot);
+    const double dx = b.dx;
+    const double dy = b.dy;
     p.setPen(Qt::NoPen);
-    if (threeD) {
+    if (b.threeD) {
         p.setBrush(t.wall);
         p.drawRect(plot.translated(dx, -dy));
         p.setBrush(t.sideWall);
@@ -347,293 +244,249 @@ void PaintBars(QPainter& p, const QRectF& area, const GraphDrawing& d, const The
                                  plot.bottomLeft() + QPointF(dx, -dy), plot.bottomLeft()}));
     }
     p.setPen(QPen(t.grid, thin));
-    for (double tick : scale.ticks) {
-        const double y = yOf(tick);
-        if (threeD) {
+    for (const TickPlace& tick : b.ticks) {
+        const double y = tick.y;
+        if (b.threeD) {
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.left() + dx, y - dy));
             p.drawLine(QPointF(plot.left() + dx, y - dy), QPointF(plot.right() + dx, y - dy));
         } else {
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         }
     }
-    if (threeD) {
+    if (b.threeD) {
+        const double y0 = b.zeroY;
         p.setPen(Qt::NoPen);
         p.setBrush(t.floor);
         p.drawPolygon(QPolygonF({QPointF(plot.left(), y0), QPointF(plot.right(), y0),
                                  QPointF(plot.right() + dx, y0 - dy), QPointF(plot.left() + dx, y0 - dy)}));
     }
+}
 
-    // Tick labels and the axis title.
-    p.setFont(labelFont);
+void DrawValueAxis(QPainter& p, const BarLayout& b, const Theme& t) {
+    p.setFont(FontOf(b.labelFont));
     p.setPen(t.text);
-    for (int i = 0; i < static_cast<int>(scale.ticks.size()); ++i) {
-        const double y = yOf(scale.ticks[static_cast<std::size_t>(i)]);
-        p.drawText(QRectF(plot.left() - 6 * u - tickWidth, y - fm.height() / 2, tickWidth, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, tickLabels[i]);
+    for (const TickPlace& tick : b.ticks) {
+        p.drawText(R(tick.labelBox), Qt::AlignRight | Qt::AlignVCenter, Q(tick.label));
     }
-    if (!axisTitle.isEmpty()) {
-        p.save();
-        p.setFont(axisFont);
-        p.setPen(t.text);
-        const QPointF centre(rest.left() + axisFm.height() / 2, plot.center().y());
-        p.translate(centre);
-        p.rotate(-90);
-        const double length = plot.height() + dy;
-        p.drawText(QRectF(-length / 2, -axisFm.height() / 2, length, axisFm.height()), Qt::AlignCenter,
-                   axisFm.elidedText(axisTitle, Qt::ElideRight, length));
-        p.restore();
-    }
-
-    // The bars, left to right so that each one's front hides the side of the one before.
-    const double barWidth = std::min(slot * (threeD ? 0.58 : 0.66), 90 * u);
-    const QPen edge(Qt::NoPen);
-    for (int i = 0; i < n; ++i) {
-        const double v = d.values[static_cast<std::size_t>(i)];
-        const Fill fill = PointFill(d, i, v, t);
-        const double cx = plot.left() + slot * (i + 0.5);
-        const double x0 = cx - barWidth / 2;
-        const double x1 = cx + barWidth / 2;
-        const double yv = yOf(v);
-        const double yTop = std::min(y0, yv);
-        const double yBottom = std::max(y0, yv);
-        if (threeD) {
-            // Narrow bars lose their edges, which would otherwise turn them into dark stripes.
-            const QPen faceEdge =
-                slot >= 8 * u ? QPen(fill.colour.darker(150), std::max(0.4, 0.5 * u)) : QPen(Qt::NoPen);
-            FillShape(p,
-                      PolygonPath({QPointF(x1, yTop), QPointF(x1 + dx, yTop - dy), QPointF(x1 + dx, yBottom - dy),
-                                   QPointF(x1, yBottom)}),
-                      fill.colour.darker(140), faceEdge);
-            FillShape(p,
-                      PolygonPath({QPointF(x0, yTop), QPointF(x1, yTop), QPointF(x1 + dx, yTop - dy),
-                                   QPointF(x0 + dx, yTop - dy)}),
-                      fill.colour.lighter(125), faceEdge);
-            QPainterPath front;
-            front.addRect(QRectF(QPointF(x0, yTop), QPointF(x1, yBottom)));
-            FillShape(p, front, fill.colour, faceEdge);
-            DrawHatch(p, front, fill, u);
-        } else if (yBottom - yTop > 0) {
-            QPainterPath front;
-            front.addRect(QRectF(QPointF(x0, yTop), QPointF(x1, yBottom)));
-            FillShape(p, front, fill.colour, edge);
-            DrawHatch(p, front, fill, u);
-        }
-        if (showValues) {
-            p.setFont(valueFont);
-            p.setPen(t.text);
-            const double h = valueFm.height();
-            const QRectF box = v < 0 ? QRectF(cx - slot / 2, yBottom + 2 * u, slot, h)
-                                     : QRectF(cx - slot / 2 + dx / 2, yTop - dy - h - 1 * u, slot, h);
-            p.drawText(box, Qt::AlignCenter, valueLabels[i]);
-        }
-    }
-
-    // The zero line over the bars' feet.
-    p.setPen(QPen(t.axis, std::max(0.8, 1.2 * u)));
-    p.drawLine(QPointF(plot.left(), y0), QPointF(plot.right(), y0));
-
-    // Category labels, thinned to those that fit.
-    if (categories) {
-        p.setFont(labelFont);
-        p.setPen(t.text);
-        double labelWidth = 0;
-        for (const std::string& text : d.texts) {
-            labelWidth = std::max(labelWidth, fm.horizontalAdvance(Trimmed(text)));
-        }
-        const double needed = labelWidth + 6 * u;
-        const int step = LabelStep(slot, needed);
-        const double labelTop = plot.bottom() + 4 * u;
-        for (int i = 0; i < n && i < static_cast<int>(d.texts.size()); ++i) {
-            const bool shown = (i + 1) % step == 0 || (i == 0 && (step - 1) * slot >= needed);
-            if (!shown) {
-                continue;
-            }
-            const double cx = plot.left() + slot * (i + 0.5);
-            p.setPen(QPen(t.axis, thin));
-            p.drawLine(QPointF(cx, plot.bottom()), QPointF(cx, plot.bottom() + 3 * u));
-            p.setPen(t.text);
-            p.drawText(QRectF(cx - step * slot / 2, labelTop, step * slot, fm.height()), Qt::AlignCenter,
-                       Trimmed(d.texts[static_cast<std::size_t>(i)]));
-        }
-    }
-
-    if (!d.note.empty()) {
-        DrawNote(p, plot, Q(d.note), t, u);
-    }
-}
-
-// A point on the rim of an ellipse at an angle in degrees, counter-clockwise from three o'clock.
-QPointF OnEllipse(const QRectF& e, double degrees) {
-    const double a = degrees * std::numbers::pi / 180.0;
-    return {e.center().x() + e.width() / 2 * std::cos(a), e.center().y() - e.height() / 2 * std::sin(a)};
-}
-
-void PaintPie(QPainter& p, const QRectF& area, const GraphDrawing& d, const Theme& t, double u) {
-    const int n = static_cast<int>(d.values.size());
-    const QString heading = Trimmed(d.valueAxisTitle);
-    QRectF rest = area;
-    if (n > 0) {
-        const LegendLayout legend = PlanLegend(p, rest, d, heading, u);
-        DrawLegend(p, rest, d, legend, heading, t, u);
-        rest.setRight(rest.right() - legend.width - 14 * u);
-    }
-
-    const std::vector<double> shares = PieShares(d.values);
-    const bool anything = std::any_of(shares.begin(), shares.end(), [](double s) { return s > 0; });
-
-    // A tilted disc: the ellipse is half as high as wide, the rim a seventh of the radius.
-    const QFont labelFont = ChartFont(10.5 * u, true);
-    const QFontMetricsF fm(labelFont, p.device());
-    const double margin = fm.height() * 1.6;
-    const double tilt = 0.5;
-    const double rimRatio = 0.14;
-    const double width =
-        std::max(10.0, std::min(rest.width() - 2 * margin - 24 * u, (rest.height() - 2 * margin) / (tilt + rimRatio)));
-    const double height = width * tilt;
-    const double rim = width / 2 * rimRatio;
-    const QRectF top(rest.center().x() - width / 2, rest.center().y() - (height + rim) / 2, width, height);
-    const QRectF bottomEllipse = top.translated(0, rim);
-    const double thin = std::max(0.5, 0.9 * u);
-
-    if (!anything) {
-        // Nothing positive to share out: the empty disc and a note.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(t.axis, thin, Qt::DashLine));
-        QPainterPath outline;
-        outline.addEllipse(top);
-        p.drawPath(outline);
-        p.drawArc(bottomEllipse, 180 * 16, 180 * 16);
-        p.drawLine(OnEllipse(top, 180), OnEllipse(bottomEllipse, 180));
-        p.drawLine(OnEllipse(top, 0), OnEllipse(bottomEllipse, 0));
-        DrawNote(p, rest.adjusted(0, rest.height() * 0.75, 0, 0),
-                 d.note.empty() ? QStringLiteral("No positive values to share out.") : Q(d.note), t, u);
+    if (b.axisTitle.empty()) {
         return;
     }
+    // Written upwards along the axis.
+    p.save();
+    const QFont axisFont = FontOf(b.axisFont);
+    const QFontMetricsF axisFm(axisFont, p.device());
+    p.setFont(axisFont);
+    p.setPen(t.text);
+    p.translate(P(b.axisTitleCentre));
+    p.rotate(-90);
+    const double length = b.axisTitleLength;
+    p.drawText(QRectF(-length / 2, -axisFm.height() / 2, length, axisFm.height()), Qt::AlignCenter,
+               axisFm.elidedText(Q(b.axisTitle), Qt::ElideRight, length));
+    p.restore();
+}
 
-    // Slices go clockwise from twelve o'clock.
-    struct Slice {
-        int index;
-        double start; // degrees, counter-clockwise from three o'clock
-        double span;  // degrees, negative: clockwise
-        Fill fill;
-    };
-    std::vector<Slice> slices;
-    double angle = 90;
-    for (int i = 0; i < n; ++i) {
-        const double share = shares[static_cast<std::size_t>(i)];
-        if (share <= 0) {
-            continue;
-        }
-        const double span = -share * 360.0;
-        slices.push_back({i, angle, span, PointFill(d, i, d.values[static_cast<std::size_t>(i)], t)});
-        angle += span;
+// A 3D bar: its side face, its top face and its front face, hatched in the black and white style.
+void DrawBar3D(QPainter& p, const BarPlace& bar, const Fill& fill, const BarLayout& b, double u) {
+    const double x0 = bar.left;
+    const double x1 = bar.right;
+    const double yTop = bar.top;
+    const double yBottom = bar.bottom;
+    const double dx = b.dx;
+    const double dy = b.dy;
+    const QPen faceEdge = b.barEdges ? QPen(fill.colour.darker(150), std::max(0.4, 0.5 * u)) : QPen(Qt::NoPen);
+    FillShape(p,
+              PolygonPath({QPointF(x1, yTop), QPointF(x1 + dx, yTop - dy), QPointF(x1 + dx, yBottom - dy),
+                           QPointF(x1, yBottom)}),
+              fill.colour.darker(140), faceEdge);
+    FillShape(
+        p,
+        PolygonPath({QPointF(x0, yTop), QPointF(x1, yTop), QPointF(x1 + dx, yTop - dy), QPointF(x0 + dx, yTop - dy)}),
+        fill.colour.lighter(125), faceEdge);
+    QPainterPath front;
+    front.addRect(QRectF(QPointF(x0, yTop), QPointF(x1, yBottom)));
+    FillShape(p, front, fill.colour, faceEdge);
+    DrawHatch(p, front, fill, u);
+}
+
+void DrawBar2D(QPainter& p, const BarPlace& bar, const Fill& fill, double u) {
+    // A bar of no height has nothing to fill.
+    if (!(bar.bottom - bar.top > 0)) {
+        return;
     }
+    QPainterPath front;
+    front.addRect(QRectF(QPointF(bar.left, bar.top), QPointF(bar.right, bar.bottom)));
+    FillShape(p, front, fill.colour, QPen(Qt::NoPen));
+    DrawHatch(p, front, fill, u);
+}
 
-    // The rim: only the front half (180 to 360 degrees) faces the viewer.
-    const QPen rimEdge(t.colour ? QColor(255, 255, 255, 160) : QColor(60, 60, 60), thin);
-    for (const Slice& s : slices) {
-        double a = s.start + s.span; // the slice covers a .. a - span counter-clockwise
-        double b = s.start;
-        while (a < 0) {
-            a += 360;
-            b += 360;
+// The bars, left to right so that each one's front hides the side of the one before, with their values.
+void DrawBars(QPainter& p, const BarLayout& b, const GraphDrawing& d, const Theme& t, double u) {
+    const QFont valueFont = FontOf(b.valueFont);
+    for (int i = 0; i < static_cast<int>(b.bars.size()); ++i) {
+        const BarPlace& bar = b.bars[static_cast<std::size_t>(i)];
+        const Fill fill = PointFill(d, i, bar.value, t);
+        if (b.threeD) {
+            DrawBar3D(p, bar, fill, b, u);
+        } else {
+            DrawBar2D(p, bar, fill, u);
         }
-        for (double base : {180.0, 540.0}) {
-            const double from = std::max(a, base);
-            const double to = std::min(b, base + 180.0);
-            if (to <= from) {
-                continue;
-            }
+        if (b.showValues) {
+            p.setFont(valueFont);
+            p.setPen(t.text);
+            p.drawText(R(bar.valueBox), Qt::AlignCenter, Q(bar.valueLabel));
+        }
+    }
+}
+
+void DrawCategories(QPainter& p, const BarLayout& b, const Theme& t, double u, double thin) {
+    p.setFont(FontOf(b.labelFont));
+    p.setPen(t.text);
+    const double bottom = b.plot.Bottom();
+    for (const CategoryPlace& category : b.categories) {
+        p.setPen(QPen(t.axis, thin));
+        p.drawLine(QPointF(category.centre, bottom), QPointF(category.centre, bottom + 3 * u));
+        p.setPen(t.text);
+        p.drawText(R(category.labelBox), Qt::AlignCenter, Q(category.text));
+    }
+}
+
+void PaintBars(QPainter& p, const ChartRect& area, const GraphDrawing& d, const Theme& t, double u) {
+    const BarLayout b = LayOutBars(area, d, u, DeviceMeasure(p.device()));
+    const double thin = std::max(0.5, 0.8 * u);
+    if (b.legend) {
+        DrawLegend(p, *b.legend, d, t, u);
+    }
+    DrawBackdrop(p, b, t, thin);
+    DrawValueAxis(p, b, t);
+    DrawBars(p, b, d, t, u);
+    // The zero line over the bars' feet.
+    p.setPen(QPen(t.axis, std::max(0.8, 1.2 * u)));
+    p.drawLine(QPointF(b.plot.Left(), b.zeroY), QPointF(b.plot.Right(), b.zeroY));
+    if (!b.categories.empty()) {
+        DrawCategories(p, b, t, u, thin);
+    }
+    if (!d.note.empty()) {
+        DrawNote(p, b.plot, Q(d.note), t, u);
+    }
+}
+
+// Nothing positive to share out: the outline of the disc, dashed, and a note.
+void DrawEmptyPie(QPainter& p, const PieLayout& pie, const Theme& t, double u, double thin) {
+    const QRectF top = R(pie.top);
+    const QRectF bottom = R(pie.bottom);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(t.axis, thin, Qt::DashLine));
+    QPainterPath outline;
+    outline.addEllipse(top);
+    p.drawPath(outline);
+    p.drawArc(bottom, 180 * 16, 180 * 16);
+    p.drawLine(P(OnEllipse(pie.top, 180)), P(OnEllipse(pie.bottom, 180)));
+    p.drawLine(P(OnEllipse(pie.top, 0)), P(OnEllipse(pie.bottom, 0)));
+    DrawNote(p, pie.emptyNoteBox, Q(pie.emptyNote), t, u);
+}
+
+// The rim: the front half of the disc's edge, shaded across its width, lightest where it faces the viewer.
+void DrawRim(QPainter& p, const PieLayout& pie, const std::vector<Fill>& fills, const Theme& t, double thin) {
+    const QRectF top = R(pie.top);
+    const QRectF bottom = R(pie.bottom);
+    const QPen rimEdge(t.colour ? QColor(255, 255, 255, 160) : QColor(60, 60, 60), thin);
+    for (std::size_t k = 0; k < pie.slices.size(); ++k) {
+        const QColor& colour = fills[k].colour;
+        for (const auto& [from, to] : pie.slices[k].rim) {
             QPainterPath wall;
-            wall.moveTo(OnEllipse(top, from));
+            wall.moveTo(P(OnEllipse(pie.top, from)));
             wall.arcTo(top, from, to - from);
-            wall.lineTo(OnEllipse(bottomEllipse, to));
-            wall.arcTo(bottomEllipse, to, -(to - from));
+            wall.lineTo(P(OnEllipse(pie.bottom, to)));
+            wall.arcTo(bottom, to, -(to - from));
             wall.closeSubpath();
-            // Shaded across its width, lightest where the rim faces the viewer.
             QLinearGradient shade(top.left(), 0, top.right(), 0);
-            shade.setColorAt(0, s.fill.colour.darker(190));
-            shade.setColorAt(0.5, s.fill.colour.darker(120));
-            shade.setColorAt(1, s.fill.colour.darker(190));
+            shade.setColorAt(0, colour.darker(190));
+            shade.setColorAt(0.5, colour.darker(120));
+            shade.setColorAt(1, colour.darker(190));
             p.setPen(rimEdge);
             p.setBrush(shade);
             p.drawPath(wall);
         }
     }
+}
 
-    // The top faces, with light seams between the slices.
+// The top faces, with light seams between the slices.
+void DrawFaces(QPainter& p, const PieLayout& pie, const std::vector<Fill>& fills, const Theme& t, double u) {
+    const QRectF top = R(pie.top);
     const QPen seam(t.colour ? QColor(255, 255, 255) : QColor(40, 40, 40), std::max(0.6, 1.2 * u));
-    for (const Slice& s : slices) {
+    for (std::size_t k = 0; k < pie.slices.size(); ++k) {
+        const PieSlice& s = pie.slices[k];
         QPainterPath face;
         face.moveTo(top.center());
         face.arcTo(top, s.start, s.span);
         face.closeSubpath();
-        FillShape(p, face, s.fill.colour, seam);
-        DrawHatch(p, face, s.fill, u);
+        FillShape(p, face, fills[k].colour, seam);
+        DrawHatch(p, face, fills[k], u);
         p.setPen(seam);
         p.setBrush(Qt::NoBrush);
         p.drawPath(face);
     }
+}
 
-    // Shares: inside a slice wide enough, else just outside the rim with a short leader.
-    p.setFont(labelFont);
-    for (const Slice& s : slices) {
-        const double share = shares[static_cast<std::size_t>(s.index)];
-        if (share < 0.005) {
-            continue;
-        }
-        const QString label = Q(ShareLabel(share));
-        const double mid = s.start + s.span / 2;
-        const double textWidth = fm.horizontalAdvance(label);
-        const bool inside = share >= 0.06 && textWidth < width * 0.3;
-        if (inside) {
-            const QRectF inner(top.center().x() - top.width() * 0.31, top.center().y() - top.height() * 0.31,
-                               top.width() * 0.62, top.height() * 0.62);
-            const QPointF at = OnEllipse(inner, mid);
-            const QRectF box(at.x() - textWidth / 2 - 2 * u, at.y() - fm.height() / 2, textWidth + 4 * u, fm.height());
-            const bool dark = s.fill.colour.lightness() < 150 && s.fill.hatch == 0;
+// The shares: white on a dark slice, on a light backing over a hatching, with a leader outside the rim.
+void DrawShares(QPainter& p, const PieLayout& pie, const std::vector<Fill>& fills, const Theme& t, double u,
+                double thin) {
+    p.setFont(FontOf(pie.labelFont));
+    for (const PieLabel& label : pie.labels) {
+        const Fill& fill = fills[static_cast<std::size_t>(label.slice)];
+        if (label.inside) {
+            const bool dark = fill.colour.lightness() < 150 && fill.hatch == Hatch::None;
             p.setPen(dark ? QColor(255, 255, 255) : t.title);
-            if (s.fill.hatch != 0) {
+            if (fill.hatch != Hatch::None) {
                 p.setBrush(QColor(255, 255, 255, 220));
                 p.setPen(Qt::NoPen);
-                p.drawRoundedRect(box, 2 * u, 2 * u);
+                p.drawRoundedRect(R(label.box), 2 * u, 2 * u);
                 p.setPen(t.title);
             }
-            p.drawText(box, Qt::AlignCenter, label);
         } else {
-            const double sinMid = std::sin(mid * std::numbers::pi / 180.0);
-            const QRectF edgeEllipse = sinMid < 0 ? bottomEllipse : top;
-            const QRectF outer = edgeEllipse.adjusted(-margin * 0.6, -margin * 0.45, margin * 0.6, margin * 0.45);
-            const QPointF from = OnEllipse(edgeEllipse, mid);
-            const QPointF to = OnEllipse(outer, mid);
             p.setPen(QPen(t.axis, thin));
-            p.drawLine(from, to);
-            const bool rightSide = std::cos(mid * std::numbers::pi / 180.0) >= 0;
-            const QRectF box(rightSide ? to.x() + 2 * u : to.x() - 2 * u - textWidth, to.y() - fm.height() / 2,
-                             textWidth, fm.height());
+            p.drawLine(P(label.leaderFrom), P(label.leaderTo));
             p.setPen(t.title);
-            p.drawText(box, Qt::AlignCenter, label);
         }
+        p.drawText(R(label.box), Qt::AlignCenter, Q(label.text));
     }
+}
+
+void PaintPie(QPainter& p, const ChartRect& area, const GraphDrawing& d, const Theme& t, double u) {
+    const PieLayout pie = LayOutPie(area, d, u, DeviceMeasure(p.device()));
+    const double thin = std::max(0.5, 0.9 * u);
+    if (pie.legend) {
+        DrawLegend(p, *pie.legend, d, t, u);
+    }
+    if (!pie.anything) {
+        DrawEmptyPie(p, pie, t, u, thin);
+        return;
+    }
+    std::vector<Fill> fills;
+    for (const PieSlice& s : pie.slices) {
+        fills.push_back(PointFill(d, s.index, d.values[static_cast<std::size_t>(s.index)], t));
+    }
+    DrawRim(p, pie, fills, t, thin);
+    DrawFaces(p, pie, fills, t, u);
+    DrawShares(p, pie, fills, t, u, thin);
 }
 
 } // namespace
 
 void PaintChart(QPainter& painter, const QRectF& target, const GraphDrawing& drawing, bool colour) {
     const Theme theme = MakeTheme(colour);
-    const double u = std::min(target.width() / ReferenceWidth, target.height() / ReferenceHeight);
+    const ChartFrame frame = LayOutFrame({target.x(), target.y(), target.width(), target.height()}, drawing.title,
+                                         DeviceMeasure(painter.device()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setClipRect(target, Qt::IntersectClip);
     painter.fillRect(target, theme.background);
-    const double pad = 12 * u;
-    QRectF area = target.adjusted(pad, pad, -pad, -pad);
-    area = DrawTitle(painter, area, drawing, theme, u);
+    DrawTitle(painter, frame, theme);
     if (drawing.chart == ChartType::Pie3D) {
-        PaintPie(painter, area, drawing, theme, u);
+        PaintPie(painter, frame.area, drawing, theme, frame.u);
     } else {
-        PaintBars(painter, area, drawing, theme, u);
+        PaintBars(painter, frame.area, drawing, theme, frame.u);
     }
     painter.restore();
 }
@@ -648,16 +501,7 @@ QImage RenderChart(const GraphDrawing& drawing, const QSize& size, bool colour) 
 }
 
 QRectF ChartPlaceOnPage(const QRectF& page) {
-    const double margin = std::min(page.width(), page.height()) * 0.04;
-    const QRectF inner = page.adjusted(margin, margin, -margin, -margin);
-    const double aspect = ReferenceWidth / ReferenceHeight;
-    double width = inner.width();
-    double height = width / aspect;
-    if (height > inner.height()) {
-        height = inner.height();
-        width = height * aspect;
-    }
-    return {inner.left() + (inner.width() - width) / 2, inner.top(), width, height};
+    return R(ChartPlaceOnPage(ChartRect{page.x(), page.y(), page.width(), page.height()}));
 }
 
 } // namespace purselane

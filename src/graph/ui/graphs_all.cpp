@@ -49,8 +49,8 @@ GraphsAll::GraphsAll(AppContext& context, QWidget* parent) : Page(parent), conte
 
     connect(GExit, &QPushButton::clicked, this, &GraphsAll::Exit);
     connect(Ptr, &QPushButton::clicked, this, &GraphsAll::Print);
-    connect(Oned, &QPushButton::clicked, this, [this] { Draw(1); });
-    connect(Pie2d, &QPushButton::clicked, this, [this] { Draw(2); });
+    connect(Oned, &QPushButton::clicked, this, [this] { Draw(purselane::GraphKind::FundGains); });
+    connect(Pie2d, &QPushButton::clicked, this, [this] { Draw(purselane::GraphKind::FundValues); });
     connect(ThreeDee, &QPushButton::clicked, this, [this] { Draw(ThreeDeeKind(context_.state)); });
     connect(Sav2D, &QPushButton::clicked, this, [this] { Draw(Sav2DKind(context_.state)); });
 
@@ -62,8 +62,8 @@ void GraphsAll::ExitRequested() {
     Exit();
 }
 
-void GraphsAll::Draw(int kind) {
-    if (kind == 4 || kind == 5 || kind == 7) {
+void GraphsAll::Draw(purselane::GraphKind kind) {
+    if (IsThreeDee(kind)) {
         Present(Draw3D(Graph1->Drawing(), kind, printInColor_));
     } else {
         Present(Draw2D(context_.state, kind, printInColor_));

@@ -21,8 +21,8 @@ public:
 
     void ExitRequested() override;
 
-    // The drawing on screen (1 to 7) and the print style chosen at the last printout.
-    int GraphKind() const { return graphKind_; }
+    // The drawing on screen and the print style chosen at the last printout.
+    purselane::GraphKind GraphKind() const { return graphKind_; }
     int PrintInColor() const { return printInColor_; }
 
     ChartView* Graph1;
@@ -35,8 +35,8 @@ public:
     QPushButton* ThreeDee;
 
 private:
-    // Draws a kind: 1, 2, 3 and 6 from the tables, 4, 5 and 7 the data on screen in 3D.
-    void Draw(int kind);
+    // Draws a kind: the 2D kinds from the tables, the 3D bars from the data on screen.
+    void Draw(purselane::GraphKind kind);
     void Present(const GraphDrawing& drawing);
     GraphButtons CurrentButtons() const;
     void ApplyButtons(const GraphButtons& buttons);
@@ -48,7 +48,7 @@ private:
     void SaveImage();
 
     AppContext& context_;
-    int graphKind_ = 0;
+    purselane::GraphKind graphKind_ = purselane::GraphKind::None;
     int printInColor_ = 0;
     bool styleChosen_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace purselane {
 
@@ -53,7 +54,8 @@ class Calculation {
 public:
     Calculation(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm, GridTexts texts,
                 MortgageResult& result)
-        : s_(state), choice_(choice), dateForm_(dateForm), texts_(texts == GridTexts::Make), out_(result) {}
+        : s_(state), choice_(choice), dateForm_(dateForm), texts_(texts == GridTexts::Make), out_(result),
+          amounts_(AmountRule::Of(state)) {}
 
     void Run() {
         Start();
@@ -108,7 +110,7 @@ private:
         const FieldRule& term = TermRule(LoanKindCode::Mortgage);
         if (!loan_ && years_ >= term.limit + 1) {
             out_.messages.push_back({std::string(WindowCaptionMortgage), std::string(term.limitMessage)});
-            out_.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
+            out_.messages.push_back(WrongEntryMessage());
             return false;
         }
         return true;
@@ -157,6 +159,11 @@ private:
         }
         CheckedFinite(monthly);
         CheckedFinite(payment_);
+        if (amounts_.Cents()) {
+            // A lender's payment is whole cents, and so is the monthly payment the savings are measured against.
+            monthly = Currency::CentsFromDouble(monthly).ToDouble();
+            payment_ = Currency::CentsFromDouble(payment_).ToDouble();
+        }
         baseTotal_ = years_ * 12.0 * monthly;
         rate_ = Rate::FromDecimal(frequency_->group == 1 ? m_ : p_, 8);
 
@@ -186,6 +193,10 @@ private:
 
     // One row per payment until the scheduled payments are made or the balance is overpaid.
     void PaymentLoop() {
+        if (amounts_.Cents()) {
+            CentPaymentLoop();
+            return;
+        }
         Table<Currency>& t = s_.WorkTable;
         double balance = principalAmount_;
         Currency interest = InterestOn(balance);
@@ -193,26 +204,15 @@ private:
         out_.figures.paymentBelowInterest = principal < 0;
         Currency cumulativeInterest;
         double cumulativePrincipal = 0;
-        double currentYear = 0;
-        int semimonthlyCounter = 0;
-        DateNumber previousDate = 0;
-        const bool showDates = s_.ShowDates == Flag::On;
         int k = 1;
         for (;; ++k) {
             if (k > scheduled_) {
                 break;
             }
-            const bool startsYear = (k - 1) % paymentsPerYear_ == 0;
+            const bool startsYear = StartsYear(k);
             if (startsYear) {
-                const double yearNumber = static_cast<double>(k) / paymentsPerYear_ + 1.0;
-                const int year = WholeHalfEven(yearNumber);
-                const Currency amount = s_.ExtraPayments(2, year);
-                const Currency previousPrincipal = k == 1 ? Currency() : t(3, k - 1);
-                if (amount < Currency::FromDouble(balance) - previousPrincipal) {
-                    principal = (Currency::FromDouble(principal) + amount).ToDouble();
-                    if (amount > Currency()) {
-                        out_.applied.push_back({year, amount});
-                    }
+                if (const std::optional<Currency> extra = ExtraPaymentAt(k, Currency::FromDouble(balance))) {
+                    principal = (Currency::FromDouble(principal) + *extra).ToDouble();
                 }
             }
             if (BalanceUsedUp(balance)) {
@@ -229,34 +229,106 @@ private:
             t(4, k) = Currency::FromDouble(balance);
             t(5, k) = cumulativeInterest;
             t(6, k) = Currency::FromDouble(cumulativePrincipal);
+            DateOrYear(k, startsYear);
 
-            if (!annual_) {
-                if (showDates) {
-                    ++semimonthlyCounter;
-                    DateNumber date = 0;
-                    if (paymentsPerYear_ == 24 && semimonthlyCounter % 2 == 0) {
-                        // Every second semimonthly payment falls two weeks after the one before it.
-                        date = AddDays(previousDate, 14);
-                    } else {
-                        const int offset = dateStep_ + dateOffset_;
-                        date = dateInterval_ == 'm' ? AddMonths(s_.FirstPaymentDate, offset)
-                                                    : AddDays(s_.FirstPaymentDate, offset);
-                        previousDate = date;
-                        dateOffset_ += dateStep_;
-                    }
-                    t(7, k) = Currency::FromWhole(date);
-                } else {
-                    if (startsYear) {
-                        currentYear = static_cast<double>(k) / paymentsPerYear_ + 1.0;
-                    }
-                    t(0, k) = Currency::FromDouble(currentYear);
-                }
-            }
             interest = InterestOn(balance);
             principal = payment_ - interest.ToDouble();
         }
         rows_ = k - 1;
         finalBalance_ = balance;
+    }
+
+    // The lender's rule: the balance, the payment and every part of it are whole cents. Each period's interest
+    // is the rate factor times the balance rounded to the cent, the principal is what the payment leaves of it,
+    // and the balance goes down by exactly that principal, so every row foots.
+    void CentPaymentLoop() {
+        Table<Currency>& t = s_.WorkTable;
+        const Currency payment = Currency::FromDouble(payment_);
+        Currency balance = StartingBalance();
+        Currency interest = rate_.CentsOf(balance);
+        Currency principal = payment - interest;
+        out_.figures.paymentBelowInterest = principal < Currency();
+        Currency cumulativeInterest;
+        Currency cumulativePrincipal;
+        int k = 1;
+        for (; k <= scheduled_; ++k) {
+            const bool startsYear = StartsYear(k);
+            if (startsYear) {
+                if (const std::optional<Currency> extra = ExtraPaymentAt(k, balance)) {
+                    principal += *extra;
+                }
+            }
+            // A balance paid off exactly by the row before needs no further row.
+            if (balance < Currency() || (k > 1 && balance == Currency())) {
+                balance -= principal;
+                break;
+            }
+            balance -= principal;
+            cumulativeInterest += interest;
+            cumulativePrincipal += principal;
+
+            t(1, k) = Currency::FromWhole(k);
+            t(2, k) = interest;
+            t(3, k) = principal;
+            t(4, k) = balance;
+            t(5, k) = cumulativeInterest;
+            t(6, k) = cumulativePrincipal;
+            DateOrYear(k, startsYear);
+
+            interest = rate_.CentsOf(balance);
+            principal = payment - interest;
+        }
+        rows_ = k - 1;
+        finalBalance_ = balance.ToDouble();
+    }
+
+    // The balance before the first payment: the principal, in whole cents under the cent rule.
+    Currency StartingBalance() const { return amounts_.Store(s_.InputValues(1)); }
+
+    bool StartsYear(int k) const { return (k - 1) % paymentsPerYear_ == 0; }
+
+    // The additional payment of the year payment k starts, when it goes into the table: an amount not less
+    // than the balance (less the previous payment's principal part) is ignored for the whole year.
+    std::optional<Currency> ExtraPaymentAt(int k, Currency balance) {
+        const double yearNumber = static_cast<double>(k) / paymentsPerYear_ + 1.0;
+        const int year = WholeHalfEven(yearNumber);
+        const Currency amount = amounts_.Store(s_.ExtraPayments(2, year));
+        const Currency previousPrincipal = k == 1 ? Currency() : s_.WorkTable(3, k - 1);
+        if (!(amount < balance - previousPrincipal)) {
+            return std::nullopt;
+        }
+        if (amount > Currency()) {
+            out_.applied.push_back({year, amount});
+        }
+        return amount;
+    }
+
+    // Column 7 (the date) or column 0 (the year number) of payment row k, in the All display.
+    void DateOrYear(int k, bool startsYear) {
+        if (annual_) {
+            return;
+        }
+        Table<Currency>& t = s_.WorkTable;
+        if (s_.ShowDates == Flag::On) {
+            ++semimonthlyCounter_;
+            DateNumber date = 0;
+            if (paymentsPerYear_ == 24 && semimonthlyCounter_ % 2 == 0) {
+                // Every second semimonthly payment falls two weeks after the one before it.
+                date = AddDays(previousDate_, 14);
+            } else {
+                const int offset = dateStep_ + dateOffset_;
+                date = dateInterval_ == 'm' ? AddMonths(s_.FirstPaymentDate, offset)
+                                            : AddDays(s_.FirstPaymentDate, offset);
+                previousDate_ = date;
+                dateOffset_ += dateStep_;
+            }
+            t(7, k) = Currency::FromWhole(date);
+        } else {
+            if (startsYear) {
+                currentYear_ = static_cast<double>(k) / paymentsPerYear_ + 1.0;
+            }
+            t(0, k) = Currency::FromDouble(currentYear_);
+        }
     }
 
     // A last row that overpays, or after which less than one regular payment is left, is settled to a balance
@@ -274,7 +346,7 @@ private:
             return;
         }
         // Before the first payment the balance is the principal; row 0 holds no payment.
-        const Currency previousBalance = k == 1 ? s_.InputValues(1) : t(4, k - 1);
+        const Currency previousBalance = k == 1 ? StartingBalance() : t(4, k - 1);
         const Currency previousInterest = k == 1 ? Currency() : t(5, k - 1);
         t(3, k) = previousBalance;
         t(5, k) = t(2, k) + previousInterest;
@@ -448,6 +520,7 @@ private:
     const ShortDateForm& dateForm_;
     bool texts_ = true;
     MortgageResult& out_;
+    AmountRule amounts_;
 
     const FrequencyChoice* frequency_ = nullptr;
     bool loan_ = false;
@@ -464,6 +537,9 @@ private:
     Rate rate_;
     int scheduled_ = 0;
     int rows_ = 0;
+    int semimonthlyCounter_ = 0;
+    DateNumber previousDate_ = 0;
+    double currentYear_ = 0;
     double finalBalance_ = 0;
 };
 
@@ -487,7 +563,7 @@ MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, 
         result.dataRows = 0;
         result.totalsRow = 0;
         result.applied.clear();
-        result.messages.push_back({std::string(CalculatorText::HelpTitle), std::string(CalculatorText::WrongEntry)});
+        result.messages.push_back(WrongEntryMessage());
         state.RowCount = 0;
         state.ExtraAppliedCount = 0;
         if (state.ReportPages.IsAllocated() && state.ReportPages.Upper() >= 1) {

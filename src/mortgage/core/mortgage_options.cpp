@@ -1,10 +1,10 @@
 #include "mortgage/core/mortgage_options.h"
 
 #include "app/core/calculator_state.h"
-
-#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "app/core/window_names.h"
+
+#include <stdexcept>
 
 namespace purselane {
 
@@ -105,7 +105,7 @@ const FrequencyChoice* FindFrequency(std::string_view text) {
 
 void ApplyDaysChoice(AppState& state, int choice) {
     if (choice < 0 || choice >= static_cast<int>(DaysInYearOptions.size())) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
     const DaysInYearOption& option = DaysInYearOptions[static_cast<std::size_t>(choice)];
     state.DaysChoice = static_cast<Integer>(choice);
@@ -147,7 +147,9 @@ std::string TermFieldText(int loanKind, Currency years) {
 }
 
 GridSetup MortgageGridSetup(int loanKind) {
-    GridSetup setup{.rows = MortgageGridRows, .headerHeightTwips = 500};
+    GridSetup setup;
+    setup.rows = MortgageGridRows;
+    setup.headerHeightTwips = 500;
     setup.columns.push_back({VariantOf(loanKind).column0Header, 520, CellAlign::Centre});
     const std::array<int, 5> widenings{550, 650, 700, 700, 700};
     for (std::size_t col = 0; col < MortgageColumnHeaders.size(); ++col) {

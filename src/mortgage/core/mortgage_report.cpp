@@ -73,6 +73,7 @@ public:
         TableHeading();
         const int last = Rows();
         Totals(last);
+        out_.CentRuleNote(s_);
         AdditionalPayments();
         out_.FinishPrintout();
         return out_.TakeJob();
@@ -169,7 +170,8 @@ private:
         if (list.empty()) {
             return;
         }
-        if (s_.ExtraAppliedCount + counter_ > BlockPageLines) {
+        // The note under the totals takes a line of the page too.
+        if (s_.ExtraAppliedCount + counter_ + Printout::CentRuleNoteLines(s_) > BlockPageLines) {
             out_.PageFooter();
         }
         out_.EmptyLine();

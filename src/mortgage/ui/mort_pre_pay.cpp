@@ -79,6 +79,7 @@ MortPrePay::MortPrePay(AppContext& context, QWidget* parent)
 
     PGrid = new Grid(this);
     PGrid->setObjectName(QStringLiteral("PGrid"));
+    PGrid->SetSeams(context_.seams, context_.state.CurrencySymbol);
     PlaceTwips(PGrid, 120, 330, 2085, 4815);
 
     MakeLabel(this, "Label1", QString(), Palette::Silver, 0, 5160, 2295, 420);

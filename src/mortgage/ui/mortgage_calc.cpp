@@ -10,6 +10,7 @@
 #include "mortgage/core/mortgage_help.h"
 #include "mortgage/core/mortgage_options.h"
 #include "mortgage/core/mortgage_report.h"
+#include "mortgage/core/mortgage_scenario.h"
 #include "mortgage/ui/mort_date_input.h"
 #include "mortgage/ui/mort_irf_table.h"
 #include "mortgage/ui/mort_pre_pay.h"
@@ -250,6 +251,27 @@ PrintJob MortgageCalc::MakeReport() {
     const MortgageReportInput input =
         ReportInputOf(last_, S(Field("InTerm")->Text()), CurrentChoice(), context_.seams.DateForm());
     return PrintMortgageReport(context_.state, input);
+}
+
+Scenario MortgageCalc::InputsScenario() const {
+    return MortgageScenarioOf(context_.state, CurrentChoice());
+}
+
+void MortgageCalc::ApplyScenario(const Scenario& scenario) {
+    // The window loaded for the scenario's LoanKind; the entries go where the fields, lists, options and
+    // dialogs put them.
+    const MortgageEntries entries = CheckedMortgageScenario(scenario);
+    AppState& state = context_.state;
+    EnterMortgage(state, entries);
+    Field("InPrincipal")->ShowValue(state.InputValues(1));
+    Field("InRate")->ShowValue(state.InputValues(2));
+    Field("InTerm")->SetText(Q(TermFieldText(state.LoanKind, state.InputValues(3))));
+    Choice("Comperiod")->setCurrentIndex(Choice("Comperiod")->findText(Q(entries.choice.compounding)));
+    Choice("FreqPmt")->setCurrentIndex(Choice("FreqPmt")->findText(Q(entries.choice.frequency)));
+    (entries.all ? allDisplay_ : annualDisplay_)->setChecked(true);
+    MDateNumber->setText(state.ShowDates == Flag::On ? ViewNumbersCaption : ViewDatesCaption);
+    state.FieldDirty = Flag::Off;
+    Calculate();
 }
 
 } // namespace purselane

@@ -43,6 +43,8 @@ protected:
     // The seven result labels, cleared whenever an input, a choice, a display option or a dialog setting
     // changes.
     void ClearResults() override;
+    Scenario InputsScenario() const override;
+    void ApplyScenario(const Scenario& scenario) override;
 
 private:
     void MakeResults();

@@ -16,7 +16,6 @@ namespace {
 constexpr int LineTableColumns = 1;                 // columns 0 and 1
 constexpr int LastInsertLine = 28;                  // an answer of 29 or more inserts nothing
 constexpr double LargestAmount = 922337203685477.0; // the money range, in whole units
-const NetMessage WrongEntry{"Help", "Wrong entry, try again"};
 
 bool IsDescriptionCharacter(char32_t ch) {
     const bool control = ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
@@ -194,7 +193,7 @@ std::optional<NetMessage> CalculateStatement(AppState& state) {
         state.TotalLiabilities = liabilities.total;
         state.NetWorthValue = net;
     } catch (const RuntimeFailure&) {
-        return WrongEntry;
+        return WrongEntryMessage();
     }
     return std::nullopt;
 }

@@ -2,22 +2,23 @@
 
 #include "app/core/calculator_texts.h"
 #include "app/core/field_rules.h"
-#include "app/core/runtime_failure.h"
+#include "app/core/file_dialogs.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/file_dir.h"
 #include "app/ui/grid.h"
 #include "app/ui/key_events.h"
 #include "app/ui/quick_help_box.h"
-#include "app/ui/report_frame.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/value_input_dialog.h"
+#include "app/ui/wrong_entry.h"
 #include "networth/core/networth_report.h"
 #include "networth/core/nwt_file.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStringList>
 
 namespace purselane {
 
@@ -114,6 +114,7 @@ void NetWorthCalc::MakeControls() {
 }
 
 void NetWorthCalc::SetUpGrid(Grid* grid, NetSide side) {
+    grid->SetSeams(context_.seams, context_.state.CurrencySymbol);
     grid->SetFixedCols(0);
     grid->SetCols(2);
     grid->SetRows(context_.state.CurrentIndex);
@@ -389,12 +390,10 @@ void NetWorthCalc::Redraw() {
     for (NetSide side : {NetSide::Assets, NetSide::Liabilities}) {
         Grid* grid = GridOf(side);
         const NetGridTexts& texts = side == NetSide::Assets ? view.assets : view.liabilities;
-        grid->SetRows(static_cast<int>(texts.rows.size()));
+        // The selection goes back to the first description; the current cell stays where it is.
         grid->ClearDataArea();
         grid->SetFillStyle(0);
-        for (std::size_t row = 0; row < texts.rows.size(); ++row) {
-            grid->SetRowTexts(static_cast<int>(row), {Q(texts.rows[row][0]), Q(texts.rows[row][1])});
-        }
+        grid->ShowRows(texts.rows);
     }
     Net->setText(Q(view.net));
     Net->adjustSize();
@@ -403,12 +402,8 @@ void NetWorthCalc::Redraw() {
 
 void NetWorthCalc::OpenFile() {
     AppState& state = context_.state;
-    // Unsaved work is never replaced without asking: the answer that goes back keeps it.
-    if (NetExitDecision(state) == NetExitStep::Ask) {
-        const NetMessage question = NetExitQuestion(state);
-        if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes) {
-            return;
-        }
+    if (NetExitDecision(state) == NetExitStep::Ask && KeepUnsavedWork()) {
+        return;
     }
     bool opened = false;
     {
@@ -416,22 +411,52 @@ void NetWorthCalc::OpenFile() {
         state.Mode = NetWorthMode::Open;
         RunFileDialog(context_);
         const bool cancelled = state.Mode == FileDialogMode::Cancelled;
-        std::optional<NetMessage> message;
-        {
-            WaitCursor wait;
-            message = OpenStatement(state);
-        }
-        if (message) {
-            // A failed open changed nothing: the grids keep what they show, lines typed since Calculate too.
-            ShowMessage(*message);
+        if (!ReadStatement()) {
             return;
         }
         opened = !cancelled;
     }
+    ShowRead(opened);
+}
+
+bool NetWorthCalc::OpenPath(const QString& path) {
+    AppState& state = context_.state;
+    if (NetExitDecision(state) == NetExitStep::Ask && KeepUnsavedWork()) {
+        return false;
+    }
+    state.Mode = NetWorthMode::Open;
+    FinishFileDialog(state, S(path), QFileInfo::exists(path));
+    if (!ReadStatement()) {
+        return false;
+    }
+    ShowRead(true);
+    return true;
+}
+
+bool NetWorthCalc::KeepUnsavedWork() {
+    const NetMessage question = NetExitQuestion(context_.state);
+    return context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+bool NetWorthCalc::ReadStatement() {
+    std::optional<NetMessage> message;
+    {
+        WaitCursor wait;
+        message = OpenStatement(context_.state);
+    }
+    if (message) {
+        // A failed open changed nothing: the grids keep what they show, lines typed since Calculate too.
+        ShowMessage(*message);
+        return false;
+    }
+    return true;
+}
+
+void NetWorthCalc::ShowRead(bool newStatement) {
     // The statement was tidied (and replaced, unless the dialog was cancelled): what is shown is calculated.
     Redraw();
     NetInfo->hide();
-    if (opened) {
+    if (newStatement) {
         ShowFirstLines();
     }
 }
@@ -441,14 +466,7 @@ void NetWorthCalc::ShowFirstLines() {
     for (NetSide side : {NetSide::Assets, NetSide::Liabilities}) {
         // As when the window loaded: no cell chosen yet, so the grid's focus makes the first description current.
         edits_[Index(side)] = GridEdit{};
-        Grid* grid = GridOf(side);
-        grid->SetRow(1);
-        grid->SetCol(0);
-        grid->SetSelStartRow(1);
-        grid->SetSelEndRow(1);
-        grid->SetSelStartCol(0);
-        grid->SetSelEndCol(0);
-        grid->scrollToTop();
+        GridOf(side)->SelectFirstCell();
     }
 }
 
@@ -477,11 +495,7 @@ void NetWorthCalc::SaveFile() {
 }
 
 void NetWorthCalc::ToPrinter() {
-    try {
-        PrintReport(context_, [this] { return PrintNetWorthReport(context_.state); });
-    } catch (const RuntimeFailure&) {
-        context_.seams.Message(Q(CalculatorText::WrongEntry), Q(CalculatorText::HelpTitle));
-    }
+    PrintGuarded(context_, [this] { return PrintNetWorthReport(context_.state); });
 }
 
 void NetWorthCalc::ToggleHelp() {
@@ -526,14 +540,12 @@ void NetWorthCalc::Exit() {
     switch (NetExitDecision(state)) {
     case NetExitStep::LeaveAtOnce:
         break;
-    case NetExitStep::Ask: {
-        const NetMessage question = NetExitQuestion(state);
-        if (context_.seams.Message(Q(question.text), Q(question.title), MessageButtons::YesNo) == MessageAnswer::Yes) {
+    case NetExitStep::Ask:
+        if (KeepUnsavedWork()) {
             return;
         }
         ClearNetWorth(state);
         break;
-    }
     case NetExitStep::Clear:
         ClearNetWorth(state);
         break;

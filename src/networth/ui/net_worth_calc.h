@@ -31,6 +31,9 @@ public:
 
     // The program's window closing: the same question as "E&xit to Menu".
     void ExitRequested() override;
+    // Opens the statement at path as Open File does once its dialog has chosen it, asking first about unsaved
+    // work: a file named on the command line. True when the statement was read.
+    bool OpenPath(const QString& path);
 
     // The edit cycle of one grid.
     struct GridEdit {
@@ -79,6 +82,13 @@ private:
     // After an open: both grids at their first line, the first description the cell to be edited.
     void ShowFirstLines();
     void OpenFile();
+    // Unsaved work is never replaced or dropped without asking (NetExitQuestion): Yes goes back and keeps it.
+    bool KeepUnsavedWork();
+    // OpenStatement under the hourglass (the chosen file read, or after a cancelled dialog the statement in
+    // memory tidied again); false, with its message shown, when it failed: nothing changed.
+    bool ReadStatement();
+    // What a read leaves on screen: the statement calculated and, for a newly read one, its first lines.
+    void ShowRead(bool newStatement);
     void SaveFile();
     void ToPrinter();
     void ToggleHelp();

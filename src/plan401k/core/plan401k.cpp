@@ -48,7 +48,8 @@ const FieldRule& YearsRule() {
 
 class Projection {
 public:
-    Projection(AppState& state, bool texts, Plan401kResult& result) : s_(state), texts_(texts), out_(result) {}
+    Projection(AppState& state, bool texts, Plan401kResult& result)
+        : s_(state), texts_(texts), out_(result), amounts_(AmountRule::Of(state)) {}
 
     void Run() {
         Start();
@@ -97,8 +98,8 @@ private:
     }
 
     void ReadRates() {
-        balance_ = s_.InputValues(1);
-        salary_ = s_.InputValues(2);
+        balance_ = amounts_.Store(s_.InputValues(1));
+        salary_ = amounts_.Store(s_.InputValues(2));
         contributionRate_ = Rate::FromPercent(s_.InputValues(3)) + Rate::FromPercent(s_.InputValues(4));
         raise_ = Rate::FromPercent(s_.InputValues(5));
         return_ = Rate::FromPercent(s_.InputValues(6));
@@ -111,19 +112,19 @@ private:
         Table<Currency>& t = s_.WorkTable;
         t(4, 0) = balance_;
         out_.yearRows = std::max(years_, 1);
-        Currency contribution = contributionRate_.Of(salary_);
+        Currency contribution = amounts_.Of(contributionRate_, salary_);
         Currency value = balance_;
         moneyIn_ = balance_;
         for (int year = 1; year <= out_.yearRows; ++year) {
             if (year > 1) {
-                salary_ += raise_.Of(salary_);
-                contribution += raise_.Of(contribution);
+                salary_ += amounts_.Of(raise_, salary_);
+                contribution += amounts_.Of(raise_, contribution);
             }
             moneyIn_ += contribution;
             const Currency principal = value + contribution;
-            const Currency interest = return_.Of(principal);
+            const Currency interest = amounts_.Of(return_, principal);
             const Currency grown = principal + interest;
-            value = grown - inflation_.Of(grown);
+            value = grown - amounts_.Of(inflation_, grown);
             t(0, year) = salary_;
             t(1, year) = Currency::FromWhole(year);
             t(2, year) = contribution;
@@ -170,6 +171,7 @@ private:
     AppState& s_;
     bool texts_ = true;
     Plan401kResult& out_;
+    AmountRule amounts_;
     int years_ = 0;
     Currency balance_, salary_, moneyIn_, lastValue_;
     Rate contributionRate_, raise_, return_, inflation_;

@@ -88,6 +88,7 @@ public:
         const int rows = Plan401kYears(s_.InputValues(8));
         Years(rows);
         Totals(rows);
+        out_.CentRuleNote(s_);
         out_.FinishPrintout();
         return out_.TakeJob();
     }

@@ -7,6 +7,7 @@
 #include "app/ui/ui_style.h"
 #include "plan401k/core/plan401k.h"
 #include "plan401k/core/plan401k_report.h"
+#include "plan401k/core/plan401k_scenario.h"
 
 #include <array>
 
@@ -90,6 +91,20 @@ void Plan401KCalc::Calculate() {
         CalcGrid()->SelectFirstCell();
         return result.messages;
     });
+}
+
+Scenario Plan401KCalc::InputsScenario() const {
+    return Plan401kScenarioOf(context_.state);
+}
+
+void Plan401KCalc::ApplyScenario(const Scenario& scenario) {
+    AppState& state = context_.state;
+    EnterPlan401k(state, CheckedPlan401kScenario(scenario));
+    for (const Plan401kField& field : Plan401kFields) {
+        Field(field.field.data())->SetText(Q(Plan401kFieldText(state, field.field)));
+    }
+    state.FieldDirty = Flag::Off;
+    Calculate();
 }
 
 } // namespace purselane

@@ -17,13 +17,13 @@ constexpr const char* TotalPattern = "####,,##0.00";
 class Projection {
 public:
     Projection(AppState& state, CellTexts cells, RetirementResult& result)
-        : s_(state), makeCells_(cells == CellTexts::Make), out_(result) {}
+        : s_(state), makeCells_(cells == CellTexts::Make), out_(result), amounts_(AmountRule::Of(state)) {}
 
     void Run() {
         s_.HelpShown = Flag::Off;
         s_.RowCount = 0;
         s_.FieldDirty = Flag::Off;
-        value_ = s_.InputValues(1);
+        value_ = amounts_.Store(s_.InputValues(1));
         rate_ = Rate::FromPercent(s_.InputValues(2));
         fixed_ = WithdrawalChoiceOf(s_) == WithdrawalChoice::FixedAmount;
         const int years = fixed_ ? 0 : WholeHalfEven(s_.InputValues(4).ToDouble());
@@ -53,13 +53,15 @@ private:
         const Rate growthLessDrawn = Rate::One() + rate_ - drawn;
         Currency v = value_;
         for (int a = 1; a <= years; ++a) {
-            // The extra half-tenth of a cent is kept: it counts in the totals.
-            const Currency withdrawal = CentsFloorPlusHalfTenth(v, drawn);
+            // The extra half-tenth of a cent is kept: it counts in the totals. The cent rule rounds it away.
+            const Currency withdrawal = amounts_.Store(CentsFloorPlusHalfTenth(v, drawn));
             if (withdrawal > v) {
                 return false;
             }
-            const Currency next = CentsFloorPlusHalfTenth(v, growthLessDrawn);
-            const Currency interest = rate_.Of(v);
+            const Currency interest = amounts_.Of(rate_, v);
+            // Under the cent rule the value is what its row shows it to be, so each year foots.
+            const Currency next =
+                amounts_.Cents() ? v + interest - withdrawal : CentsFloorPlusHalfTenth(v, growthLessDrawn);
             AddRow(a, interest, withdrawal, next);
             v = next;
         }
@@ -70,7 +72,7 @@ private:
     // A fixed amount every month until the capital is used up or for 50 years; false when twelve monthly
     // amounts exceed the value.
     bool FixedAmount() {
-        const Currency monthly = s_.InputValues(3);
+        const Currency monthly = amounts_.Store(s_.InputValues(3));
         const Currency yearly = monthly * Currency::FromWhole(12);
         if (yearly > value_) {
             return false;
@@ -105,8 +107,8 @@ private:
         return true;
     }
 
-    static void MonthlyStep(Currency& v, Currency m, Currency monthly, Currency& yearInterest) {
-        const Currency interest = v * m;
+    void MonthlyStep(Currency& v, Currency m, Currency monthly, Currency& yearInterest) const {
+        const Currency interest = amounts_.Times(v, m);
         v = v + interest - monthly;
         yearInterest += interest;
     }
@@ -166,6 +168,7 @@ private:
     AppState& s_;
     bool makeCells_ = true;
     RetirementResult& out_;
+    AmountRule amounts_;
 
     Currency value_;
     Rate rate_;

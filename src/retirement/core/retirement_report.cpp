@@ -32,6 +32,7 @@ public:
         TableHeading();
         YearRows();
         Totals();
+        out_.CentRuleNote(s_);
         out_.FinishPrintout();
         return out_.TakeJob();
     }

@@ -123,4 +123,24 @@ PrintJob RetireCalc::MakeReport() {
     return PrintRetirementReport(state);
 }
 
+Scenario RetireCalc::InputsScenario() const {
+    return RetirementScenarioOf(context_.state);
+}
+
+void RetireCalc::ApplyScenario(const Scenario& scenario) {
+    const RetirementEntries entries = CheckedRetirementScenario(scenario);
+    AppState& state = context_.state;
+    // The choice first: its set-up puts its own defaults in the fields, which the scenario's values replace.
+    (entries.choice == WithdrawalChoice::FixedAmount ? fixedAmountChoice_ : percentageChoice_)->setChecked(true);
+    EnterRetirementValues(state, entries);
+    for (const char* name : {"InInvest", "InRate", "InRateDrawn"}) {
+        Field(name)->ShowValue(state.InputValues(Field(name)->Rule().slot));
+    }
+    if (entries.choice == WithdrawalChoice::Percentage) {
+        Field("InTerm")->ShowValue(state.InputValues(4));
+    }
+    state.FieldDirty = Flag::Off;
+    Calculate();
+}
+
 } // namespace purselane

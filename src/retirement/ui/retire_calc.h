@@ -3,6 +3,7 @@
 #include "app/ui/calculator_page.h"
 #include "retirement/core/retirement_engine.h"
 #include "retirement/core/retirement_options.h"
+#include "retirement/core/retirement_scenario.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ public:
 protected:
     void Calculate() override;
     PrintJob MakeReport() override;
+    Scenario InputsScenario() const override;
+    void ApplyScenario(const Scenario& scenario) override;
 
 private:
     void MakeEntryFields();

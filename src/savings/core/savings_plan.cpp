@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace purselane {
 
@@ -65,24 +66,28 @@ struct Plan {
 };
 
 // Each year's amount goes in at the start of the year and earns the full year's interest; the inflation
-// adjustment comes last and takes its share of the whole value, deposits included.
-Plan ComputePlan(Currency lump, Currency annual, Rate interest, Rate inflation, Rate increase, int n) {
+// adjustment comes last and takes its share of the whole value, deposits included. Every amount is stored as
+// the amount rule says, so under the cent rule each one is whole cents and the columns add up to the totals.
+Plan ComputePlan(Currency lump, Currency annual, Rate interest, Rate inflation, Rate increase, int n,
+                 AmountRule amounts) {
     Plan plan;
     const int m = std::max(n, 1);
     plan.years.reserve(static_cast<std::size_t>(m));
+    lump = amounts.Store(lump);
+    annual = amounts.Store(annual);
     Currency base = lump + annual;
-    Currency earned = interest.Of(base);
+    Currency earned = amounts.Of(interest, base);
     Currency value = base + earned;
-    value = value - inflation.Of(value);
+    value = value - amounts.Of(inflation, value);
     Currency invested = lump + annual;
     Currency amount = annual;
     plan.years.push_back({1, lump + annual, earned, value});
     for (int j = 2; j <= n; ++j) {
-        amount = amount + increase.Of(amount);
+        amount = amount + amounts.Of(increase, amount);
         base = value + amount;
-        earned = interest.Of(base);
+        earned = amounts.Of(interest, base);
         value = base + earned;
-        value = value - inflation.Of(value);
+        value = value - amounts.Of(inflation, value);
         invested = invested + amount;
         plan.years.push_back({j, amount, earned, value});
     }
@@ -179,11 +184,11 @@ std::string ReportLine(const AppState& state, const SavingsTotals& totals) {
 }
 
 // Every table the commit writes must be there and large enough, so that the commit itself cannot fail half
-// way.
+// way. The window allocates them at load, so a missing one is a fault of the program, not of the input.
 void CheckTables(const AppState& state, int lastRow, int line) {
     const Table<Currency>& w = state.WorkTable;
     if (w.Dimensions() != 2 || w.Upper(1) < 4 || w.Upper(2) < lastRow) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
     if (line == 0) {
         return;
@@ -193,7 +198,7 @@ void CheckTables(const AppState& state, int lastRow, int line) {
     const Table<std::string>& r = state.ReportPages;
     if (s.Dimensions() != 2 || s.Upper(1) < 5 || s.Upper(2) < line || n.Dimensions() != 2 || n.Upper(2) < line ||
         r.Dimensions() != 1 || r.Upper() < 2) {
-        throw RuntimeFailure("Subscript out of range");
+        throw std::logic_error("Subscript out of range");
     }
 }
 
@@ -231,8 +236,8 @@ public:
             out_.messages.push_back({std::string(SavingsCaption(s_.Mode)), "Wrong entry, 50 Years limit."});
             return;
         }
-        const Plan plan =
-            ComputePlan(in(1), in(2), Rate::FromPercent(in(3)), Rate::FromPercent(in(5)), Rate::FromPercent(in(6)), n);
+        const Plan plan = ComputePlan(in(1), in(2), Rate::FromPercent(in(3)), Rate::FromPercent(in(5)),
+                                      Rate::FromPercent(in(6)), n, AmountRule::Of(s_));
         if (comparison_) {
             AddLine(plan);
         } else {

@@ -38,6 +38,7 @@ public:
         } else {
             Plan();
         }
+        out_.CentRuleNote(s_);
         out_.FinishPrintout();
         return out_.TakeJob();
     }

@@ -1,5 +1,6 @@
 #include "savings/ui/savings_calc.h"
 
+#include "app/core/field_rules.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
 #include "app/ui/entry_field.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace purselane {
 
@@ -89,6 +92,9 @@ void SavingsCalc::KeepLines() {
 void SavingsCalc::Calculate() {
     RunCalculation([this] {
         const SavingsResult result = CalculateSavings(context_.state, lines_);
+        if (result.completed && context_.state.Mode == SavingsMode::Comparison) {
+            lineInputs_.push_back(SavingsPlanOf(context_.state));
+        }
         KeepLines();
         CalcGrid()->ShowRows(result.cells);
         CalcGrid()->SelectFirstCell();
@@ -103,6 +109,36 @@ void SavingsCalc::YearInvestments() {
     }
     Reset();
     context_.state.FieldDirty = Flag::Off;
+}
+
+Scenario SavingsCalc::InputsScenario() const {
+    return SavingsScenarioOf(context_.state, lineInputs_);
+}
+
+void SavingsCalc::ShowFields() {
+    for (std::string_view name : SavingsFields) {
+        EntryField* field = Field(std::string(name).c_str());
+        field->ShowValue(context_.state.InputValues(field->Rule().slot));
+    }
+}
+
+void SavingsCalc::ApplyScenario(const Scenario& scenario) {
+    const SavingsEntries entries = CheckedSavingsScenario(scenario);
+    AppState& state = context_.state;
+    // A comparison is built again line by line, as its Calculates made it; then the fields show what they
+    // held. A plan, or a comparison saved before its first line, calculates its fields.
+    const bool replay = state.Mode == SavingsMode::Comparison && !entries.lines.empty();
+    for (const SavingsPlanEntries& line : replay ? entries.lines : std::vector<SavingsPlanEntries>{}) {
+        EnterSavingsPlan(state, line);
+        ShowFields();
+        Calculate();
+    }
+    EnterSavingsPlan(state, entries.fields);
+    ShowFields();
+    state.FieldDirty = Flag::Off;
+    if (!replay) {
+        Calculate();
+    }
 }
 
 } // namespace purselane

@@ -2,6 +2,7 @@
 
 #include "app/ui/calculator_page.h"
 #include "savings/core/savings_plan.h"
+#include "savings/core/savings_scenario.h"
 
 #include <QString>
 
@@ -27,14 +28,20 @@ public:
 
 protected:
     void Calculate() override;
+    // A comparison keeps its lines: each line's fields as they were at its Calculate.
+    Scenario InputsScenario() const override;
+    void ApplyScenario(const Scenario& scenario) override;
 
 private:
     void MakeEntryFields();
+    // The fields show what their slots hold.
+    void ShowFields();
     void YearInvestments();
     // Lines already in the grid stay there through every reset.
     void KeepLines();
 
     SavingsLines lines_;
+    std::vector<SavingsPlanEntries> lineInputs_; // the fields of each comparison line
 };
 
 } // namespace purselane

@@ -1,6 +1,5 @@
 #include "app/core/dates.h"
 #include "app/core/runtime_failure.h"
-#include "app/core/table.h"
 
 #include <gtest/gtest.h>
 
@@ -134,36 +133,6 @@ TEST(Dates, ATypedDateMayPutAFourDigitYearFirst) {
             EXPECT_FALSE(read.has_value()) << c.typed;
         }
     }
-}
-
-TEST(Table, ChecksEveryAccessAgainstItsBounds) {
-    Table<int> table;
-    EXPECT_THROW(table(0), RuntimeFailure) << "a released table has no elements";
-
-    table.Allocate2(7, 2100);
-    EXPECT_EQ(table(7, 2100), 0);
-    table(7, 2100) = 5;
-    table(0, 0) = 3;
-    EXPECT_EQ(table(7, 2100), 5);
-    EXPECT_THROW(table(8, 0), RuntimeFailure);
-    EXPECT_THROW(table(0, 2101), RuntimeFailure);
-    EXPECT_THROW(table(-1, 0), RuntimeFailure);
-    EXPECT_THROW(table(3), RuntimeFailure) << "one subscript on a table of two dimensions";
-
-    // Allocating again loses the old contents.
-    table.Allocate2(7, 2100);
-    EXPECT_EQ(table(7, 2100), 0);
-    EXPECT_EQ(table(0, 0), 0);
-
-    table.Release();
-    EXPECT_FALSE(table.IsAllocated());
-    EXPECT_THROW(table(0, 0), RuntimeFailure);
-
-    Table<std::string> names;
-    names.Allocate(3, 1);
-    EXPECT_EQ(names(1), "");
-    EXPECT_THROW(names(0), RuntimeFailure);
-    EXPECT_THROW(names(4), RuntimeFailure);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "app/core/app_state.h"
 #include "app/core/rate.h"
-
 #include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
@@ -76,6 +76,56 @@ TEST(Rate, FloorCentsOfTheExactProduct) {
             << c.money << " at " << c.percent << " %";
     }
     EXPECT_THROW(Rate::FromPercent(Money("200")).FloorCentsOf(Currency::FromUnits(INT64_MAX)), RuntimeFailure);
+}
+
+// The cent rule rounds each amount once, to the nearest cent, a tie to the even cent: never through the
+// ten-thousandths first (0.00505 would go to 0.0050 and then to 0.00; it is 0.01).
+TEST(AmountRule, CentsRoundOnceTiesToEven) {
+    struct Case {
+        const char* money;
+        const char* percent;
+        const char* cents; // money x percent / 100 to the cent
+        const char* exact; // the same to four decimals, as without the rule
+    } const cases[] = {
+        {"0.0101", "50", "0.0100", "0.0050"},  // 0.00505: above the half, though its four decimals are a tie
+        {"0.01", "50", "0.0000", "0.0050"},    // 0.005: a tie, to the even 0.00
+        {"0.03", "50", "0.0200", "0.0150"},    // 0.015: a tie, to the even 0.02
+        {"-0.03", "50", "-0.0200", "-0.0150"}, // the same below zero
+        {"100000", "10.125", "10125.0000", "10125.0000"},
+    };
+    const AmountRule cents(true);
+    const AmountRule exact;
+    for (const Case& c : cases) {
+        const Rate rate = Rate::FromPercent(Money(c.percent));
+        EXPECT_EQ(FormatPattern(cents.Of(rate, Money(c.money)), "0.0000"), c.cents) << c.money << " at " << c.percent;
+        EXPECT_EQ(FormatPattern(exact.Of(rate, Money(c.money)), "0.0000"), c.exact) << c.money << " at " << c.percent;
+    }
+    // The mortgage's eight-decimal factor: 99,851.82 x 0.00843750 = 842.49973125.
+    const Rate factor = Rate::FromDecimal(0.0084375, 8);
+    EXPECT_EQ(FormatPattern(cents.Of(factor, Money("99851.82")), "0.0000"), "842.5000");
+    EXPECT_EQ(FormatPattern(exact.Of(factor, Money("99851.82")), "0.0000"), "842.4997");
+    // Stored amounts: ten-thousandths below and at the half cent, and products of two amounts.
+    EXPECT_EQ(cents.Store(Currency::FromUnits(123450)).Units(), 123400);
+    EXPECT_EQ(cents.Store(Currency::FromUnits(123550)).Units(), 123600);
+    EXPECT_EQ(cents.Store(Currency::FromUnits(123451)).Units(), 123500);
+    EXPECT_EQ(cents.Store(Currency::FromUnits(-123451)).Units(), -123500);
+    EXPECT_EQ(exact.Store(Currency::FromUnits(123451)).Units(), 123451);
+    EXPECT_EQ(cents.Store(12.345).Units(), 123400); // the double nearest 12.345 is below it
+    EXPECT_EQ(cents.Store(0.125).Units(), 1200);    // a tie held exactly, to the even cent
+    EXPECT_EQ(exact.Store(0.125).Units(), 1250);
+    // 97,491.53 x 0.0080 = 779.93224; 0.0005 x 0.0100 is far below a cent.
+    EXPECT_EQ(cents.Times(Money("97491.53"), Money("0.008")).Units(), 7799300);
+    EXPECT_EQ(exact.Times(Money("97491.53"), Money("0.008")).Units(), 7799322);
+    EXPECT_THROW(cents.Of(Rate::FromPercent(Money("200")), Currency::FromUnits(INT64_MAX)), RuntimeFailure);
+    EXPECT_THROW(cents.Store(1e300), RuntimeFailure);
+}
+
+// The switch the calculations read: the preference in AppState, off unless the user turned it on.
+TEST(AmountRule, FollowsThePreference) {
+    AppState state;
+    EXPECT_FALSE(AmountRule::Of(state).Cents());
+    state.CentRounding = Flag::On;
+    EXPECT_TRUE(AmountRule::Of(state).Cents());
 }
 
 } // namespace

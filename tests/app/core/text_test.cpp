@@ -1,10 +1,8 @@
 #include "app/core/currency.h"
-#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -57,30 +55,6 @@ TEST(FormatPattern, RefusesCharactersItDoesNotKnow) {
         EXPECT_THROW(FormatPattern(1234.5, pattern), std::logic_error) << pattern;
         EXPECT_THROW(FormatPattern(Currency::FromWhole(7), pattern), std::logic_error) << pattern;
     }
-}
-
-TEST(Currency, RoundsToTheNearestTenThousandthTieToEven) {
-    // Exact binary halves of a ten-thousandth: 1.03125 is 10312.5 ten-thousandths.
-    EXPECT_EQ(Currency::FromDouble(1.03125).Units(), 10312);
-    EXPECT_EQ(Currency::FromDouble(1.09375).Units(), 10938);
-    EXPECT_EQ(Currency::FromDouble(-1.03125).Units(), -10312);
-    EXPECT_EQ(Currency::FromDouble(0.00014).Units(), 1);
-    EXPECT_EQ(Currency::FromDouble(50.0 / 12).Units(), 41667);
-}
-
-TEST(Currency, SumsAreExactAndOverflowThrows) {
-    Currency sum;
-    for (int i = 0; i < 10; ++i) {
-        sum += Currency::FromDouble(0.1);
-    }
-    EXPECT_EQ(sum, Currency::FromWhole(1));
-    EXPECT_EQ(Currency::FromDouble(1.5) * Currency::FromDouble(0.0001), Currency::FromUnits(2));
-    EXPECT_EQ(Currency::FromWhole(1) / Currency::FromWhole(3), Currency::FromUnits(3333));
-    EXPECT_THROW(Currency::FromDouble(1e18), RuntimeFailure);
-    EXPECT_THROW(Currency::FromDouble(std::numeric_limits<double>::quiet_NaN()), RuntimeFailure);
-    EXPECT_THROW(Currency::FromWhole(1) / Currency(), RuntimeFailure);
-    EXPECT_THROW(Currency::FromUnits(std::numeric_limits<std::int64_t>::max()) + Currency::FromUnits(1),
-                 RuntimeFailure);
 }
 
 TEST(RightJustify, PadsOrCutsToTheWidth) {

@@ -96,6 +96,8 @@ protected:
         ++cleared;
         log += "reset|";
     }
+    Scenario InputsScenario() const override { return {"capital", {}}; }
+    void ApplyScenario(const Scenario&) override { log += "scenario|"; }
 };
 
 // Stands in for the graph window: a page that only has its name.

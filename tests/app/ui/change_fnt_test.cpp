@@ -2,13 +2,18 @@
 
 #include "app/ui/menu_main.h"
 #include "app/ui/ui_style.h"
+#include "support/ordinary_user.h"
 #include "support/press.h"
 #include "support/ui_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +22,8 @@
 #include <QTest>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace purselane::testing {
 namespace {
@@ -205,18 +212,142 @@ TEST_F(ChangeFntTest, ClosingFromTheDesktopKeepsTheNameBeingTyped) {
     EXPECT_TRUE(menu->MyName->isVisibleTo(menu));
 }
 
-TEST_F(ChangeFntTest, AFailedWriteIsSilentAndTheSettingsStillHold) {
-    // A folder standing where the file's folder should be cannot be made.
-    QFile blocker(folder.filePath(QStringLiteral("blocked")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    menu->SetSettingsPath(folder.filePath(QStringLiteral("blocked/Personal.psl")));
+// Settings that cannot be saved are reported once, with the reason, and still hold for the rest of the run;
+// an old file stays as it was. Tried as an ordinary user, for whom permissions hold.
+TEST_F(ChangeFntTest, SettingsThatCannotBeSavedAreReportedAndStillHold) {
+    const QString base = folder.path();
+    // A folder (no bytes) or a file at path, the ordinary user's, with these permissions.
+    const auto prepare = [&](const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
+        QDir().mkpath(bytes.isNull() ? path : QFileInfo(path).absolutePath());
+        if (!bytes.isNull()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), OrdinaryUid(), OrdinaryGid()), 0);
+        ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    };
+    const QFile::Permissions readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    const QFile::Permissions readOnlyFile = QFile::ReadOwner | QFile::ReadOther;
+    // The temporary folder is open to the ordinary user.
+    ASSERT_EQ(::chown(QFile::encodeName(base).constData(), OrdinaryUid(), OrdinaryGid()), 0);
+    ASSERT_TRUE(QFile::setPermissions(base, readOnlyFolder | QFile::WriteOwner));
+    const struct {
+        const char* what;
+        std::function<QString()> setUp; // the settings path
+        const char* reason;
+        const char* bytesAfter;
+    } cases[] = {
+        {"a read-only configuration folder without the program's folder",
+         [&] {
+             prepare(base + "/config1", QByteArray(), readOnlyFolder);
+             return base + "/config1/Purselane/Personal.psl";
+         },
+         "Permission denied.", "(no file)"},
+        {"the program's folder read-only, no file yet",
+         [&] {
+             prepare(base + "/config2/Purselane", QByteArray(), readOnlyFolder);
+             return base + "/config2/Purselane/Personal.psl";
+         },
+         "The folder is read-only.", "(no file)"},
+        {"a read-only settings file",
+         [&] {
+             prepare(base + "/config3/Personal.psl", "\"DM\",1,\"Old\"\r\n", readOnlyFile);
+             return base + "/config3/Personal.psl";
+         },
+         "The file is read-only.", "\"DM\",1,\"Old\"\r\n"},
+        {"a file where the folder should be",
+         [&] {
+             prepare(base + "/config4", "", readOnlyFile);
+             return base + "/config4/Personal.psl";
+         },
+         "The folder does not exist.", "(no file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.setUp();
+        menu->SetSettingsPath(path);
+        state.PrinterFontChoice = FontChoice::Standard;
+        state.UserName.clear();
+        seams.ExpectMessage(QStringLiteral("Personal Settings"),
+                            QStringLiteral("Settings could not be saved: %1").arg(QLatin1String(c.reason)));
+        RunDialog([&](ChangeFnt& dialog) {
+            QTest::mouseClick(dialog.PtrFt[3], Qt::LeftButton);
+            QTest::mouseClick(dialog.InMyName, Qt::LeftButton);
+            QTest::keyClicks(dialog.InMyName, QStringLiteral("Ann"));
+            const ActingAsOrdinaryUser ordinary;
+            Leave(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(seams.messages.size(), 1u);
+        seams.messages.clear();
+        // The settings hold for the session: the printer font, and the name on the menu.
+        EXPECT_EQ(state.PrinterFontChoice, FontChoice::Courier12);
+        EXPECT_EQ(menu->MyName->text().toStdString(), "Ann");
+        EXPECT_TRUE(menu->MyName->isVisibleTo(menu));
+        QFile file(path);
+        EXPECT_EQ((file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)")).toStdString(),
+                  c.bytesAfter);
+    }
+}
+
+// The cent rule's check box, off by default: its access key (one the dialog uses for nothing else) ticks it,
+// and leaving writes it to its own file beside the settings, whose line stays as it was.
+TEST_F(ChangeFntTest, TheCentRuleIsTickedByItsAccessKeyAndKeptInItsOwnFile) {
+    state.UserName = "Home";
+    const QString roundingPath = folder.filePath(QStringLiteral("Rounding.txt"));
+    const auto roundingBytes = [&] {
+        QFile file(roundingPath);
+        return (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)")).toStdString();
+    };
     RunDialog([&](ChangeFnt& dialog) {
-        QTest::mouseClick(dialog.PtrFt[3], Qt::LeftButton);
+        EXPECT_EQ(dialog.CentRounding->text().toStdString(), "&Round to the cent each period, as a lender does");
+        EXPECT_FALSE(dialog.CentRounding->isChecked());
+        // Every access key of the dialog is its own.
+        QString keys;
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0) {
+                keys += button->text().at(amp + 1).toLower();
+            }
+        }
+        EXPECT_EQ(keys.count(QLatin1Char('r')), 1) << keys.toStdString();
+        // Between the name and the bottom bar, inside the dialog.
+        const QRect box = dialog.CentRounding->geometry();
+        EXPECT_TRUE(dialog.rect().contains(box));
+        EXPECT_FALSE(box.intersects(dialog.Label3->geometry()));
+        EXPECT_FALSE(box.intersects(dialog.Label1->geometry()));
+
+        QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(dialog.CentRounding->isChecked());
+        EXPECT_EQ(state.CentRounding, Flag::On) << "at once";
         Leave(dialog);
     });
-    EXPECT_EQ(state.PrinterFontChoice, FontChoice::Courier12);
-    EXPECT_TRUE(seams.messages.empty());
+    EXPECT_EQ(roundingBytes(), "# Purselane rounding\ncents=on\n");
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"$\",0,\"Home\"\r\n");
+
+    // Opened again it shows the rule on; a click turns it off, and the file says so.
+    RunDialog([&](ChangeFnt& dialog) {
+        EXPECT_TRUE(dialog.CentRounding->isChecked());
+        QTest::mouseClick(dialog.CentRounding, Qt::LeftButton);
+        EXPECT_EQ(state.CentRounding, Flag::Off);
+        Leave(dialog);
+    });
+    EXPECT_EQ(roundingBytes(), "# Purselane rounding\ncents=off\n");
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"$\",0,\"Home\"\r\n");
+}
+
+// A preference that cannot be written is reported as the settings are, and holds for the run.
+TEST_F(ChangeFntTest, ARuleThatCannotBeSavedIsReported) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Rounding.txt")));
+    seams.ExpectMessage(QStringLiteral("Personal Settings"),
+                        QStringLiteral("Settings could not be saved: A folder has that name."));
+    RunDialog([&](ChangeFnt& dialog) {
+        QTest::mouseClick(dialog.CentRounding, Qt::LeftButton);
+        Leave(dialog);
+    });
+    EXPECT_EQ(state.CentRounding, Flag::On);
+    EXPECT_EQ(SettingsBytes().toStdString(), "\"$\",0,\"\"\r\n");
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "app/core/file_dialogs.h"
 #include "app/core/window_names.h"
 #include "app/ui/desktop_seams.h"
+#include "app/ui/documents_folder.h"
 #include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
 #include "app/ui/value_input_dialog.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +63,9 @@ TEST_F(FileDialogTest, RunFileDialogAsksWithTheModesFilterAndAnswersThroughTheSt
 TEST(DesktopFileDialog, SavesWithTheSuffixAndOpensInTheSamplesFolder) {
     QTemporaryDir samples;
     QTemporaryDir elsewhere;
+    QFile sample(QDir(samples.path()).filePath(QStringLiteral("DtaSampl.FND")));
+    ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+    sample.close();
     QWidget frame;
     frame.show();
     DesktopSeams seams(&frame, QString(), samples.path());
@@ -97,7 +103,39 @@ TEST(DesktopFileDialog, SavesWithTheSuffixAndOpensInTheSamplesFolder) {
     });
     seams.OpenFileName(QStringLiteral("Investment Manager Database (*.fnd *.FND)"), QString());
     EXPECT_EQ(startFolder, QDir(samples.path()).absolutePath());
+    // A kind the samples folder holds none of opens first in the documents folder.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        startFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    seams.OpenFileName(QStringLiteral("Purselane scenario (*.purselane)"), QString());
+    EXPECT_EQ(startFolder, QDir(DocumentsFolder()).absolutePath());
     EXPECT_EQ(DefaultSuffixOf(QStringLiteral("Investment Manager Database (*.fnd *.FND)")).toStdString(), "fnd");
+}
+
+// A table's save asks before it replaces a file through the message seam, so its dialog does not ask as well;
+// the record keepers' dialogs still ask.
+TEST(DesktopFileDialog, OnlyATablesSaveLeavesTheReplaceQuestionToTheCaller) {
+    QWidget frame;
+    frame.show();
+    DesktopSeams seams(&frame, QString());
+    const struct {
+        const char* filter;
+        bool dialogAsks;
+    } cases[] = {{"CSV File (*.csv *.CSV)", false}, {"Net Worth Database (*.nwt *.NWT)", true}};
+    for (const auto& c : cases) {
+        bool asks = !c.dialogAsks;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        seams.SaveFileName(QString::fromLatin1(c.filter), QString());
+        EXPECT_EQ(asks, c.dialogAsks) << c.filter;
+    }
 }
 
 // The value dialog's controls, by the form's names.
@@ -114,6 +152,111 @@ ValueDialog Controls(QDialog& dialog) {
                   dialog.findChild<QPushButton*>("NoAccept"), dialog.findChild<QPushButton*>("Accept")};
     EXPECT_TRUE(d.prompt && d.value && d.cancel && d.ok);
     return d;
+}
+
+// The real dialog offers the last five files of its kind that still exist: their folders as its recent places
+// (the last entry is listed first), the files in its "Recent files" list, where choosing one selects it. A
+// file chosen becomes the most recent, for the next run too.
+TEST(DesktopFileDialog, OffersTheLastFiveFilesOfItsKind) {
+    QTemporaryDir dir;
+    const auto make = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        return path;
+    };
+    const QString recentPath = dir.filePath(QStringLiteral("config/Recent.txt"));
+    // The settings beside the list are never touched.
+    const QString settings = make(QStringLiteral("config/Personal.psl"));
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"DM\",2,\"Home Office\"\r\n");
+    }
+    const QString netWorth = QStringLiteral("Net Worth Database (*.nwt *.NWT)");
+    {
+        QWidget frame;
+        DesktopSeams earlier(&frame, QString(), QString(), recentPath);
+        for (const char* name : {"a/1.nwt", "a/2.nwt", "b/3.NWT", "a/4.nwt", "b/Gone.nwt", "a/5.nwt", "b/6.nwt"}) {
+            earlier.FileUsed(QStringLiteral("nwt"), make(QLatin1String(name)));
+        }
+        earlier.FileUsed(QStringLiteral("fnd"), make(QStringLiteral("f/Savings.fnd")));
+    }
+    QFile::remove(dir.filePath(QStringLiteral("b/Gone.nwt")));
+
+    QWidget frame;
+    frame.show();
+    DesktopSeams seams(&frame, QString(), QString(), recentPath);
+    QStringList history;
+    QStringList offered;
+    QString startFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        history = dialog->history();
+        startFolder = dialog->directory().absolutePath();
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("RecentFiles"));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            offered << list->itemText(i);
+        }
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("RecentFilesLabel"))->text().toStdString(),
+                  "&Recent files:");
+        // The second file of the list, chosen with the keyboard, is the one the dialog opens.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString chosen = seams.OpenFileName(netWorth, QString());
+    const QString a = QDir(dir.filePath(QStringLiteral("a"))).absolutePath();
+    const QString b = QDir(dir.filePath(QStringLiteral("b"))).absolutePath();
+    EXPECT_EQ(chosen, QDir(a).filePath(QStringLiteral("5.nwt")));
+    EXPECT_EQ(history, (QStringList{a, b}));
+    // Five files were used since 2.nwt; one of them is gone, and is not offered.
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("6.nwt   (%1)").arg(b), QStringLiteral("5.nwt   (%1)").arg(a),
+                                    QStringLiteral("4.nwt   (%1)").arg(a), QStringLiteral("3.NWT   (%1)").arg(b)}));
+    // Before any dialog of the kind this run, it starts where the most recent file is.
+    EXPECT_EQ(startFolder, b);
+
+    // The file chosen is now the most recent; the save dialog offers the list too, and the fund dialogs their own.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("RecentFiles"));
+        ASSERT_NE(list, nullptr);
+        offered.clear();
+        for (int i = 0; i < list->count(); ++i) {
+            offered << list->itemText(i);
+        }
+        dialog->reject();
+    });
+    EXPECT_EQ(seams.SaveFileName(netWorth, QString()), QString());
+    EXPECT_EQ(offered.first(), QStringLiteral("5.nwt   (%1)").arg(a));
+    EXPECT_EQ(offered.size(), 4);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("RecentFiles"));
+        ASSERT_NE(list, nullptr);
+        offered = QStringList{list->itemText(0)};
+        EXPECT_EQ(list->count(), 1);
+        dialog->reject();
+    });
+    seams.OpenFileName(QStringLiteral("Investment Manager Database (*.fnd *.FND)"), QString());
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Savings.fnd   (%1)").arg(QDir(dir.filePath("f")).absolutePath())});
+
+    QFile kept(settings);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), "\"DM\",2,\"Home Office\"\r\n");
+    QFile file(recentPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("# Purselane recent files\n"
+                             "nwt %1/5.nwt\nfnd %3/Savings.fnd\nnwt %2/6.nwt\nnwt %2/Gone.nwt\nnwt %1/4.nwt\n"
+                             "nwt %2/3.NWT\n")
+                  .arg(a, b, QDir(dir.filePath("f")).absolutePath()));
 }
 
 using ValueDialogTest = UiTest;

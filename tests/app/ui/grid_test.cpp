@@ -1,6 +1,7 @@
 #include "app/ui/grid.h"
 
 #include "app/ui/ui_style.h"
+#include "support/fake_seams.h"
 
 #include <gtest/gtest.h>
 
@@ -152,12 +153,15 @@ TEST(Grid, CurrentCellChangedFollowsProgramKeyboardAndMouse) {
 // Ctrl+C gives what a spreadsheet in any locale reads as numbers: the header row, plain decimals, the payment
 // and its year in columns of their own, no blank spacer rows; as tab-separated text and as CSV.
 TEST(Grid, CtrlCCopiesTheSelectionForASpreadsheet) {
+    testing::FakeSeams seams;
+    const std::string symbol = "DM";
     Grid grid;
+    grid.SetSeams(seams, symbol);
     grid.SetCols(3);
     grid.SetRows(6);
     const QStringList rows[] = {
         {QStringLiteral("  Payment   No.  Year"), QStringLiteral("Interest  Paid"), QStringLiteral("Balance")},
-        {QStringLiteral("   1     1"), QStringLiteral("  $843.75"), QStringLiteral("  $99,926.22")},
+        {QStringLiteral("   1     1"), QStringLiteral("  DM843.75"), QStringLiteral("  DM99,926.22")},
         {QStringLiteral("  12     1"), QStringLiteral("DM-1,234.50"), QStringLiteral("  .50")},
         {QString(), QString(), QString()},
         {QStringLiteral("Total:"), QStringLiteral("12.50%"), QStringLiteral("250000,50")},
@@ -294,6 +298,17 @@ TEST(Grid, SelectFirstCellLeavesCurrentCellAndSelectionOnRowOneAtTheTop) {
     EXPECT_EQ((std::vector{grid.Row(), grid.Col()}), (std::vector{1, 0}));
     EXPECT_EQ((std::vector{grid.SelStartRow(), grid.SelEndRow(), grid.SelStartCol(), grid.SelEndCol()}),
               (std::vector{1, 1, 0, 0}));
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+
+    // The price grid starts on its first price, in column 1.
+    grid.SetRow(30);
+    grid.SetSelEndCol(2);
+    grid.scrollToBottom();
+    grid.SelectFirstCell(1);
+    EXPECT_EQ((std::vector{grid.Row(), grid.Col()}), (std::vector{1, 1}));
+    EXPECT_EQ((std::vector{grid.SelStartRow(), grid.SelEndRow(), grid.SelStartCol(), grid.SelEndCol()}),
+              (std::vector{1, 1, 1, 1}));
+    EXPECT_TRUE(grid.CellSelected());
     EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
 }
 

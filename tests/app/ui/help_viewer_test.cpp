@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -75,6 +80,85 @@ TEST(HelpViewer, ContentsLinksScrollToTheirSectionAndEscapeCloses) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
     QTest::keyClick(second->Browser(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
+}
+
+// Ctrl+F opens the find bar; the text is found as it is typed, Enter, F3 and Next find the following place,
+// Shift+Enter, Shift+F3 and Previous the one before, from the other end after the last; a text that is
+// nowhere turns the box red and says so. Escape closes the bar, then the viewer.
+TEST(HelpViewer, TheFindBarFindsTextBothWaysAndSaysWhenItIsNotThere) {
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("how-to-use.md")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# How to Use the Program\n\nApple one.\n\nBanana.\n\nAn apple two.\n\nAPPLE three.\n");
+    file.close();
+    QPointer<HelpViewer> viewer = new HelpViewer(folder.path());
+    viewer->OpenFile(QStringLiteral("how-to-use.md"));
+    viewer->show();
+    QApplication::setActiveWindow(viewer);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTextBrowser* text = viewer->Browser();
+    text->setFocus();
+    // The line of the place found, with the place in brackets.
+    const auto found = [&] {
+        const QTextCursor cursor = text->textCursor();
+        QString line = cursor.block().text();
+        const int start = cursor.selectionStart() - cursor.block().position();
+        line.insert(start + static_cast<int>(cursor.selectedText().size()), QLatin1Char(']'));
+        line.insert(start, QLatin1Char('['));
+        return line.toStdString();
+    };
+    const auto status = [&] { return viewer->FindStatus()->text().toStdString(); };
+    const QColor normalBase = viewer->FindText()->palette().color(QPalette::Base);
+
+    EXPECT_FALSE(viewer->FindBar()->isVisible());
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(viewer->FindBar()->isVisible());
+    EXPECT_TRUE(viewer->FindText()->hasFocus());
+    QTest::keyClicks(viewer->FindText(), QStringLiteral("apple"));
+    EXPECT_EQ(found(), "[Apple] one.");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* found;
+        const char* status;
+    } steps[] = {
+        {Qt::Key_Return, Qt::NoModifier, "An [apple] two.", ""},
+        {Qt::Key_F3, Qt::NoModifier, "[APPLE] three.", ""},
+        {Qt::Key_F3, Qt::NoModifier, "[Apple] one.", "Continued from the top"},
+        {Qt::Key_F3, Qt::ShiftModifier, "[APPLE] three.", "Continued from the bottom"},
+        {Qt::Key_Return, Qt::ShiftModifier, "An [apple] two.", ""},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(viewer->FindText(), step.key, step.modifiers);
+        EXPECT_EQ(found(), step.found) << step.found;
+        EXPECT_EQ(status(), step.status) << step.found;
+    }
+    QTest::mouseClick(viewer->findChild<QPushButton*>(QStringLiteral("FindPrevious")), Qt::LeftButton);
+    EXPECT_EQ(found(), "[Apple] one.");
+    QTest::mouseClick(viewer->findChild<QPushButton*>(QStringLiteral("FindNext")), Qt::LeftButton);
+    EXPECT_EQ(found(), "An [apple] two.");
+
+    // Not there: the box turns red, the place found stays; typed back, the text is found where it was.
+    QTest::keyClicks(viewer->FindText(), QStringLiteral("s"));
+    EXPECT_EQ(status(), "Not found");
+    EXPECT_EQ(viewer->FindText()->palette().color(QPalette::Base), QColor(255, 190, 190));
+    EXPECT_EQ(found(), "An [apple] two.");
+    QTest::keyClick(viewer->FindText(), Qt::Key_Backspace);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(viewer->FindText()->palette().color(QPalette::Base), normalBase);
+    EXPECT_EQ(found(), "An [apple] two.");
+
+    // Escape closes the bar and the text has the focus again; F3 finds on, the bar back.
+    QTest::keyClick(viewer->FindText(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer->FindBar()->isVisible());
+    EXPECT_TRUE(text->hasFocus());
+    ASSERT_FALSE(viewer.isNull());
+    QTest::keyClick(text, Qt::Key_F3);
+    EXPECT_TRUE(viewer->FindBar()->isVisible());
+    EXPECT_EQ(found(), "[APPLE] three.");
+    QTest::keyClick(viewer->FindText(), Qt::Key_Escape);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.isNull(); }));
 }
 
 } // namespace

@@ -122,8 +122,36 @@ TEST_F(StartUpTest, EachUserHasTheirOwnSettingsAndTheProgramFolderOnlySeedsThem)
 
 TEST_F(StartUpTest, TheSettingsFolderIsMadeWhenTheFileIsFirstSaved) {
     const QString config = folder.filePath(QStringLiteral("config/Purselane"));
-    EXPECT_TRUE(MakeSettingsFolder(QDir(config).filePath(QStringLiteral("Personal.psl"))));
+    EXPECT_EQ(MakeSettingsFolder(QDir(config).filePath(QStringLiteral("Personal.psl"))), std::error_code());
     EXPECT_TRUE(QFileInfo(config).isDir());
+}
+
+// The cent rule is read from its file beside the user's settings: on only when the file says so.
+TEST_F(StartUpTest, TheCentRuleComesFromItsOwnFile) {
+    const struct {
+        const char* bytes; // nullptr: no file
+        Integer rule;
+    } cases[] = {
+        {"# Purselane rounding\ncents=on\n", Flag::On},
+        {"# Purselane rounding\ncents=off\n", Flag::Off},
+        {"cents=on\ncents=on\n", Flag::Off},
+        {"\x89PNG\r\n", Flag::Off},
+        {nullptr, Flag::Off},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes != nullptr ? c.bytes : "no file");
+        const QString path = folder.filePath(QStringLiteral("Rounding.txt"));
+        QFile::remove(path);
+        if (c.bytes != nullptr) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        state.CentRounding = c.rule == Flag::On ? Flag::Off : Flag::On;
+        ASSERT_NE(StartUp(*context, *frame, SettingsPath()), nullptr);
+        EXPECT_EQ(state.CentRounding, c.rule);
+        frame->Unload(QStringLiteral("MenuMain"));
+    }
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST(CapitalRequired, GraphDrawsTheYearEndValues) {
     ASSERT_TRUE(CalculateCapital(s).completed);
     s.GraphSource = GraphSourceCode::CapitalRequired; // as Show Graph sets it
     const GraphDrawing d = LoadGraph(s, 0);
-    EXPECT_EQ(d.kind, 3);
+    EXPECT_EQ(d.kind, GraphKind::Yearly);
     EXPECT_EQ(d.title, "Investment value at end of each Year");
     EXPECT_TRUE(d.note.empty());
     ASSERT_EQ(d.values.size(), 25U);

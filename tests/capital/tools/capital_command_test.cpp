@@ -34,7 +34,7 @@ TEST(CapitalCommand, FiftyYearsTakeTwoPages) {
 TEST(CapitalCommand, CsvAndJsonOfOneYear) {
     const Outcome csv = RunCalc({"capital", "--rate", "10", "--term", "1", "--format", "csv"});
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(csv.out, "Year,Annual Investment,Interest/Growth,Current Value\r\n"
+    EXPECT_EQ(csv.out, "Year Number,Annual Investment,Interest/Growth Compounded,Current Value\r\n"
                        "1,90909.09,9090.91,100000.00\r\n"
                        "Total:,90909.09,9090.91,100000.00\r\n");
     const Outcome json = RunCalc({"capital", "--capital", "50000", "--rate", "0", "--term", "2", "--format", "json"});

@@ -255,13 +255,13 @@ TEST(CompoundGrowth, GraphOfTheLines) {
     CompoundShowGraph(w.s);
     EXPECT_EQ(w.s.GraphSource, GraphSourceCode::CompoundGrowth);
     const GraphDrawing d = LoadGraph(w.s, 0);
-    EXPECT_EQ(d.kind, 6);
+    EXPECT_EQ(d.kind, GraphKind::Comparison);
     EXPECT_EQ(d.title, "Annual compound growth comparisons");
     EXPECT_EQ(d.valueAxisTitle, "Gain %");
     EXPECT_TRUE(d.legend);
     EXPECT_EQ(d.texts, (std::vector<std::string>{"XYZ mutual fund.", "House"}));
     EXPECT_EQ(d.values, (std::vector<double>{14.8698, 10.9569}));
-    EXPECT_EQ(ThreeDeeKind(w.s), 7);
+    EXPECT_EQ(ThreeDeeKind(w.s), GraphKind::Comparison3D);
     EXPECT_EQ(OpenerWindow(w.s.GraphSource), "FindCompoundCalc");
 }
 

@@ -28,12 +28,13 @@ TEST(CompoundCommand, LinesInOrderAsCsv) {
                                "House, Elm St", "--line", "500,1000,6,Stripped bond", "--line", "20000,10000,5",
                                "--line", "7000,7000,3,Flat", "--format", "csv"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, "Name,Term in Years,Cost of Investment,Current or Future Value,Annual Compound Rate (%),"
-                     "Total Gain/Loss (%)\r\n"
-                     "\"House, Elm St\",20,25000.00,200000.00,10.9569,700.0000\r\n"
-                     "Stripped bond,6,500.00,1000.00,12.2462,100.0000\r\n"
-                     ",5,20000.00,10000.00,-12.9449,-50.0000\r\n"
-                     "Flat,3,7000.00,7000.00,0.0000,0.0000\r\n");
+    // The grid as the window copies it: the rate with the grid's three decimals, the gain with two.
+    EXPECT_EQ(o.out, "Name of Investment,Term in Years,Cost of Investment,Current or Future Value,Annual Compound,"
+                     "Total Gain/Loss\r\n"
+                     "\"House, Elm St\",20,25000.00,200000.00,10.957,700.00\r\n"
+                     "Stripped bond,6,500.00,1000.00,12.246,100.00\r\n"
+                     ",5,20000.00,10000.00,-12.945,-50.00\r\n"
+                     "Flat,3,7000.00,7000.00,0.000,0.00\r\n");
 }
 
 TEST(CompoundCommand, Json) {

@@ -1,5 +1,6 @@
 #include "fund_fixture.h"
 
+#include "app/core/runtime_failure.h"
 #include "funds/core/fund_sort.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,13 @@ TEST(FundSort, DeleteSelectedTakesTheRecordOnDisplay) {
             state.RecordCursor = static_cast<Integer>(row);
         }
     }
-    EXPECT_THROW(DeleteSelected(state), RuntimeFailure);
+    const int records = state.RecordCount;
+    EXPECT_EQ(DeleteSelected(state), Deleted::Nothing);
+    EXPECT_EQ(state.RecordCount, records);
+    // Nor is a fund that is not chosen.
+    state.SelectedFund = 0;
+    EXPECT_EQ(DeleteSelected(state), Deleted::Nothing);
+    EXPECT_EQ(state.RecordCount, records);
 }
 
 } // namespace

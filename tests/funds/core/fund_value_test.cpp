@@ -195,7 +195,11 @@ TEST(FundValue, PriceGridKeys) {
     EXPECT_EQ(state.SummaryTable(2, 1), Currency());
     // A price of the first fund keeps every price when the window opens again; none drops them all.
     Price(state, 1, "3");
-    EXPECT_EQ(OpenCurrentValue(state), (std::vector<std::string>{"3.00"}));
+    const FundGrid prices = OpenCurrentValue(state);
+    ASSERT_EQ(prices.cells.size(), 35U);
+    EXPECT_EQ(prices.cells[0], (std::vector<std::string>{"            Name of Fund/Company", "  Current Price"}));
+    EXPECT_EQ(prices.cells[1], (std::vector<std::string>{"Fund A", "3.00"}));
+    EXPECT_EQ(prices.cells[2], (std::vector<std::string>{"", ""}));
 }
 
 TEST(FundValue, EmptyFundsAndNoRecords) {

@@ -200,6 +200,20 @@ TEST_F(EntryTest, AddsAFundAndRecordsOfEachKindOfEntry) {
     EXPECT_EQ(state.RecordCount, 3);
 }
 
+// A book value beyond the money range is the user's wrong entry: nothing is stored and the boxes empty.
+TEST_F(EntryTest, ABookValueBeyondTheMoneyRangeIsAWrongEntry) {
+    const QPointer<FundRecordEntry> e = Open(false);
+    ASSERT_NE(e, nullptr);
+    AddFund(QStringLiteral("Alpha"), "Alpha");
+    seams.ExpectMessage(QStringLiteral("Help"), QStringLiteral("Wrong entry, try again"));
+    TypeRecord({"b", "1/15/1998", "9999999999999", "9999999999999", "0"});
+    EXPECT_EQ(state.RecordCount, 0);
+    EXPECT_EQ(Text(e->NumRec), " 0");
+    EXPECT_EQ(Shown(e), "|||||||");
+    EXPECT_EQ(state.Mode, RecordEntryMode::Adding);
+    EXPECT_FALSE(e->InTrans->isEnabled());
+}
+
 // A user whose decimal separator is a comma types and pastes the amounts with it.
 TEST_F(EntryTest, AmountBoxesTakeTheDecimalCommaOfACommaLocale) {
     seams.decimalSeparator = ',';

@@ -8,7 +8,7 @@ namespace purselane {
 namespace {
 
 struct Step {
-    int kind;
+    GraphKind kind;
     const char* titleOnScreen;
     GraphButtons after;
 };
@@ -20,38 +20,39 @@ void Follow(const char* name, std::initializer_list<Step> steps) {
     int n = 0;
     for (const Step& step : steps) {
         b = ButtonsAfterDrawing(b, step.kind, step.titleOnScreen);
-        EXPECT_EQ(b, step.after) << name << ", step " << ++n << " (kind " << step.kind << ")";
+        EXPECT_EQ(b, step.after) << name << ", step " << ++n << " (kind " << static_cast<int>(step.kind) << ")";
     }
 }
 
 using B = GraphButton;
+using K = GraphKind;
 
 TEST(GraphButtons, CalculatorGraphSwitchesBetween2DAnd3D) {
     //                                  oned   pie2d  sav2dV sav2dE 3d     focus
     Follow("calculator", {
-                             {3, "", {false, false, true, false, true, B::None}},
-                             {5, "", {false, false, true, true, false, B::Sav2D}},
-                             {3, "", {false, false, true, false, true, B::ThreeDee}},
+                             {K::Yearly, "", {false, false, true, false, true, B::None}},
+                             {K::Yearly3D, "", {false, false, true, true, false, B::Sav2D}},
+                             {K::Yearly, "", {false, false, true, false, true, B::ThreeDee}},
                              // Printing redraws the kind on screen: nothing changes but the focus rule.
-                             {3, "", {false, false, true, false, true, B::None}},
+                             {K::Yearly, "", {false, false, true, false, true, B::None}},
                          });
     Follow("comparison", {
-                             {6, "", {false, false, true, false, true, B::None}},
-                             {7, "", {false, false, true, true, false, B::Sav2D}},
+                             {K::Comparison, "", {false, false, true, false, true, B::None}},
+                             {K::Comparison3D, "", {false, false, true, true, false, B::Sav2D}},
                              // A redraw of 7 with the 2D button already enabled still disables the 3D one.
-                             {7, "", {false, false, true, true, false, B::Sav2D}},
-                             {6, "", {false, false, true, false, true, B::ThreeDee}},
+                             {K::Comparison3D, "", {false, false, true, true, false, B::Sav2D}},
+                             {K::Comparison, "", {false, false, true, false, true, B::ThreeDee}},
                          });
 }
 
 TEST(GraphButtons, FundsGraphKeepsTheFundButtons) {
     Follow("funds", {
-                        {1, "", {true, true, false, true, true, B::None}},
-                        {4, "Current Value ", {true, true, false, true, false, B::None}},
-                        {2, "", {true, true, false, true, true, B::None}},
+                        {K::FundGains, "", {true, true, false, true, true, B::None}},
+                        {K::Funds3D, "Current Value ", {true, true, false, true, false, B::None}},
+                        {K::FundValues, "", {true, true, false, true, true, B::None}},
                         // 3D bars of the pie: the focus goes to the pie's button.
-                        {4, "Distribution", {true, true, false, true, false, B::Pie2d}},
-                        {1, "", {true, true, false, true, true, B::None}},
+                        {K::Funds3D, "Distribution", {true, true, false, true, false, B::Pie2d}},
+                        {K::FundGains, "", {true, true, false, true, true, B::None}},
                     });
 }
 

@@ -16,7 +16,7 @@ Currency Money(double value) {
 
 // A calculator's result as its window leaves it: year rows 1..years with the year in column 1 and the value
 // in column 4, a totals row below them, and a stale graph column from an earlier graph.
-AppState CalculatorResult(Integer source, int years, Integer mode = 0) {
+AppState CalculatorResult(Integer source, int years, Integer mode = NeutralMode) {
     AppState s;
     s.CurrencySymbol = "$";
     s.GraphSource = source;
@@ -42,7 +42,7 @@ AppState Funds(const std::vector<std::string>& names, const std::vector<double>&
                const std::vector<double>& values) {
     AppState s;
     s.CurrencySymbol = "$";
-    s.GraphSource = 0;
+    s.GraphSource = GraphSourceCode::FundTable;
     s.SummaryTable.Allocate2(6, 31);
     s.SummaryNames.Allocate2(1, 31);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -60,7 +60,7 @@ AppState Funds(const std::vector<std::string>& names, const std::vector<double>&
 AppState Mortgage(Integer mode, Integer perYear, int payments, double yearsToPayoff, double principal) {
     AppState s;
     s.CurrencySymbol = "$";
-    s.GraphSource = 4;
+    s.GraphSource = GraphSourceCode::Mortgage;
     s.Mode = mode;
     s.GraphTitle = "Mortgage balance at start of each Year";
     s.PaymentsPerYear = perYear;
@@ -81,11 +81,13 @@ std::vector<std::string> Texts(std::initializer_list<const char*> texts) {
 }
 
 TEST(GraphPreparation, CalculatorsCopyTheirValuesIntoTheGraphColumn) {
-    const Integer sources[] = {1, 2, 5, 7};
+    const Integer sources[] = {GraphSourceCode::Savings, GraphSourceCode::RetirePercentage,
+                               GraphSourceCode::CapitalRequired, GraphSourceCode::Plan401K};
     for (Integer source : sources) {
-        AppState s = CalculatorResult(source, 3, source == 1 ? 1 : 0);
+        AppState s = CalculatorResult(source, 3,
+                                      source == GraphSourceCode::Savings ? SavingsMode::Single : NeutralMode);
         const GraphDrawing d = LoadGraph(s, 1);
-        EXPECT_EQ(d.kind, 3) << "source " << source;
+        EXPECT_EQ(d.kind, GraphKind::Yearly) << "source " << source;
         EXPECT_EQ(d.chart, ChartType::Bar2D);
         EXPECT_EQ(d.title, "Investment value at end of each Year");
         EXPECT_EQ(d.valueAxisTitle, "");
@@ -101,10 +103,10 @@ TEST(GraphPreparation, CalculatorsCopyTheirValuesIntoTheGraphColumn) {
 }
 
 TEST(GraphPreparation, FixedAmountRetirementShowsTheValueAtTheStartOfEachYear) {
-    AppState s = CalculatorResult(3, 3);
+    AppState s = CalculatorResult(GraphSourceCode::RetireFixed, 3);
     s.GraphTitle = "Retirement value at start of each Year";
     const GraphDrawing d = LoadGraph(s, 0);
-    EXPECT_EQ(d.kind, 3);
+    EXPECT_EQ(d.kind, GraphKind::Yearly);
     EXPECT_EQ(d.title, "Retirement value at start of each Year");
     EXPECT_EQ(d.texts, Texts({"1", "2", "3"}));
     // The capital, then each year's end value as the next year's start; the last year's end is not drawn.
@@ -114,7 +116,7 @@ TEST(GraphPreparation, FixedAmountRetirementShowsTheValueAtTheStartOfEachYear) {
 }
 
 TEST(GraphPreparation, ComparisonsAndFundsAreDrawnAsTheWindowsLeftThem) {
-    AppState savings = CalculatorResult(1, 2, 2);
+    AppState savings = CalculatorResult(GraphSourceCode::Savings, 2, SavingsMode::Comparison);
     savings.GraphTitle = "Savings Comparisons";
     savings.SummaryTable.Allocate2(5, 24);
     savings.SummaryNames.Allocate2(1, 24);
@@ -123,7 +125,7 @@ TEST(GraphPreparation, ComparisonsAndFundsAreDrawnAsTheWindowsLeftThem) {
     savings.SummaryTable(5, 1) = Money(15937.42);
     savings.SummaryTable(5, 2) = Money(30000);
     const GraphDrawing comparison = LoadGraph(savings, 1);
-    EXPECT_EQ(comparison.kind, 6);
+    EXPECT_EQ(comparison.kind, GraphKind::Comparison);
     EXPECT_EQ(comparison.title, "Savings Comparisons");
     EXPECT_EQ(comparison.valueAxisTitle, "$Value ");
     EXPECT_TRUE(comparison.legend);
@@ -134,7 +136,7 @@ TEST(GraphPreparation, ComparisonsAndFundsAreDrawnAsTheWindowsLeftThem) {
 
     AppState growth;
     growth.CurrencySymbol = "$";
-    growth.GraphSource = 6;
+    growth.GraphSource = GraphSourceCode::CompoundGrowth;
     growth.GraphTitle = "Annual compound growth comparisons";
     growth.SummaryTable.Allocate2(6, 28);
     growth.SummaryNames.Allocate2(1, 28);
@@ -144,14 +146,14 @@ TEST(GraphPreparation, ComparisonsAndFundsAreDrawnAsTheWindowsLeftThem) {
     growth.SummaryTable(5, 2) = Money(-3.5);
     growth.RowCount = 2;
     const GraphDrawing rates = LoadGraph(growth, 0);
-    EXPECT_EQ(rates.kind, 6);
+    EXPECT_EQ(rates.kind, GraphKind::Comparison);
     EXPECT_EQ(rates.valueAxisTitle, "Gain %");
     EXPECT_EQ(rates.unit, ValueUnit::Percent);
     EXPECT_EQ(rates.values, (std::vector<double>{14.8698, -3.5}));
 
     AppState funds = Funds({"Alpha", "Beta"}, {12.5, -4.25}, {10999.99, 2500.5});
     const GraphDrawing gain = LoadGraph(funds, 1);
-    EXPECT_EQ(gain.kind, 1);
+    EXPECT_EQ(gain.kind, GraphKind::FundGains);
     EXPECT_EQ(gain.chart, ChartType::Bar2D);
     EXPECT_EQ(gain.title, "Current Value ");
     EXPECT_EQ(gain.valueAxisTitle, "Gain %");
@@ -163,7 +165,7 @@ TEST(GraphPreparation, ComparisonsAndFundsAreDrawnAsTheWindowsLeftThem) {
 
 TEST(GraphPreparation, FundValuesLoseTheirFractionInThePie) {
     AppState funds = Funds({"Alpha", "Beta", "Gamma"}, {0, 0, 0}, {10999.99, 2500.5, -0.75});
-    const GraphDrawing pie = Draw2D(funds, 2, 1);
+    const GraphDrawing pie = Draw2D(funds, GraphKind::FundValues, 1);
     EXPECT_EQ(pie.chart, ChartType::Pie3D);
     EXPECT_EQ(pie.title, "Distribution");
     EXPECT_EQ(pie.valueAxisTitle, "Value");
@@ -172,8 +174,8 @@ TEST(GraphPreparation, FundValuesLoseTheirFractionInThePie) {
     EXPECT_EQ(pie.unit, ValueUnit::Money);
 
     // The 3D button turns whatever is on screen, the pie included, into 3D bars of the same points.
-    const GraphDrawing bars = Draw3D(pie, 4, 0);
-    EXPECT_EQ(bars.kind, 4);
+    const GraphDrawing bars = Draw3D(pie, GraphKind::Funds3D, 0);
+    EXPECT_EQ(bars.kind, GraphKind::Funds3D);
     EXPECT_EQ(bars.chart, ChartType::Bar3D);
     EXPECT_EQ(bars.title, "Distribution");
     EXPECT_EQ(bars.texts, pie.texts);
@@ -193,7 +195,11 @@ TEST(GraphPreparation, ASingleRowIsDrawnAsOnePoint) {
         Integer source;
         Integer mode;
         double value; // the one point: the year's end value, or for source 3 the value at its start
-    } calculators[] = {{1, 1, 1000.25}, {2, 0, 1000.25}, {3, 0, 50000}, {5, 0, 1000.25}, {7, 0, 1000.25}};
+    } calculators[] = {{GraphSourceCode::Savings, SavingsMode::Single, 1000.25},
+                       {GraphSourceCode::RetirePercentage, RetireChoice::Percentage, 1000.25},
+                       {GraphSourceCode::RetireFixed, RetireChoice::FixedAmount, 50000},
+                       {GraphSourceCode::CapitalRequired, NeutralMode, 1000.25},
+                       {GraphSourceCode::Plan401K, NeutralMode, 1000.25}};
     for (const auto& c : calculators) {
         AppState s = CalculatorResult(c.source, 1, c.mode);
         const GraphDrawing d = LoadGraph(s, 1);
@@ -202,27 +208,27 @@ TEST(GraphPreparation, ASingleRowIsDrawnAsOnePoint) {
     }
 
     // A loan paid off within its first year: the principal alone.
-    AppState loan = Mortgage(1, 12, 12, 1.0, 12000);
+    AppState loan = Mortgage(MortgageDisplay::Annual, 12, 12, 1.0, 12000);
     EXPECT_EQ(LoadGraph(loan, 1).values, (std::vector<double>{12000}));
 
     AppState one = Funds({"Alpha"}, {8}, {100});
     const GraphDrawing gain = LoadGraph(one, 1);
     EXPECT_EQ(gain.texts, Texts({"Alpha"}));
     EXPECT_EQ(gain.values, (std::vector<double>{8}));
-    EXPECT_EQ(Draw2D(one, 2, 1).texts, Texts({"Alpha"}));
+    EXPECT_EQ(Draw2D(one, GraphKind::FundValues, 1).texts, Texts({"Alpha"}));
 
     AppState line = Funds({"Line 1"}, {1200}, {0});
-    line.GraphSource = 6;
+    line.GraphSource = GraphSourceCode::CompoundGrowth;
     EXPECT_EQ(LoadGraph(line, 1).texts, Texts({"Line 1"}));
 }
 
 TEST(MortgageGraph, AnnualDisplayShowsThePrincipalThenTheBalanceAtTheStartOfEachYear) {
     // Rows 1..25 hold the yearly rows of a 25-year mortgage (balance after each year in column 4).
-    AppState s = Mortgage(1, 12, 25, 25.0, 100000);
+    AppState s = Mortgage(MortgageDisplay::Annual, 12, 25, 25.0, 100000);
     const GraphDrawing d = LoadGraph(s, 1);
     EXPECT_EQ(s.RowCount, 25);
     ASSERT_EQ(d.values.size(), 25u);
-    EXPECT_EQ(d.kind, 3);
+    EXPECT_EQ(d.kind, GraphKind::Yearly);
     EXPECT_EQ(d.title, "Mortgage balance at start of each Year");
     EXPECT_EQ(d.texts.front(), "1");
     EXPECT_EQ(d.texts.back(), "25");
@@ -257,7 +263,7 @@ TEST(MortgageGraph, AllDisplayStepsThroughThePaymentsAYearAtATime) {
     };
     for (const auto& c : cases) {
         const double principal = 100000;
-        AppState s = Mortgage(2, c.perYear, c.payments, c.years, principal);
+        AppState s = Mortgage(MortgageDisplay::All, c.perYear, c.payments, c.years, principal);
         const GraphDrawing d = LoadGraph(s, 1);
         EXPECT_EQ(s.RowCount, c.points) << c.payments << " payments";
         ASSERT_EQ(d.values.size(), static_cast<std::size_t>(c.points));
@@ -272,7 +278,7 @@ TEST(MortgageGraph, AllDisplayStepsThroughThePaymentsAYearAtATime) {
 }
 
 TEST(MortgageGraph, AYearStopsAtTheFirstBalanceOfOneOrLess) {
-    AppState s = Mortgage(2, 12, 36, 2.0, 36000);
+    AppState s = Mortgage(MortgageDisplay::All, 12, 36, 2.0, 36000);
     s.WorkTable(4, 15) = Money(1);
     s.WorkTable(4, 16) = Money(0);
     LoadGraph(s, 1);
@@ -280,7 +286,7 @@ TEST(MortgageGraph, AYearStopsAtTheFirstBalanceOfOneOrLess) {
 }
 
 TEST(GraphFailures, MissingOrShortTablesGiveAnEmptyGraphWithANote) {
-    AppState noSummary = Mortgage(1, 12, 25, 25.0, 100000);
+    AppState noSummary = Mortgage(MortgageDisplay::Annual, 12, 25, 25.0, 100000);
     noSummary.SummaryTable.Release();
     GraphDrawing d = LoadGraph(noSummary, 1);
     EXPECT_EQ(d.title, "Mortgage balance at start of each Year");
@@ -289,30 +295,39 @@ TEST(GraphFailures, MissingOrShortTablesGiveAnEmptyGraphWithANote) {
     EXPECT_EQ(d.note, UnreadableGraphNote);
 
     // A 50-year loan needs more yearly rows than the mortgage's SummaryTable has.
-    AppState longLoan = Mortgage(1, 12, 600, 50.0, 100000);
+    AppState longLoan = Mortgage(MortgageDisplay::Annual, 12, 600, 50.0, 100000);
     EXPECT_THROW(PrepareMortgageGraph(longLoan), RuntimeFailure);
     EXPECT_EQ(LoadGraph(longLoan, 1).note, UnreadableGraphNote);
 
     AppState tooMany = Funds({"Alpha"}, {1}, {1});
     tooMany.RowCount = 40;
-    d = Draw2D(tooMany, 1, 1);
+    d = Draw2D(tooMany, GraphKind::FundGains, 1);
     EXPECT_EQ(d.title, "Current Value ");
     EXPECT_TRUE(d.values.empty());
     EXPECT_EQ(d.note, UnreadableGraphNote);
 }
 
 TEST(GraphWindowRules, SwitchButtonsAndOpenersFollowTheSource) {
+    namespace Source = GraphSourceCode;
+    using K = GraphKind;
     struct Case {
         Integer source;
         Integer mode;
-        int load, threeDee, sav2D;
+        GraphKind load, threeDee, sav2D;
         const char* opener;
     };
     const Case cases[] = {
-        {0, 0, 1, 4, 3, "FundTable"},       {1, 1, 3, 5, 3, "SavingsCalc"},      {1, 2, 6, 7, 6, "SavingsCalc"},
-        {2, 0, 3, 5, 3, "RetireCalc"},      {3, 2, 3, 5, 3, "RetireCalc"},       {4, 2, 3, 5, 3, "MortgageCalc"},
-        {5, 0, 3, 5, 3, "CapitalReqdCalc"}, {6, 0, 6, 7, 6, "FindCompoundCalc"}, {7, 0, 3, 5, 3, "Plan401KCalc"},
-        {9, 0, 3, 5, 3, "MenuMain"},
+        {Source::FundTable, NeutralMode, K::FundGains, K::Funds3D, K::Yearly, "FundTable"},
+        {Source::Savings, SavingsMode::Single, K::Yearly, K::Yearly3D, K::Yearly, "SavingsCalc"},
+        {Source::Savings, SavingsMode::Comparison, K::Comparison, K::Comparison3D, K::Comparison, "SavingsCalc"},
+        {Source::RetirePercentage, RetireChoice::Percentage, K::Yearly, K::Yearly3D, K::Yearly, "RetireCalc"},
+        {Source::RetireFixed, RetireChoice::FixedAmount, K::Yearly, K::Yearly3D, K::Yearly, "RetireCalc"},
+        {Source::Mortgage, MortgageDisplay::All, K::Yearly, K::Yearly3D, K::Yearly, "MortgageCalc"},
+        {Source::CapitalRequired, NeutralMode, K::Yearly, K::Yearly3D, K::Yearly, "CapitalReqdCalc"},
+        {Source::CompoundGrowth, NeutralMode, K::Comparison, K::Comparison3D, K::Comparison, "FindCompoundCalc"},
+        {Source::Plan401K, NeutralMode, K::Yearly, K::Yearly3D, K::Yearly, "Plan401KCalc"},
+        // A code no window sets.
+        {9, NeutralMode, K::Yearly, K::Yearly3D, K::Yearly, "MenuMain"},
     };
     for (const auto& c : cases) {
         AppState s;

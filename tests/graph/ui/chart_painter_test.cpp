@@ -72,7 +72,7 @@ std::vector<Extent> Bars(const QImage& image) {
 
 GraphDrawing Years(std::vector<double> values, ChartType chart = ChartType::Bar2D) {
     GraphDrawing d;
-    d.kind = chart == ChartType::Bar3D ? 5 : 3;
+    d.kind = chart == ChartType::Bar3D ? GraphKind::Yearly3D : GraphKind::Yearly;
     d.chart = chart;
     d.title = "Investment value at end of each Year";
     d.unit = ValueUnit::Money;
@@ -86,7 +86,9 @@ GraphDrawing Years(std::vector<double> values, ChartType chart = ChartType::Bar2
 
 GraphDrawing Funds(ChartType chart, std::vector<double> values) {
     GraphDrawing d;
-    d.kind = chart == ChartType::Pie3D ? 2 : chart == ChartType::Bar3D ? 4 : 1;
+    d.kind = chart == ChartType::Pie3D   ? GraphKind::FundValues
+             : chart == ChartType::Bar3D ? GraphKind::Funds3D
+                                         : GraphKind::FundGains;
     d.chart = chart;
     d.title = chart == ChartType::Pie3D ? "Distribution" : "Current Value ";
     d.valueAxisTitle = chart == ChartType::Pie3D ? "Value" : "Gain %";
@@ -110,9 +112,10 @@ TEST(ChartPainter, EveryKindOfChartDrawsInColourAndInGrey) {
     for (const GraphDrawing& d : drawings) {
         const QImage colour = RenderChart(d, Screen, true);
         const QImage grey = RenderChart(d, Screen, false);
-        EXPECT_GT(CountPixels(colour, Saturated), 5000) << "kind " << d.kind;
-        EXPECT_GT(CountPixels(grey, NotWhite), 5000) << "kind " << d.kind;
-        EXPECT_EQ(CountPixels(grey, Tinted), 0) << "kind " << d.kind << " has colour in its black and white style";
+        EXPECT_GT(CountPixels(colour, Saturated), 5000) << "kind " << static_cast<int>(d.kind);
+        EXPECT_GT(CountPixels(grey, NotWhite), 5000) << "kind " << static_cast<int>(d.kind);
+        EXPECT_EQ(CountPixels(grey, Tinted), 0)
+            << "kind " << static_cast<int>(d.kind) << " has colour in its black and white style";
     }
 }
 

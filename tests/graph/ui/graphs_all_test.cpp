@@ -123,7 +123,7 @@ TEST_F(GraphsAllTest, OpensWithTheButtonsAndTheMortgageBalances) {
         EXPECT_EQ(button->height(), 22) << caption;
     }
     EXPECT_EQ(w->Graph1->geometry(), QRect(0, 2, 631, 393));
-    EXPECT_EQ(w->GraphKind(), 3);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Yearly);
     EXPECT_EQ(w->Graph1->Drawing().title, "Mortgage balance at start of each Year");
     EXPECT_EQ(w->Graph1->Drawing().values.size(), 25u);
     EXPECT_EQ(w->Graph1->Drawing().values.back(), 4000);
@@ -135,13 +135,13 @@ TEST_F(GraphsAllTest, CalculatorGraphSwitchesBetween2DAnd3D) {
     Mortgage();
     const QPointer<GraphsAll> w = Open();
     PressAccessKey(w, '3');
-    EXPECT_EQ(w->GraphKind(), 5);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Yearly3D);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
     EXPECT_EQ(Read(w), (Buttons{false, false, true, true, false}));
     EXPECT_EQ(Focused(), w->Sav2D);
 
     PressAccessKey(w, '2');
-    EXPECT_EQ(w->GraphKind(), 3);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Yearly);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar2D);
     EXPECT_EQ(Read(w), (Buttons{false, false, true, false, true}));
     EXPECT_EQ(Focused(), w->ThreeDee);
@@ -183,31 +183,31 @@ TEST_F(GraphsAllTest, ComparisonGraphSwitchesToItsOwn3DKind) {
     state.SummaryTable(5, 2) = Currency::FromWhole(30000);
     state.RowCount = 2;
     const QPointer<GraphsAll> w = Open();
-    EXPECT_EQ(w->GraphKind(), 6);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Comparison);
     EXPECT_EQ(w->Graph1->Drawing().valueAxisTitle, "$Value ");
     PressAccessKey(w, '3');
-    EXPECT_EQ(w->GraphKind(), 7);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Comparison3D);
     EXPECT_EQ(Read(w), (Buttons{false, false, true, true, false}));
     EXPECT_EQ(Focused(), w->Sav2D);
     PressAccessKey(w, '2');
-    EXPECT_EQ(w->GraphKind(), 6);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Comparison);
     EXPECT_EQ(Focused(), w->ThreeDee);
 }
 
 TEST_F(GraphsAllTest, FundsGraphShowsGainsThePieAnd3DBarsOfWhatIsOnScreen) {
     Funds();
     const QPointer<GraphsAll> w = Open();
-    EXPECT_EQ(w->GraphKind(), 1);
+    EXPECT_EQ(w->GraphKind(), GraphKind::FundGains);
     EXPECT_EQ(w->Graph1->Drawing().title, "Current Value ");
     EXPECT_EQ(Read(w), (Buttons{true, true, false, true, true}));
 
     PressAccessKey(w, 'V');
-    EXPECT_EQ(w->GraphKind(), 2);
+    EXPECT_EQ(w->GraphKind(), GraphKind::FundValues);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Pie3D);
     EXPECT_EQ(w->Graph1->Drawing().values, (std::vector<double>{1000, 2001, 3002, 4003, 5003, 6004}));
 
     PressAccessKey(w, '3');
-    EXPECT_EQ(w->GraphKind(), 4);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Funds3D);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
     EXPECT_EQ(w->Graph1->Drawing().title, "Distribution");
     EXPECT_EQ(w->Graph1->Drawing().values.front(), 1000);
@@ -215,7 +215,7 @@ TEST_F(GraphsAllTest, FundsGraphShowsGainsThePieAnd3DBarsOfWhatIsOnScreen) {
     EXPECT_EQ(Focused(), w->Pie2d);
 
     PressAccessKey(w, 'G');
-    EXPECT_EQ(w->GraphKind(), 1);
+    EXPECT_EQ(w->GraphKind(), GraphKind::FundGains);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar2D);
     EXPECT_EQ(Read(w), (Buttons{true, true, false, true, true}));
 }
@@ -275,7 +275,7 @@ TEST_F(GraphsAllTest, PrintingAsksTwiceAndPrintsOnePageInTheChosenStyle) {
     ASSERT_EQ(seams.picturesPrinted.size(), 2u);
     EXPECT_FALSE(HasColour(seams.picturesPrinted[1]));
     EXPECT_EQ(w->PrintInColor(), 0);
-    EXPECT_EQ(w->GraphKind(), 5);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Yearly3D);
     EXPECT_EQ(w->Graph1->Drawing().chart, ChartType::Bar3D);
     EXPECT_FALSE(HasColour(w->Graph1->grab().toImage()));
 }
@@ -329,9 +329,9 @@ TEST_F(GraphsAllTest, ResultsThatCannotBeReadGiveAnEmptyGraphWithANote) {
     const QPointer<GraphsAll> w = Open();
     EXPECT_EQ(w->Graph1->Drawing().note, UnreadableGraphNote);
     EXPECT_TRUE(w->Graph1->Drawing().values.empty());
-    EXPECT_EQ(w->GraphKind(), 3);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Yearly);
     PressAccessKey(w, '3');
-    EXPECT_EQ(w->GraphKind(), 5);
+    EXPECT_EQ(w->GraphKind(), GraphKind::Yearly3D);
     EXPECT_EQ(w->Graph1->Drawing().note, UnreadableGraphNote);
 }
 

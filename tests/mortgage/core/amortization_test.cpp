@@ -1,3 +1,4 @@
+#include "app/core/index_error.h"
 #include "app/core/text.h"
 #include "mortgage/core/amortization.h"
 #include "mortgage/core/mortgage_options.h"
@@ -539,7 +540,6 @@ TEST_F(Amortization, FailuresEndWithWrongEntryAndAnEmptyGrid) {
          },
          MonthlyText},
         {"unknown compounding", [](AppState&) {}, "Weekly"},
-        {"released table", [](AppState& s) { s.WorkTable.Release(); }, MonthlyText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -555,6 +555,10 @@ TEST_F(Amortization, FailuresEndWithWrongEntryAndAnEmptyGrid) {
         EXPECT_EQ(state.ExtraAppliedCount, 0);
         EXPECT_EQ(state.ReportPages(1), "");
     }
+    // A released table is a bug of the program, not a wrong entry.
+    Load(1);
+    state.WorkTable.Release();
+    EXPECT_INDEX_ERROR(Calc(MonthlyText, MonthlyText));
 }
 
 TEST(MortgageOptions, LoadValuesOfTheTwoVariants) {

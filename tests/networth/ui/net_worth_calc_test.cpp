@@ -2,6 +2,7 @@
 #include "app/ui/quick_help_box.h"
 #include "app/ui/ui_style.h"
 #include "net_worth_test_support.h"
+#include "networth/core/net_statement.h"
 #include "networth/core/networth_report.h"
 #include "networth/core/nwt_file.h"
 #include "support/special_files.h"
@@ -493,40 +494,30 @@ TEST_F(NetWorthTest, SavingOverAFileKeepsItsVersionAndAFailureSaysWhy) {
               QStringList({QStringLiteral("Home-2027-01-15-103000.nwt")}));
 }
 
-TEST_F(NetWorthTest, PrintsTheStatementSideBySide) {
+// The printout is the core's report of the statement on screen under the header typed; the report's tests check
+// its lines.
+TEST_F(NetWorthTest, PrintsTheStatementOnScreen) {
     QPointer<NetWorthCalc> w = Open();
     TypeExample(w);
     Press(w->NCalc);
     AnswerHeader(QStringLiteral("The Smith household"));
     Press(w->NPrinter);
     ASSERT_EQ(seams.printed.size(), 1u);
-    const std::string rule = " " + std::string(78, '_');
-    EXPECT_EQ(seams.printed[0].ToText(),
-              Joined({
-                  "",
-                  "",
-                  " The Smith household",
-                  "",
-                  At({{32, "NET WORTH STATEMENT"}}),
-                  "",
-                  "",
-                  At({{2, "ASSETS"}, {42, "LIABILITIES"}}),
-                  At({{2, "______"}, {42, "___________"}}),
-                  "",
-                  At({{2, "House"}, {28, "  200,000.00"}, {42, "Mortgage"}, {68, "  120,000.00"}}),
-                  // A side without the line prints nothing there (the line's trailing blanks are not kept).
-                  At({{2, "Car"}, {28, "   15,000.00"}}),
-                  At({{2, "Sub Total"}, {28, "  215,000.00"}}),
-                  At({{2, "Savings"}, {28, "    5,000.50"}}),
-                  At({{2, "Sub Total"}, {28, "    5,000.50"}}),
-                  "",
-                  rule,
-                  "",
-                  At({{2, "Total Assets"}, {27, "  $220,000.50"}, {42, "Total Liabilities"}, {67, "  $120,000.00"}}),
-                  "",
-                  "",
-                  At({{30, "Net Worth = "}, {42, "   $100,000.50"}}),
-              }));
+
+    AppState statement;
+    statement.CurrencySymbol = "$";
+    LoadNetWorth(statement);
+    const char* assets[] = {"House", "Car", "Sub Total", "Savings", "Sub Total"};
+    const CellValue assetAmounts[] = {200000.0, 15000.0, CellValue{}, 5000.5, CellValue{}};
+    for (int r = 1; r <= 5; ++r) {
+        statement.AssetLines(0, r) = std::string(assets[r - 1]);
+        statement.AssetLines(1, r) = assetAmounts[r - 1];
+    }
+    statement.LiabilityLines(0, 1) = std::string("Mortgage");
+    statement.LiabilityLines(1, 1) = 120000.0;
+    ASSERT_FALSE(CalculateStatement(statement));
+    statement.PrintHeaderText = "The Smith household";
+    EXPECT_EQ(seams.printed[0].ToText(), PrintNetWorthReport(statement).ToText());
 }
 
 TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
@@ -548,15 +539,12 @@ TEST_F(NetWorthTest, TheSampleOpensAndPrints) {
     AnswerHeader(QStringLiteral("Sample"));
     Press(w->NPrinter);
     ASSERT_EQ(seams.printed.size(), 1u);
-    const std::string text = seams.printed[0].ToText();
-    EXPECT_NE(text.find(At({{2, "House"}, {28, "  285,000.00"}, {42, "Mortgage"}, {68, "  168,750.25"}})),
-              std::string::npos)
-        << text;
-    EXPECT_NE(
-        text.find(At({{2, "Total Assets"}, {27, "  $384,150.50"}, {42, "Total Liabilities"}, {67, "  $179,315.85"}})),
-        std::string::npos)
-        << text;
-    EXPECT_NE(text.find(At({{30, "Net Worth = "}, {42, "   $204,834.65"}})), std::string::npos) << text;
+    AppState sample;
+    sample.CurrencySymbol = "$";
+    LoadNetWorth(sample);
+    ASSERT_TRUE(ReadStatementFile(sample, S(SamplePath())));
+    sample.PrintHeaderText = "Sample";
+    EXPECT_EQ(seams.printed[0].ToText(), PrintNetWorthReport(sample).ToText());
 }
 
 TEST_F(NetWorthTest, QuickHelpOpensAndClosesOnLosingTheFocus) {

@@ -1,6 +1,7 @@
 #include "plan401k/core/plan401k_model.h"
 
 #include "app/core/field_rules.h"
+#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "graph/core/graph_data.h"
 #include "plan401k/core/plan401k.h"
@@ -292,7 +293,7 @@ TEST(Plan401kGraph, SourceSevenDrawsTheValueAtTheEndOfEachYear) {
     ASSERT_TRUE(CalculatePlan401k(state).completed);
     state.GraphSource = Plan401kGraphSource;
     const GraphDrawing d = LoadGraph(state, 0);
-    EXPECT_EQ(d.kind, 3);
+    EXPECT_EQ(d.kind, GraphKind::Yearly);
     EXPECT_EQ(d.chart, ChartType::Bar2D);
     EXPECT_EQ(d.title, "Investment value at end of each Year");
     EXPECT_TRUE(d.note.empty());
@@ -303,8 +304,8 @@ TEST(Plan401kGraph, SourceSevenDrawsTheValueAtTheEndOfEachYear) {
         EXPECT_EQ(d.values[i], C(p.years[i].value).ToDouble());
     }
     EXPECT_EQ(OpenerWindow(Plan401kGraphSource), "Plan401KCalc");
-    EXPECT_EQ(ThreeDeeKind(state), 5);
-    EXPECT_EQ(Sav2DKind(state), 3);
+    EXPECT_EQ(ThreeDeeKind(state), GraphKind::Yearly3D);
+    EXPECT_EQ(Sav2DKind(state), GraphKind::Yearly);
 }
 
 } // namespace

@@ -60,9 +60,10 @@ TEST(Plan401kCommand, CsvHasTheStartingBalanceTheYearsAndTheTotals) {
     const auto records = ParseCsv(r.out);
     ASSERT_EQ(records.size(), 1U + 1U + 25U + 1U);
     using Record = std::vector<std::string>;
-    EXPECT_EQ(records[0], (Record{"Year", "Annual Salary", "Combined Contributions", "Interest/Growth Compounded",
-                                  "Current Value"}));
-    EXPECT_EQ(records[1], (Record{"0", "", "", "", "10000.00"}));
+    // The grid as the window copies it: the starting balance in the value column of the first row.
+    EXPECT_EQ(records[0], (Record{"Year Number", "Annual Salary", "Combined Contributions",
+                                  "Interest/Growth Compounded", "Current Value"}));
+    EXPECT_EQ(records[1], (Record{"", "", "", "", "10000.00"}));
     EXPECT_EQ(records[4], (Record{"3", "54080.00", "4867.20", "2756.02", "30316.22"}));
     EXPECT_EQ(records[26], (Record{"25", "128165.21", "11534.87", "71116.25", "782278.79"}));
     EXPECT_EQ(records[27], (Record{"Total:", "", "197406.58", "584872.21", "782278.79"}));

@@ -6,6 +6,8 @@
 #include "app/ui/menu_main.h"
 #include "app/ui/quick_help_box.h"
 #include "graph/ui/graphs_all.h"
+#include "plan401k/core/plan401k_model.h"
+#include "plan401k/core/plan401k_report.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -292,41 +294,21 @@ TEST_F(Plan401kTest, QuickHelpLiesOverTheGridAndClosingItClearsTheResults) {
     EXPECT_TRUE(seams.printed.empty());
 }
 
-TEST_F(Plan401kTest, PrintoutPutsYear25OnPageTwo) {
+// The printout is the core's report of the plan on screen under the header typed (the report's tests check its
+// lines): the defaults put year 25 on page two.
+TEST_F(Plan401kTest, PrintoutIsTheReportOfThePlanOnScreen) {
     QPointer<Plan401KCalc> w = Open();
     AccessKey(Qt::Key_C);
     AnswerHeader(QStringLiteral("Retirement at 65"));
     AccessKey(Qt::Key_P);
     ASSERT_EQ(seams.printed.size(), 1U);
-    const auto pages = PagesOf(seams.printed[0]);
-    ASSERT_EQ(pages.size(), 2U);
-    const auto& first = pages[0];
-    ASSERT_EQ(first.size(), 27U + 24U + 3U);
-    EXPECT_EQ(first[1], " Retirement at 65");
-    EXPECT_EQ(first[3], Place({{25, "Investment Growth - 401K Plan"}}));
-    EXPECT_EQ(first[6], Place({{2, "Current balance in your 401K account"}, {52, Rj("$10,000.00", 14)}}));
-    EXPECT_EQ(first[20], Place({{2, "The number of years to retirement"}, {52, Rj("25", 14)}}));
-    EXPECT_EQ(first[26], Place({{61, Rj("10,000.00", 13)}}));
-    EXPECT_EQ(first[29], Place({{2, "  3"},
-                                {11, Rj("54,080.00", 12)},
-                                {24, Rj("4,867.20", 14)},
-                                {44, Rj("2,756.02", 13)},
-                                {61, Rj("30,316.22", 13)}}));
-    EXPECT_EQ(first[50].substr(0, 4), "  24");
-    EXPECT_EQ(first.back(), Place({{40, "Page 1"}}));
 
-    const auto& second = pages[1];
-    ASSERT_EQ(second.size(), 11U);
-    EXPECT_EQ(second[4], "  Year   Annual Salary   Contributions   Interest/Growth    Current Value");
-    EXPECT_EQ(second[7], Place({{2, " 25"},
-                                {11, Rj("128,165.21", 12)},
-                                {24, Rj("11,534.87", 14)},
-                                {44, Rj("71,116.25", 13)},
-                                {61, Rj("782,278.79", 13)}}));
-    EXPECT_EQ(second[8], "  " + std::string(71, '_'));
-    EXPECT_EQ(
-        second[10],
-        Place({{2, "Total:"}, {24, Rj("$197,406.58", 14)}, {44, Rj("$584,872.21", 13)}, {61, Rj("$782,278.79", 13)}}));
+    AppState plan = test401k::StateFor({});
+    ASSERT_TRUE(CalculatePlan401k(plan, CellTexts::Skip).completed);
+    plan.PrintHeaderText = "Retirement at 65";
+    const PrintJob expected = Print401kReport(plan);
+    ASSERT_EQ(PagesOf(expected).size(), 2U);
+    EXPECT_EQ(seams.printed[0].ToText(), expected.ToText());
 }
 
 TEST_F(Plan401kTest, ShowGraphDrawsTheValuesAndReturnsToTheTable) {

@@ -1,4 +1,5 @@
 #include "app/core/field_rules.h"
+#include "app/core/runtime_failure.h"
 #include "app/core/text.h"
 #include "graph/core/graph_data.h"
 #include "retirement/core/retirement_engine.h"

@@ -338,7 +338,7 @@ TEST_F(SavingsPlan, GraphOfBothModes) {
     ASSERT_TRUE(Calculate({.years = 3}).completed);
     state.GraphSource = GraphSourceCode::Savings;
     const GraphDrawing plan = LoadGraph(state, 0);
-    EXPECT_EQ(plan.kind, 3);
+    EXPECT_EQ(plan.kind, GraphKind::Yearly);
     EXPECT_EQ(plan.title, "Investment value at end of each Year");
     EXPECT_EQ(plan.texts, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(plan.values, (std::vector<double>{1200, 2640, 4368}));
@@ -348,7 +348,7 @@ TEST_F(SavingsPlan, GraphOfBothModes) {
     ASSERT_TRUE(Calculate({.years = 2}).completed);
     state.GraphSource = GraphSourceCode::Savings;
     const GraphDrawing comparison = LoadGraph(state, 0);
-    EXPECT_EQ(comparison.kind, 6);
+    EXPECT_EQ(comparison.kind, GraphKind::Comparison);
     EXPECT_EQ(comparison.title, "Savings Comparisons");
     EXPECT_EQ(comparison.texts, (std::vector<std::string>{"Row  1", "Row  2"}));
     EXPECT_EQ(comparison.values, (std::vector<double>{1200, 2640}));

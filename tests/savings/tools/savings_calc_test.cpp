@@ -68,7 +68,9 @@ TEST(SavingsCommand, CsvOfThePlanAndOfTheComparison) {
     const auto plan = ParseCsv(
         Stdout({"savings", "--lump", "30000", "--annual", "0", "--rate", "0", "--inflation", "5", "--format", "csv"}));
     ASSERT_EQ(plan.size(), 27U);
-    EXPECT_EQ(plan[0], (std::vector<std::string>{"Year", "Annual Investment", "Interest/Growth", "Current Value"}));
+    // The grid as the window copies it.
+    EXPECT_EQ(plan[0], (std::vector<std::string>{"Year Number", "Annual Investment", "Interest/Growth Compounded",
+                                                 "Current Value"}));
     EXPECT_EQ(plan[1], (std::vector<std::string>{"1", "30000.00", "0.00", "28500.00"}));
     EXPECT_EQ(plan[25], (std::vector<std::string>{"25", "0.00", "0.00", "8321.69"}));
     EXPECT_EQ(plan[26], (std::vector<std::string>{"Total:", "30000.00", "-21678.31", "8321.69"}));
@@ -77,9 +79,11 @@ TEST(SavingsCommand, CsvOfThePlanAndOfTheComparison) {
         {"savings", "--compare", "--line", "0,1000,0,20,0,25", "--line", "100000,0,0,10.125,0,1", "--format", "csv"}));
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0][7], "Current Value");
-    EXPECT_EQ(lines[1], (std::vector<std::string>{"25", "0.00", "1000.00", "20", "0", "0", "25000.00", "566377.30"}));
+    // The rates as the grid shows them, with two decimals.
+    EXPECT_EQ(lines[1],
+              (std::vector<std::string>{"25", "0.00", "1000.00", "20.00", "0.00", "0.00", "25000.00", "566377.30"}));
     EXPECT_EQ(lines[2],
-              (std::vector<std::string>{"1", "100000.00", "0.00", "10.125", "0", "0", "100000.00", "110125.00"}));
+              (std::vector<std::string>{"1", "100000.00", "0.00", "10.13", "0.00", "0.00", "100000.00", "110125.00"}));
 }
 
 TEST(SavingsCommand, JsonBytes) {
