@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -340,11 +341,11 @@ void Grid::ApplySizes() {
     horizontalHeader()->setFixedHeight(Twips(headerHeight_));
     for (const auto& [row, twips] : rowHeights_) {
         if (row < rows_) {
-            verticalHeader()->resizeSection(row - 1, Twips(twips));
+            ResizeSection(verticalHeader(), row - 1, Twips(twips));
         }
     }
     for (int c = 0; c < cols_; ++c) {
-        setColumnWidth(c, Twips(colWidths_[static_cast<std::size_t>(c)]));
+        ResizeSection(horizontalHeader(), c, Twips(colWidths_[static_cast<std::size_t>(c)]));
     }
 }
 
@@ -440,7 +441,7 @@ void Grid::SetRowHeight(int row, int twips) {
         return;
     }
     rowHeights_[row] = twips;
-    verticalHeader()->resizeSection(row - 1, Twips(twips));
+    ResizeSection(verticalHeader(), row - 1, Twips(twips));
 }
 
 int Grid::ColWidth(int col) const {
@@ -451,7 +452,7 @@ int Grid::ColWidth(int col) const {
 void Grid::SetColWidth(int col, int twips) {
     CheckCell(0, col);
     colWidths_[static_cast<std::size_t>(col)] = twips;
-    setColumnWidth(col, Twips(twips));
+    ResizeSection(horizontalHeader(), col, Twips(twips));
 }
 
 void Grid::SetColAlignment(int col, CellAlign alignment) {
@@ -774,7 +775,28 @@ void Grid::ShowCurrent() {
     LayOutBeforePaint();
 }
 
+void Grid::ResizeSection(QHeaderView* header, int section, int pixels) {
+    // The view would follow a new width or height from a timer that comes after the repaint already due, and
+    // then paint the cells again; it follows in LayOutBeforePaint instead.
+    {
+        const QSignalBlocker quiet(header);
+        header->resizeSection(section, pixels);
+    }
+    sizesPending_ = true;
+    if (!layoutPending_) {
+        layoutPending_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { LayOutBeforePaint(); }, Qt::QueuedConnection);
+    }
+}
+
 void Grid::LayOutBeforePaint() {
+    layoutPending_ = false;
+    if (sizesPending_) {
+        sizesPending_ = false;
+        updateGeometries();
+        viewport()->update();
+    }
     // The view lays out new rows from a timer that comes after the repaint already due, and would then paint
     // every cell again: done here, before that repaint, the cells are painted once.
     executeDelayedItemsLayout();

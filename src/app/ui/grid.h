@@ -20,6 +20,7 @@
 
 class QAction;
 class QContextMenuEvent;
+class QHeaderView;
 class QMenu;
 
 namespace purselane {
@@ -188,6 +189,7 @@ private:
     using RowWriter = std::function<void(int row, QString* cells, int cols)>;
     void ShowRowsFrom(int rows, int firstRow, RowWriter writer);
     void LayOutBeforePaint();
+    void ResizeSection(QHeaderView* header, int section, int pixels);
 
     struct CellRange {
         int top, bottom, left, right;
@@ -226,6 +228,8 @@ private:
     std::vector<int> colWidths_; // twips
     bool syncing_ = false;
     bool repaintPending_ = false;
+    bool layoutPending_ = false;
+    bool sizesPending_ = false; // a column or row was resized and the view has not followed yet
     bool currentPending_ = false;
     Seams* seams_ = nullptr;
     const std::string* currencySymbol_ = nullptr;
