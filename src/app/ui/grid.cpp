@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -100,13 +101,27 @@ public:
 
     // A text wider than its column is shown whole in a smaller font, never cut or elided.
     QVariant WholeFont(const QModelIndex& index) const {
-        const QString& text = Cell(index.row() + 1, index.column());
+        const int row = index.row() + 1;
+        const QString& text = Cell(row, index.column());
         const auto* view = qobject_cast<const QTableView*>(QObject::parent());
         if (text.isEmpty() || view == nullptr) {
             return {};
         }
         const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QFont font = WholeTextFont(view->font(), text, view->columnWidth(index.column()) - 2 * margin);
+        const int width = view->columnWidth(index.column()) - 2 * margin;
+        // Measuring a text costs as much as drawing it, and every repaint asks again: each text is measured once.
+        if (view->font() != measuredFont_) {
+            measuredFont_ = view->font();
+            std::fill(advances_.begin(), advances_.end(), -1);
+        }
+        int& advance = advances_[Offset(row, index.column())];
+        if (advance < 0) {
+            advance = QFontMetrics(measuredFont_).horizontalAdvance(text);
+        }
+        if (advance <= width) {
+            return {};
+        }
+        const QFont font = WholeTextFont(view->font(), text, width);
         return font == view->font() ? QVariant() : QVariant(font);
     }
 
@@ -115,8 +130,10 @@ public:
         Make(row);
         return cells_[Offset(row, col)];
     }
+    // For writing: the text is measured again when it is next shown.
     QString& Cell(int row, int col) {
         Make(row);
+        advances_[Offset(row, col)] = -1;
         return cells_[Offset(row, col)];
     }
 
@@ -150,6 +167,7 @@ public:
             }
         }
         cells_ = std::move(cells);
+        advances_.assign(cells_.size(), -1);
         rows_ = rows;
         cols_ = cols;
         colAlignment_.resize(static_cast<std::size_t>(cols), CellAlign::Left);
@@ -197,6 +215,7 @@ private:
         RowWriter writer = waitingCount_ == 1 ? std::move(writer_) : RowWriter();
         Done(row);
         (writer ? writer : writer_)(row, &cells_[Offset(row, 0)], cols_);
+        std::fill_n(advances_.begin() + static_cast<std::ptrdiff_t>(Offset(row, 0)), cols_, -1);
     }
     void MakeAll() const {
         for (int row = 0; waitingCount_ > 0 && row < rows_; ++row) {
@@ -219,6 +238,9 @@ private:
     int cols_ = 0;
     // The texts written; a row still waiting for the writer holds the texts it had before.
     mutable std::vector<QString> cells_;
+    // Each cell's text width in measuredFont_, in pixels; -1 while not measured.
+    mutable std::vector<int> advances_;
+    mutable QFont measuredFont_;
     mutable std::vector<unsigned char> waiting_; // per grid row while a writer waits: 1 for a row still to write
     mutable int waitingCount_ = 0;
     mutable RowWriter writer_;
