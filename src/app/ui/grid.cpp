@@ -779,7 +779,12 @@ void Grid::ApplyCurrent() {
     }
     currentPending_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { ShowCurrent(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            ShowCurrent();
+            LayOutBeforePaint();
+        },
+        Qt::QueuedConnection);
 }
 
 void Grid::ShowCurrent() {
@@ -794,7 +799,6 @@ void Grid::ShowCurrent() {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     syncing_ = false;
-    LayOutBeforePaint();
 }
 
 void Grid::ResizeSection(QHeaderView* header, int section, int pixels) {
