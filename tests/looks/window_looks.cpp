@@ -180,7 +180,7 @@ TEST_F(Looks, PersonalSettings) {
     OnDialog("ChangeFnt", [this](QDialog& dialog) {
         Save(&dialog, "settings_dialog");
         QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
-        // The access key clicks the box after the click's short animation.
+        // The access key ticks the box at once, as a click does.
         QTRY_VERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("CentRounding"))->isChecked());
         Save(&dialog, "settings_dialog_cents");
         QApplication::setActiveWindow(&dialog);
