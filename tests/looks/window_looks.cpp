@@ -1,10 +1,15 @@
 // Pictures of every window in the states a user sees most, written as PNG files into the folder
 // PURSELANE_LOOKS_DIR names. Two folders made before and after a change are compared byte for byte
 // (scripts/window-looks): a change meant to keep the look must leave every picture as it was.
+#include "app/core/dates.h"
+#include "app/ui/choice_list.h"
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
 #include "capital/ui/capital_reqd_calc.h"
 #include "compound/ui/find_compound_calc.h"
+#include "funds/core/fund_entry.h"
+#include "funds/core/fund_file.h"
+#include "funds/core/fund_records.h"
 #include "funds/ui/fund_choose.h"
 #include "funds/ui/fund_curr_value.h"
 #include "funds/ui/fund_import_dialog.h"
@@ -14,6 +19,8 @@
 #include "graph/ui/chart_painter.h"
 #include "graph/ui/graphs_all.h"
 #include "mortgage/ui/mortgage_calc.h"
+#include "networth/core/net_statement.h"
+#include "networth/core/nwt_file.h"
 #include "networth/ui/net_worth_calc.h"
 #include "plan401k/ui/plan401k_calc.h"
 #include "retirement/ui/retire_calc.h"
@@ -33,12 +40,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
 #include <vector>
-
-#include <string>
 
 namespace purselane::testing {
 namespace {
@@ -78,6 +84,22 @@ protected:
         Press(Child<QPushButton>(graphsButton));
         ASSERT_NE(qobject_cast<GraphsAll*>(frame->Current()), nullptr);
         SaveFrame((name + "_graph").c_str());
+    }
+    // The grid shown from its top and scrolled to its end, with the current cell moved there as Ctrl+End
+    // moves it.
+    void SaveTopAndBottom(const char* gridName, const std::string& name) {
+        auto* grid = Child<Grid>(gridName);
+        ASSERT_NE(grid, nullptr);
+        SaveFrame((name + "_top").c_str());
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        SaveFrame((name + "_bottom").c_str());
+    }
+    // A calculator whose Calculate adds a line, with 22 lines.
+    void TwentyTwoLines() {
+        for (int line = 1; line <= 22; ++line) {
+            AccessKey(Qt::Key_C);
+        }
     }
     QPointer<NetWorthCalc> OpenNetWorthWithSample() {
         QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
@@ -135,12 +157,12 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
     }
-    QPointer<FundMenu> OpenFundMenuWithSample() {
+    QPointer<FundMenu> OpenFundMenuWithSample(const QString& path = FundSample) {
         QPointer<FundMenu> menu = Open<FundMenu>(Qt::Key_I);
         if (menu.isNull()) {
             return menu;
         }
-        seams.AnswerOpenFile(FundSample);
+        seams.AnswerOpenFile(path);
         PressAccessKey(menu, 'O');
         Reactivate();
         return menu;
@@ -159,7 +181,7 @@ TEST_F(Looks, PersonalSettings) {
     OnDialog("ChangeFnt", [this](QDialog& dialog) {
         Save(&dialog, "settings_dialog");
         QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
-        // The access key clicks the box after the click's short animation.
+        // The access key ticks the box at once, as a click does.
         QTRY_VERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("CentRounding"))->isChecked());
         Save(&dialog, "settings_dialog_cents");
         QApplication::setActiveWindow(&dialog);
@@ -210,6 +232,52 @@ TEST_F(Looks, Savings) {
     SaveFrame("savings_plan");
     Press(w->HelpButton());
     SaveFrame("savings_help");
+}
+
+// The largest table: 40 years of weekly payments, every payment; then the yearly table in the same grid.
+TEST_F(Looks, MortgageLargestTable) {
+    QPointer<MortgageCalc> w = Open<MortgageCalc>(Qt::Key_M);
+    ASSERT_NE(w, nullptr);
+    Press(Child<QRadioButton>(w, "Option1"));
+    Type(w->Field("InTerm"), QStringLiteral("40"));
+    w->Choice("FreqPmt")->setCurrentIndex(w->Choice("FreqPmt")->findText(QStringLiteral("      1 Week")));
+    AccessKey(Qt::Key_C);
+    ASSERT_EQ(w->CalcGrid()->Rows(), 1943);
+    SaveTopAndBottom("MGrid", "mortgage_largest");
+    // A block of cells selected with the mouse, the current cell at its end.
+    Grid* grid = w->CalcGrid();
+    const QRect from = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 6, 1));
+    const QRect to = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 3, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, from.center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, to.center());
+    SaveFrame("mortgage_largest_selected");
+    Press(Child<QRadioButton>(w, "Option2"));
+    AccessKey(Qt::Key_C);
+    SaveFrame("mortgage_largest_annual");
+}
+
+// Figures wider than their columns, shown whole in a smaller font.
+TEST_F(Looks, MortgageWideFigures) {
+    QPointer<MortgageCalc> w = Open<MortgageCalc>(Qt::Key_M);
+    ASSERT_NE(w, nullptr);
+    Type(w->Field("InPrincipal"), QStringLiteral("987654321098"));
+    Type(w->Field("InRate"), QStringLiteral("19"));
+    AccessKey(Qt::Key_C);
+    SaveTopAndBottom("MGrid", "mortgage_wide");
+}
+
+TEST_F(Looks, SavingsComparisonOfTwentyTwoLines) {
+    QPointer<SavingsCalc> w = Open<SavingsCalc>(Qt::Key_V);
+    ASSERT_NE(w, nullptr);
+    Type(w->Field("InTerm"), QStringLiteral("50"));
+    TwentyTwoLines();
+    SaveTopAndBottom("SGrid", "savings_comparison_22");
+}
+
+TEST_F(Looks, CompoundOfTwentyTwoLines) {
+    ASSERT_NE(Open<FindCompoundCalc>(Qt::Key_F), nullptr);
+    TwentyTwoLines();
+    SaveTopAndBottom("FGrid", "compound_22");
 }
 
 TEST_F(Looks, SavingsComparison) {
@@ -366,6 +434,34 @@ TEST_F(Looks, NetWorth) {
     seams.AnswerOpenFile(NetSample);
     Press(w->Loadnet);
     SaveFrame("networth_sample");
+}
+
+// 30 asset and 30 liability lines, every fifth a sub total, opened and calculated.
+TEST_F(Looks, NetWorthFullStatement) {
+    AppState statement;
+    statement.CurrencySymbol = "$";
+    LoadNetWorth(statement);
+    for (int r = 1; r <= NetLastLineRow; ++r) {
+        const bool subTotal = r % 5 == 0;
+        statement.AssetLines(0, r) = subTotal ? std::string("Sub Total") : "Asset number " + std::to_string(r);
+        statement.LiabilityLines(0, r) = subTotal ? std::string("Sub Total") : "Liability number " + std::to_string(r);
+        if (!subTotal) {
+            statement.AssetLines(1, r) = 1000.25 * r;
+            statement.LiabilityLines(1, r) = 250.5 * r;
+        }
+    }
+    ASSERT_FALSE(CalculateStatement(statement));
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Full.nwt"));
+    ASSERT_TRUE(WriteStatementFile(statement, path.toStdString()));
+
+    QPointer<NetWorthCalc> w = Open<NetWorthCalc>(Qt::Key_N);
+    ASSERT_NE(w, nullptr);
+    seams.AnswerOpenFile(path);
+    Press(w->Loadnet);
+    SaveFrame("networth_full_opened");
+    Press(w->NCalc);
+    SaveTopAndBottom("NGrid1", "networth_full");
 }
 
 TEST_F(Looks, NetWorthDialogsAndHelp) {
@@ -544,6 +640,58 @@ TEST_F(Looks, FundTableOfOneFund) {
     });
     Press(table->DrwGraph);
     SaveFrame("funds_table_one_valued");
+}
+
+// The largest investment file: 30 funds and 1,000 purchases; its records table and its value table.
+TEST_F(Looks, FundTablesOfThousandRecords) {
+    AppState records;
+    records.CurrencySymbol = "$";
+    CreateFundTables(records);
+    for (int fund = 1; fund <= FundLimit; ++fund) {
+        AddFund(records, "Fund " + std::to_string(fund));
+    }
+    ResetEntrySlots(records);
+    const DateNumber start = MakeDate(2030, 1, 1);
+    const ShortDateForm iso{ShortDateForm::Order::YearMonthDay, '-', true, true};
+    for (int i = 0; i < RecordLimit; ++i) {
+        records.SelectedFund = static_cast<Integer>(1 + i % FundLimit);
+        records.InputValues(1) = Currency::FromWhole(10 + i % 7);
+        records.InputValues(2) = Currency::FromWhole(1 + i % 13);
+        StoreRecord(records, "B", FormatIsoDate(AddDays(start, -i)), start, iso);
+    }
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("LARGE.FND"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string bytes = WriteFundFile(FundFileOf(records)).value();
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QPointer<FundMenu> menu = OpenFundMenuWithSample(path);
+    ASSERT_NE(menu, nullptr);
+    seams.ExpectDialog(QStringLiteral("FundChoose"), [](QDialog& dialog) {
+        auto* choose = qobject_cast<FundChoose*>(&dialog);
+        ASSERT_NE(choose, nullptr);
+        QTest::mouseClick(choose->AllRec, Qt::LeftButton);
+    });
+    PressAccessKey(menu, 'D');
+    Reactivate();
+    QPointer<FundTable> table = qobject_cast<FundTable*>(frame->Current());
+    ASSERT_NE(table, nullptr);
+    SaveTopAndBottom("TGrid", "funds_table_1000");
+    Press(table->TExit);
+
+    PressAccessKey(menu, 'C');
+    Reactivate();
+    QPointer<FundCurrValue> prices = qobject_cast<FundCurrValue*>(frame->Current());
+    ASSERT_NE(prices, nullptr);
+    for (int fund = 1; fund <= FundLimit; ++fund) {
+        state.SummaryTable(2, fund) = Currency::FromWhole(20);
+    }
+    PressAccessKey(prices, 'C');
+    Reactivate();
+    ASSERT_NE(qobject_cast<FundTable*>(frame->Current()), nullptr);
+    SaveTopAndBottom("TGrid", "funds_value_1000");
 }
 
 // The graph window opened from each window that draws one, through that window's Show Graph button.

@@ -33,11 +33,10 @@ void PressAccessKey(QWidget* widget, char key) {
     }
     const auto qtKey = static_cast<Qt::Key>(QChar::fromLatin1(key).toUpper().unicode());
     QTest::keyClick(widget, qtKey, Qt::AltModifier);
-    const auto noneDown = [&buttons] {
-        return std::none_of(buttons.begin(), buttons.end(),
-                            [](const QPointer<QAbstractButton>& b) { return !b.isNull() && b->isDown(); });
-    };
-    EXPECT_TRUE(QTest::qWaitFor(noneDown, 5000)) << "A button stayed down after Alt+" << key;
+    // Nothing has run from the event loop yet: a button still down would be waiting for a timer to act.
+    const bool noneDown = std::none_of(buttons.begin(), buttons.end(),
+                                       [](const QPointer<QAbstractButton>& b) { return !b.isNull() && b->isDown(); });
+    EXPECT_TRUE(noneDown) << "A button was still down after Alt+" << key;
     LetEventsRun();
 }
 

@@ -13,8 +13,9 @@ void LetEventsRun();
 void Press(QAbstractButton* button);
 
 // Alt + an access key (a letter or digit) on a widget of the active window, as the user types it. The button
-// goes down at once and clicks a moment later, when it comes up; this waits until no button of that window is
-// down any more, then lets what the click started run. The window may be gone afterwards.
+// acts at once, while the key is handled: no button of the window may still be down when the key has been
+// sent, before any event of the loop (a timer) runs. Then lets what the click started run. The window may be
+// gone afterwards.
 void PressAccessKey(QWidget* widget, char key);
 
 } // namespace purselane::testing

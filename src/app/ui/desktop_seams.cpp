@@ -226,7 +226,14 @@ int DesktopSeams::RunModal(QDialog& dialog) {
         dialog.setParent(frame_, dialog.windowFlags());
     }
     NameControlsByTheirLabels(&dialog);
-    return dialog.exec();
+    const int result = dialog.exec();
+    // The window under the dialog is the active one again now, not when the desktop says so a moment later:
+    // what the answer changes there and the focus it gets are painted in one repaint, not two.
+    QWidget* under = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    if (under != nullptr && under->isVisible() && QApplication::activeModalWidget() == nullptr) {
+        QApplication::setActiveWindow(under);
+    }
+    return result;
 }
 
 QString DesktopSeams::OpenFileName(const QString& filter, const QString& proposedName) {

@@ -11,17 +11,20 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +57,8 @@ Qt::Alignment AlignmentOf(CellAlign align) {
 class GridModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
+    // Writes the texts it has of one grid row into that row's cells, from column 0 on (at most `cols` of them).
+    using RowWriter = std::function<void(int row, QString* cells, int cols)>;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_ - 1; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
@@ -96,21 +101,64 @@ public:
 
     // A text wider than its column is shown whole in a smaller font, never cut or elided.
     QVariant WholeFont(const QModelIndex& index) const {
-        const QString& text = Cell(index.row() + 1, index.column());
+        const int row = index.row() + 1;
+        const QString& text = Cell(row, index.column());
         const auto* view = qobject_cast<const QTableView*>(QObject::parent());
         if (text.isEmpty() || view == nullptr) {
             return {};
         }
         const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QFont font = WholeTextFont(view->font(), text, view->columnWidth(index.column()) - 2 * margin);
+        const int width = view->columnWidth(index.column()) - 2 * margin;
+        // Measuring a text costs as much as drawing it, and every repaint asks again: each text is measured once.
+        if (view->font() != measuredFont_) {
+            measuredFont_ = view->font();
+            std::fill(advances_.begin(), advances_.end(), -1);
+        }
+        int& advance = advances_[Offset(row, index.column())];
+        if (advance < 0) {
+            advance = QFontMetrics(measuredFont_).horizontalAdvance(text);
+        }
+        if (advance <= width) {
+            return {};
+        }
+        const QFont font = WholeTextFont(view->font(), text, width);
         return font == view->font() ? QVariant() : QVariant(font);
     }
 
-    const QString& Cell(int row, int col) const { return cells_[Offset(row, col)]; }
-    QString& Cell(int row, int col) { return cells_[Offset(row, col)]; }
+    // A row still waiting for its texts gets them first, whoever asks: the view, a copy, a screen reader.
+    const QString& Cell(int row, int col) const {
+        Make(row);
+        return cells_[Offset(row, col)];
+    }
+    // For writing: the text is measured again when it is next shown.
+    QString& Cell(int row, int col) {
+        Make(row);
+        advances_[Offset(row, col)] = -1;
+        return cells_[Offset(row, col)];
+    }
+
+    // The rows from firstRow on take their texts from `writer` when they are first needed; until then they keep
+    // the texts they had, as the columns the writer does not write keep theirs.
+    void Defer(int firstRow, RowWriter writer) {
+        MakeAll();
+        waiting_.assign(static_cast<std::size_t>(rows_), 0);
+        for (int row = firstRow; row < rows_; ++row) {
+            waiting_[static_cast<std::size_t>(row)] = 1;
+        }
+        waitingCount_ = std::max(rows_ - firstRow, 0);
+        writer_ = waitingCount_ > 0 ? std::move(writer) : RowWriter();
+    }
+    // Rows top..bottom are about to be written whole: the texts they were waiting for are never needed.
+    void Forget(int top, int bottom) {
+        for (int row = top; waitingCount_ > 0 && row <= bottom; ++row) {
+            Done(row);
+        }
+    }
 
     // Keeps the texts of the cells that stay.
     void Resize(int rows, int cols) {
+        Forget(rows, rows_ - 1);
+        MakeAll();
         beginResetModel();
         std::vector<QString> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
         for (int r = 0; r < std::min(rows, rows_); ++r) {
@@ -119,6 +167,7 @@ public:
             }
         }
         cells_ = std::move(cells);
+        advances_.assign(cells_.size(), -1);
         rows_ = rows;
         cols_ = cols;
         colAlignment_.resize(static_cast<std::size_t>(cols), CellAlign::Left);
@@ -158,9 +207,43 @@ public:
 private:
     std::size_t Offset(int row, int col) const { return static_cast<std::size_t>(row * cols_ + col); }
 
+    void Make(int row) const {
+        if (waitingCount_ == 0 || waiting_[static_cast<std::size_t>(row)] == 0) {
+            return;
+        }
+        // The writer may hold a whole result: it is let go with the last row it writes.
+        RowWriter writer = waitingCount_ == 1 ? std::move(writer_) : RowWriter();
+        Done(row);
+        (writer ? writer : writer_)(row, &cells_[Offset(row, 0)], cols_);
+        std::fill_n(advances_.begin() + static_cast<std::ptrdiff_t>(Offset(row, 0)), cols_, -1);
+    }
+    void MakeAll() const {
+        for (int row = 0; waitingCount_ > 0 && row < rows_; ++row) {
+            Make(row);
+        }
+    }
+    void Done(int row) const {
+        unsigned char& waiting = waiting_[static_cast<std::size_t>(row)];
+        if (waiting == 0) {
+            return;
+        }
+        waiting = 0;
+        if (--waitingCount_ == 0) {
+            waiting_.clear();
+            writer_ = nullptr;
+        }
+    }
+
     int rows_ = 1;
     int cols_ = 0;
-    std::vector<QString> cells_;
+    // The texts written; a row still waiting for the writer holds the texts it had before.
+    mutable std::vector<QString> cells_;
+    // Each cell's text width in measuredFont_, in pixels; -1 while not measured.
+    mutable std::vector<int> advances_;
+    mutable QFont measuredFont_;
+    mutable std::vector<unsigned char> waiting_; // per grid row while a writer waits: 1 for a row still to write
+    mutable int waitingCount_ = 0;
+    mutable RowWriter writer_;
     std::vector<CellAlign> colAlignment_;
     std::vector<CellAlign> fixedAlignment_;
     bool fixedCol_ = true;
@@ -280,11 +363,11 @@ void Grid::ApplySizes() {
     horizontalHeader()->setFixedHeight(Twips(headerHeight_));
     for (const auto& [row, twips] : rowHeights_) {
         if (row < rows_) {
-            verticalHeader()->resizeSection(row - 1, Twips(twips));
+            ResizeSection(verticalHeader(), row - 1, Twips(twips));
         }
     }
     for (int c = 0; c < cols_; ++c) {
-        setColumnWidth(c, Twips(colWidths_[static_cast<std::size_t>(c)]));
+        ResizeSection(horizontalHeader(), c, Twips(colWidths_[static_cast<std::size_t>(c)]));
     }
 }
 
@@ -322,6 +405,10 @@ void Grid::SetText(const QString& text) {
     const int bottom = std::max(selStartRow_, selEndRow_);
     const int left = std::min(selStartCol_, selEndCol_);
     const int right = std::max(selStartCol_, selEndCol_);
+    // Rows written whole (the data area cleared) need none of the texts they were still waiting for.
+    if (left == 0 && right == cols_ - 1) {
+        model_->Forget(top, bottom);
+    }
     for (int r = top; r <= bottom; ++r) {
         for (int c = left; c <= right; ++c) {
             model_->Cell(r, c) = text;
@@ -376,7 +463,7 @@ void Grid::SetRowHeight(int row, int twips) {
         return;
     }
     rowHeights_[row] = twips;
-    verticalHeader()->resizeSection(row - 1, Twips(twips));
+    ResizeSection(verticalHeader(), row - 1, Twips(twips));
 }
 
 int Grid::ColWidth(int col) const {
@@ -387,7 +474,7 @@ int Grid::ColWidth(int col) const {
 void Grid::SetColWidth(int col, int twips) {
     CheckCell(0, col);
     colWidths_[static_cast<std::size_t>(col)] = twips;
-    setColumnWidth(col, Twips(twips));
+    ResizeSection(horizontalHeader(), col, Twips(twips));
 }
 
 void Grid::SetColAlignment(int col, CellAlign alignment) {
@@ -436,6 +523,24 @@ void Grid::ApplySetup(const GridSetup& setup) {
     SetCol(0);
 }
 
+void Grid::ShowRows(const GridCells& cells, int firstRow) {
+    if (cells.rows == 0) {
+        return;
+    }
+    CheckCell(0, cells.cols - 1);
+    ShowRowsFrom(cells.rows, firstRow, [text = cells.text, cols = cells.cols](int row, QString* texts, int) {
+        for (int col = 0; col < cols; ++col) {
+            texts[col] = Q(text(row, col));
+        }
+    });
+}
+
+void Grid::ShowRowsFrom(int rows, int firstRow, RowWriter writer) {
+    SetRows(rows);
+    model_->Defer(firstRow, std::move(writer));
+    ScheduleRepaint();
+}
+
 void Grid::SelectFirstCell(int col) {
     SetFillStyle(0);
     SetRow(1);
@@ -460,6 +565,9 @@ void Grid::SetCellText(int row, int col, const QString& text) {
 
 void Grid::SetRowTexts(int row, const QStringList& texts) {
     CheckCell(row, static_cast<int>(texts.size()) - 1);
+    if (texts.size() == cols_) {
+        model_->Forget(row, row);
+    }
     for (int c = 0; c < texts.size(); ++c) {
         model_->Cell(row, c) = texts[c];
     }
@@ -476,6 +584,7 @@ void Grid::ScheduleRepaint() {
         [this] {
             repaintPending_ = false;
             model_->ChangedAll();
+            LayOutBeforePaint();
         },
         Qt::QueuedConnection);
 }
@@ -670,7 +779,12 @@ void Grid::ApplyCurrent() {
     }
     currentPending_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { ShowCurrent(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            ShowCurrent();
+            LayOutBeforePaint();
+        },
+        Qt::QueuedConnection);
 }
 
 void Grid::ShowCurrent() {
@@ -685,6 +799,33 @@ void Grid::ShowCurrent() {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     syncing_ = false;
+}
+
+void Grid::ResizeSection(QHeaderView* header, int section, int pixels) {
+    // The view would follow a new width or height from a timer that comes after the repaint already due, and
+    // then paint the cells again; it follows in LayOutBeforePaint instead.
+    {
+        const QSignalBlocker quiet(header);
+        header->resizeSection(section, pixels);
+    }
+    sizesPending_ = true;
+    if (!layoutPending_) {
+        layoutPending_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { LayOutBeforePaint(); }, Qt::QueuedConnection);
+    }
+}
+
+void Grid::LayOutBeforePaint() {
+    layoutPending_ = false;
+    if (sizesPending_) {
+        sizesPending_ = false;
+        updateGeometries();
+        viewport()->update();
+    }
+    // The view lays out new rows from a timer that comes after the repaint already due, and would then paint
+    // every cell again: done here, before that repaint, the cells are painted once.
+    executeDelayedItemsLayout();
 }
 
 void Grid::ApplySelection() {

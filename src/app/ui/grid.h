@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/grid_cells.h"
 #include "app/core/grid_setup.h"
 #include "app/core/plain_copy.h"
 
@@ -9,13 +10,17 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QAction;
 class QContextMenuEvent;
+class QHeaderView;
 class QMenu;
 
 namespace purselane {
@@ -116,7 +121,14 @@ public:
     // each a range of std::string from column 0 on. Rows becomes the number of entries and the rows from
     // firstRow on are written (firstRow 1 keeps the header texts the set-up gave); no entries change
     // nothing. The current cell, the selection and the fill flag stay: SelectFirstCell then.
-    template <class Cells> void ShowRows(const Cells& cells, int firstRow = 0);
+    // The texts become Qt's texts only as their rows are first shown or read (the rows in view, a copy, a screen
+    // reader), so a table of thousands of rows costs on screen what the rows in view cost; the strings are kept
+    // until then (moved in when given to keep).
+    template <class Cells>
+    requires(!std::is_same_v<std::remove_cvref_t<Cells>, GridCells>) void ShowRows(Cells&& cells, int firstRow = 0);
+    // The same from a core's source that makes each text only when its row is first shown or read:
+    // cells.rows rows, columns 0 to cells.cols - 1 of the rows from firstRow on.
+    void ShowRows(const GridCells& cells, int firstRow = 0);
     // How a grid is left once it is filled: the fill flag 0, the current cell and the selection on cell
     // (1, col) (the first description, or the first price of the price grid), the view scrolled to the top.
     void SelectFirstCell(int col = 0);
@@ -173,6 +185,12 @@ protected:
     void keyboardSearch(const QString&) override {}
 
 private:
+    // Writes the texts it has of one grid row into that row's cells, from column 0 on (at most `cols` of them).
+    using RowWriter = std::function<void(int row, QString* cells, int cols)>;
+    void ShowRowsFrom(int rows, int firstRow, RowWriter writer);
+    void LayOutBeforePaint();
+    void ResizeSection(QHeaderView* header, int section, int pixels);
+
     struct CellRange {
         int top, bottom, left, right;
     };
@@ -210,6 +228,8 @@ private:
     std::vector<int> colWidths_; // twips
     bool syncing_ = false;
     bool repaintPending_ = false;
+    bool layoutPending_ = false;
+    bool sizesPending_ = false; // a column or row was resized and the view has not followed yet
     bool currentPending_ = false;
     Seams* seams_ = nullptr;
     const std::string* currencySymbol_ = nullptr;
@@ -219,20 +239,21 @@ private:
     QList<QPointer<QAction>> extraActions_;
 };
 
-template <class Cells> void Grid::ShowRows(const Cells& cells, int firstRow) {
+template <class Cells>
+requires(!std::is_same_v<std::remove_cvref_t<Cells>, GridCells>) void Grid::ShowRows(Cells&& cells, int firstRow) {
     const auto count = static_cast<int>(std::size(cells));
     if (count == 0) {
         return;
     }
-    SetRows(count);
-    QStringList texts;
     for (int row = firstRow; row < count; ++row) {
-        texts.clear();
-        for (const std::string& cell : cells[static_cast<std::size_t>(row)]) {
-            texts << QString::fromStdString(cell);
-        }
-        SetRowTexts(row, texts);
+        CheckCell(0, static_cast<int>(std::size(cells[static_cast<std::size_t>(row)])) - 1);
     }
+    auto kept = std::make_shared<const std::remove_cvref_t<Cells>>(std::forward<Cells>(cells));
+    ShowRowsFrom(count, firstRow, [kept](int row, QString* texts, int) {
+        for (const std::string& cell : (*kept)[static_cast<std::size_t>(row)]) {
+            *texts++ = QString::fromStdString(cell);
+        }
+    });
 }
 
 } // namespace purselane

@@ -2,7 +2,9 @@
 
 #include "app/ui/key_events.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
@@ -10,9 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
@@ -216,17 +221,102 @@ WaitCursor::~WaitCursor() {
     QApplication::restoreOverrideCursor();
 }
 
-bool FocusingButton::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut && isEnabled() && isVisible()) {
-        setFocus(Qt::ShortcutFocusReason);
+namespace {
+
+// What a mouse press and its release do, in one turn: the button drawn pressed, then clicked.
+void PressAtOnce(QAbstractButton* button) {
+    QPointer<QAbstractButton> guard(button);
+    button->setDown(true);
+    // On the screen now, before the action's work holds up the next repaint.
+    button->repaint();
+    if (guard != nullptr) {
+        guard->click();
     }
-    return QPushButton::event(event);
+    // click() lets the button up without drawing it: it is drawn up with what the action changed.
+    if (guard != nullptr) {
+        guard->update();
+    }
 }
+
+void PressByAccessKey(QAbstractButton* button) {
+    QPointer<QAbstractButton> guard(button);
+    if (dynamic_cast<FocusingButton*>(button) != nullptr) {
+        // The field being edited is left first: its leave handling may show a message, or unload the window.
+        button->setFocus(Qt::ShortcutFocusReason);
+        if (guard == nullptr || !guard->isEnabled()) {
+            return;
+        }
+    } else {
+        if (!button->isEnabled()) {
+            return;
+        }
+        // An option takes the focus when it is chosen by its key, as Qt chooses it.
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus)) {
+            button->setFocus();
+        }
+    }
+    if (guard != nullptr) {
+        PressAtOnce(guard);
+    }
+}
+
+// A message box takes its buttons' letters without Alt too.
+QAbstractButton* MessageBoxButtonOf(const QMessageBox* box, const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        return nullptr;
+    }
+    for (QAbstractButton* button : box->buttons()) {
+        const QKeySequence shortcut = button->shortcut();
+        if (!shortcut.isEmpty() && shortcut[0].key() == key->key()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the access keys of every button of the application before Qt's own delayed press.
+class AccessKeysAtOnce : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            // A key shared by two buttons only moves the focus between them, as Qt does.
+            if (button == nullptr || static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+                return false;
+            }
+            PressByAccessKey(button);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* box = qobject_cast<QMessageBox*>(watched);
+            QAbstractButton* button =
+                box != nullptr ? MessageBoxButtonOf(box, static_cast<QKeyEvent*>(event)) : nullptr;
+            if (button != nullptr && button->isEnabled()) {
+                PressAtOnce(button);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+void InstallAccessKeysAtOnce() {
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new AccessKeysAtOnce(application));
+}
+
+} // namespace
+
+// Runs as each application object is made, so no program of the kit can miss it.
+Q_COREAPP_STARTUP_FUNCTION(InstallAccessKeysAtOnce)
 
 void FocusingButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = IsEnter(event);
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
+        PressAtOnce(this);
         return;
     }
     QPushButton::keyPressEvent(event);

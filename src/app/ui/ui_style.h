@@ -99,9 +99,14 @@ private:
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, int left, int top, int width, int height);
 // The same for a box that holds a number: a WholeTextLineEdit.
 QLineEdit* MakeNumberBox(QWidget* parent, const char* name, int left, int top, int width, int height);
-// A button pressed through its access key first takes the focus, as a click does, so the field being
+// Every button of the program pressed through its access key (Alt + its underlined letter, or a message box's
+// letter alone) acts at once, as a click does: it is drawn pressed, then its action runs in the same turn of the
+// event loop, where Qt would hold it down for 100 ms first. The kit sets this up for every program that makes an
+// application object (the program, the tests, the benchmarks alike).
+//
+// A FocusingButton pressed through its access key first takes the focus, as a click does, so the field being
 // edited runs its leave handling and a typed value is committed before the button acts. Enter presses the
-// button that has the focus, as Space does.
+// button that has the focus, as Space does, and acts at once as well.
 //
 // A click whose press moved the focus out of a field that then showed a message (a limit, a number too
 // large) acts once the message is answered, as the access key does: the message took the release.
@@ -113,7 +118,6 @@ public:
     void ClickOnThisPress() { clickOnPress_ = true; }
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

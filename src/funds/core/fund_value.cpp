@@ -4,6 +4,8 @@
 #include "app/core/text.h"
 #include "funds/core/fund_file.h"
 
+#include <memory>
+
 namespace purselane {
 
 namespace {
@@ -292,7 +294,39 @@ RecordTotals TotalOfRecords(const AppState& state, const std::vector<int>& recor
     return totals;
 }
 
-FundGrid FillRecordTable(AppState& state, const ShortDateForm& form) {
+namespace {
+
+// One record's row of the records table, its figures kept so that the texts can be made later.
+struct RecordRow {
+    std::string transaction;
+    DateNumber date = 0;
+    Currency price, shares, commission, dividendShares, cashDividend, book;
+
+    std::string Text(int col, const ShortDateForm& form) const {
+        switch (col) {
+        case 0:
+            return transaction;
+        case 1:
+            return FormatShortDate(date, form);
+        case 2:
+            return Fmt(price, "####,,###.0000");
+        case 3:
+            return Fmt(shares, "####,,###.0000");
+        case 4:
+            return Fmt(commission, "####,,###.00");
+        case 5:
+            return Fmt(dividendShares, "####,,###.00");
+        case 6:
+            return Fmt(cashDividend, "####,,###.00");
+        default:
+            return Fmt(book, "####,,###.00");
+        }
+    }
+};
+
+} // namespace
+
+FundGrid FillRecordTable(AppState& state, const ShortDateForm& form, CellTexts texts) {
     std::vector<int> shown;
     for (int r = 1; r <= state.RecordCount; ++r) {
         if (Belongs(state, r)) {
@@ -307,20 +341,22 @@ FundGrid FillRecordTable(AppState& state, const ShortDateForm& form) {
         Put(grid, 0, col, headings[col]);
     }
     grid.caption = state.SummaryNames(0, state.SelectedFund);
-    int k = 0;
+    std::vector<RecordRow> records;
+    records.reserve(shown.size());
     for (const int r : shown) {
-        ++k;
         state.CurrentIndex = static_cast<Integer>(r);
         LookUpTransactionName(state);
         const Table<Currency>& w = state.WorkTable;
-        Put(grid, k, 0, state.TransactionName);
-        Put(grid, k, 1, FormatShortDate(state.RecordCodeDates(r).date, form));
-        Put(grid, k, 2, Fmt(w(PriceColumn, r), "####,,###.0000"));
-        Put(grid, k, 3, Fmt(w(SharesColumn, r), "####,,###.0000"));
-        Put(grid, k, 4, Fmt(w(CommissionColumn, r), "####,,###.00"));
-        Put(grid, k, 5, Fmt(DividendSharesValue(state, r), "####,,###.00"));
-        Put(grid, k, 6, Fmt(w(CashDivColumn, r), "####,,###.00"));
-        Put(grid, k, 7, Fmt(w(BookColumn, r), "####,,###.00"));
+        records.push_back({state.TransactionName, state.RecordCodeDates(r).date, w(PriceColumn, r), w(SharesColumn, r),
+                           w(CommissionColumn, r), DividendSharesValue(state, r), w(CashDivColumn, r),
+                           w(BookColumn, r)});
+    }
+    if (texts != CellTexts::WhenShown) {
+        for (int k = 1; k <= n; ++k) {
+            for (int col = 0; col < 8; ++col) {
+                Put(grid, k, col, records[static_cast<std::size_t>(k - 1)].Text(col, form));
+            }
+        }
     }
     const RecordTotals totals = TotalOfRecords(state, shown);
     Table<Currency>& t = state.SummaryTable;
@@ -342,6 +378,21 @@ FundGrid FillRecordTable(AppState& state, const ShortDateForm& form) {
     Put(grid, n + 4, 1, "share cost = ");
     Put(grid, n + 4, 2, sym + Fmt(state.AverageCost, "####,,###.0000"));
     state.CurrentIndex = static_cast<Integer>(n + 4);
+    if (texts == CellTexts::WhenShown) {
+        struct Source {
+            std::vector<RecordRow> records;
+            ShortDateForm form;
+            std::vector<std::vector<std::string>> others;
+        };
+        auto source = std::make_shared<const Source>(Source{std::move(records), form, std::move(grid.cells)});
+        grid.cells.clear();
+        grid.gridCells = {grid.rows, grid.cols, [source](int row, int col) {
+                              const auto index = static_cast<std::size_t>(row);
+                              return row >= 1 && index <= source->records.size()
+                                         ? source->records[index - 1].Text(col, source->form)
+                                         : source->others[index][static_cast<std::size_t>(col)];
+                          }};
+    }
     return grid;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/core/app_state.h"
+#include "app/core/cell_texts.h"
 #include "app/core/dates.h"
+#include "app/core/grid_cells.h"
 #include "app/core/printout.h"
 #include "funds/core/fund_records.h"
 
@@ -18,6 +20,9 @@ struct FundGrid {
     int rows = 0;
     int cols = 0;
     std::vector<std::vector<std::string>> cells;
+    // The records table made with CellTexts::WhenShown: every row's texts, the records' made when the grid asks
+    // for them; `cells` is then empty.
+    GridCells gridCells;
     const std::string& Cell(int row, int col) const {
         return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
     }
@@ -66,8 +71,9 @@ FundGrid FillValueTable(AppState& state);
 // Opening: ReportPages created anew (slots 0..3), CurrentIndex 2.
 void OpenFundTable(AppState& state);
 // The records of SelectedFund (31: all), with totals and the average cost per share; sets row 31 of
-// SummaryTable, AverageCost and CurrentIndex (the average row).
-FundGrid FillRecordTable(AppState& state, const ShortDateForm& form);
+// SummaryTable, AverageCost and CurrentIndex (the average row). With CellTexts::WhenShown the texts come as
+// gridCells (a file of 1,000 records is on screen once the rows in view are written).
+FundGrid FillRecordTable(AppState& state, const ShortDateForm& form, CellTexts texts = CellTexts::Make);
 // The sums of the records table's totals line over the given record rows: the shares as stored (sales and unit
 // fees negative), commissions and fees, the dividend-shares value, cash dividends, book values and the book
 // values of the records other than sales; and the average cost per share as the table works it out (book value

@@ -85,7 +85,11 @@ void FundTable::ShowTable(const FundGrid& table) {
         // The records layout centres its dates; every other column holds amounts.
         TGrid->SetColAlignment(col, records_ && col == 1 ? CellAlign::Centre : CellAlign::Right);
     }
-    TGrid->ShowRows(table.cells);
+    if (table.gridCells.text) {
+        TGrid->ShowRows(table.gridCells);
+    } else {
+        TGrid->ShowRows(table.cells);
+    }
     TGrid->SelectFirstCell();
 }
 
@@ -112,7 +116,7 @@ void FundTable::showEvent(QShowEvent* event) {
 
 void FundTable::ShowRecordTable() {
     DrwGraph->hide();
-    ShowTable(FillRecordTable(context_.state, context_.seams.DateForm()));
+    ShowTable(FillRecordTable(context_.state, context_.seams.DateForm(), CellTexts::WhenShown));
     if (context_.state.SelectedFund != AllRecordsRow) {
         DrwGraph->show();
         GiveFocus(DrwGraph);

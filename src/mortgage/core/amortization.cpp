@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace purselane {
@@ -50,12 +51,35 @@ int YearRows(double yearsToPayoff) {
     return WholeHalfEven(yearsToPayoff + 0.49);
 }
 
+// The texts of one payment (or year) row of the table, columns 0 to 5.
+struct TableRowTexts {
+    Table<Currency> table; // WorkTable
+    bool showDates = false;
+    bool annual = true;
+    ShortDateForm dateForm;
+
+    std::string Text(int row, int col) const {
+        const Table<Currency>& t = table;
+        if (col > 0) {
+            return FormatPattern(t(col + 1, row), MoneyPattern);
+        }
+        if (showDates) {
+            return FormatShortDate(static_cast<DateNumber>(t(7, row).ToDouble()), dateForm);
+        }
+        if (annual) {
+            return RightJustifyValue(FormatPattern(t(1, row), "####"), 4);
+        }
+        return RightJustifyValue(FormatPattern(t(1, row), "####"), 4) +
+               RightJustifyValue(FormatPattern(t(0, row), "###"), 8);
+    }
+};
+
 class Calculation {
 public:
     Calculation(AppState& state, const MortgageChoice& choice, const ShortDateForm& dateForm, GridTexts texts,
                 MortgageResult& result)
-        : s_(state), choice_(choice), dateForm_(dateForm), texts_(texts == GridTexts::Make), out_(result),
-          amounts_(AmountRule::Of(state)) {}
+        : s_(state), choice_(choice), dateForm_(dateForm), texts_(texts != GridTexts::Skip),
+          textsWhenShown_(texts == GridTexts::WhenShown), out_(result), amounts_(AmountRule::Of(state)) {}
 
     void Run() {
         Start();
@@ -76,6 +100,9 @@ public:
         }
         TotalsAndSavings();
         AdditionalPaymentsList();
+        if (textsWhenShown_) {
+            RowTextsWhenShown();
+        }
         Advisory();
         out_.completed = true;
     }
@@ -436,19 +463,13 @@ private:
         for (std::size_t c = 0; c < MortgageColumnHeaders.size(); ++c) {
             header[c + 1] = std::string(MortgageColumnHeaders[c]);
         }
-        const bool showDates = s_.ShowDates == Flag::On;
-        for (int row = 1; row <= k; ++row) {
-            auto& cells = out_.cells[static_cast<std::size_t>(row)];
-            if (showDates) {
-                cells[0] = FormatShortDate(static_cast<DateNumber>(t(7, row).ToDouble()), dateForm_);
-            } else if (annual_) {
-                cells[0] = RightJustifyValue(FormatPattern(t(1, row), "####"), 4);
-            } else {
-                cells[0] = RightJustifyValue(FormatPattern(t(1, row), "####"), 4) +
-                           RightJustifyValue(FormatPattern(t(0, row), "###"), 8);
-            }
-            for (int c = 1; c <= 5; ++c) {
-                cells[static_cast<std::size_t>(c)] = FormatPattern(t(c + 1, row), MoneyPattern);
+        if (!textsWhenShown_) {
+            const TableRowTexts rows = RowTexts();
+            for (int row = 1; row <= k; ++row) {
+                auto& cells = out_.cells[static_cast<std::size_t>(row)];
+                for (int c = 0; c <= 5; ++c) {
+                    cells[static_cast<std::size_t>(c)] = rows.Text(row, c);
+                }
             }
         }
         auto& totals = out_.cells[static_cast<std::size_t>(k) + 2];
@@ -456,6 +477,24 @@ private:
         for (int c = 3; c <= 5; ++c) {
             totals[static_cast<std::size_t>(c)] = s_.CurrencySymbol + FormatPattern(t(c + 1, k), MoneyPattern);
         }
+    }
+
+    TableRowTexts RowTexts() const { return {s_.WorkTable, s_.ShowDates == Flag::On, annual_, dateForm_}; }
+
+    // The rows of payments (or years) made when the grid shows them; the few other rows as made above.
+    void RowTextsWhenShown() {
+        struct Source {
+            TableRowTexts rows;
+            int dataRows;
+            std::vector<std::array<std::string, 6>> others;
+        };
+        auto source = std::make_shared<const Source>(Source{RowTexts(), rows_, std::move(out_.cells)});
+        out_.cells.clear();
+        out_.gridCells = {out_.gridRows, 6, [source](int row, int col) {
+                              return row >= 1 && row <= source->dataRows
+                                         ? source->rows.Text(row, col)
+                                         : source->others[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+                          }};
     }
 
     // The total paid and the savings against twelve monthly payments a year over the term.
@@ -519,6 +558,7 @@ private:
     const MortgageChoice& choice_;
     const ShortDateForm& dateForm_;
     bool texts_ = true;
+    bool textsWhenShown_ = false;
     MortgageResult& out_;
     AmountRule amounts_;
 
@@ -559,6 +599,7 @@ MortgageResult CalculateMortgage(AppState& state, const MortgageChoice& choice, 
         result.completed = false;
         result.beforeTable.clear();
         result.cells.clear();
+        result.gridCells = {};
         result.gridRows = 0;
         result.dataRows = 0;
         result.totalsRow = 0;

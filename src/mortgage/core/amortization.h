@@ -5,6 +5,7 @@
 #include "app/core/cell_texts.h"
 #include "app/core/currency.h"
 #include "app/core/dates.h"
+#include "app/core/grid_cells.h"
 
 #include <array>
 #include <string>
@@ -92,6 +93,8 @@ struct MortgageResult {
     int totalsRow = 0; // K + 2
     // One entry per grid row (index = grid row; row 0 the headers); columns 0 to 5.
     std::vector<std::array<std::string, 6>> cells;
+    // With GridTexts::WhenShown, in place of `cells`: the same texts, each row's made when the grid asks for it.
+    GridCells gridCells;
     // The additional payments applied in the payment loop, in year order.
     std::vector<AppliedExtraPayment> applied;
 };

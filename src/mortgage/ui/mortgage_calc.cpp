@@ -182,7 +182,7 @@ MortgageChoice MortgageCalc::CurrentChoice() const {
 void MortgageCalc::Calculate() {
     MortgageResult result;
     const CalculationStep calculate = [this, &result] {
-        result = CalculateMortgage(context_.state, CurrentChoice(), context_.seams.DateForm());
+        result = CalculateMortgage(context_.state, CurrentChoice(), context_.seams.DateForm(), GridTexts::WhenShown);
         // The calculation leaves the fields as it found them: none is being edited.
         context_.state.FieldDirty = Flag::Off;
         return result.beforeTable;
@@ -190,8 +190,8 @@ void MortgageCalc::Calculate() {
     // The results show once the messages about the inputs have been answered.
     const CalculationStep show = [this, &result] {
         ShowResult(result);
-        // The cell texts are on screen; the printout needs only the figures and labels.
-        result.cells.clear();
+        // The cell texts are the grid's; the printout needs only the figures and labels.
+        result.gridCells = {};
         last_ = std::move(result);
         return last_.messages;
     };
@@ -214,7 +214,7 @@ void MortgageCalc::ShowResult(const MortgageResult& result) {
     const bool numberAndYear = context_.state.Mode == MortgageDisplay::All && context_.state.ShowDates == Flag::Off;
     CalcGrid()->SetCopySplit(0, numberAndYear ? QStringList{QStringLiteral("Payment No."), QStringLiteral("Year")}
                                               : QStringList{});
-    CalcGrid()->ShowRows(result.cells);
+    CalcGrid()->ShowRows(result.gridCells);
     CalcGrid()->SelectFirstCell();
 }
 

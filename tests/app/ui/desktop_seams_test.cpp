@@ -1,7 +1,7 @@
 #include "app/ui/desktop_seams.h"
 
-#include "support/modal_answer.h"
 #include "app/ui/help_viewer.h"
+#include "support/modal_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,34 @@ TEST(DesktopSeams, AnswersARealMessageBox) {
     EXPECT_EQ(shownText.toStdString(), "<b>Save</b> first\nline two");
     EXPECT_EQ(shownTitle.toStdString(), "Load File");
     EXPECT_TRUE(plain);
+}
+
+// A message box's buttons answer their letters, with Alt or without, at once: the box has its answer before the
+// key's handling returns, with no timer run in between.
+TEST(DesktopSeams, AMessageBoxAnswersItsButtonsLettersAtOnce) {
+    QWidget frame;
+    frame.show();
+    DesktopSeams seams(&frame, QString());
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        MessageAnswer answer;
+    } cases[] = {
+        {Qt::NoModifier, Qt::Key_N, MessageAnswer::No},
+        {Qt::AltModifier, Qt::Key_Y, MessageAnswer::Yes},
+        {Qt::NoModifier, Qt::Key_Y, MessageAnswer::Yes},
+    };
+    for (const auto& c : cases) {
+        bool answeredAtOnce = false;
+        const testing::ModalAnswer<QMessageBox> press([&](QMessageBox& box) {
+            QTest::keyClick(&box, c.key, c.modifiers);
+            answeredAtOnce = box.clickedButton() != nullptr && !box.isVisible();
+        });
+        const MessageAnswer answer = seams.Message(QStringLiteral("Save first?"), QStringLiteral("Load File"),
+                                                   MessageButtons::YesNo, MessageIcon::None);
+        EXPECT_EQ(answer, c.answer) << QKeySequence(c.key).toString().toStdString();
+        EXPECT_TRUE(answeredAtOnce) << QKeySequence(c.key).toString().toStdString();
+    }
 }
 
 std::vector<HelpViewer*> OpenViewers() {

@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include <array>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -276,6 +278,50 @@ TEST(Grid, ShowRowsSizesTheGridToTheRowsAndWritesThemFromTheFirstRowGiven) {
     // No rows: a calculation that gave none leaves the grid as it is.
     grid.ShowRows(std::vector<std::vector<std::string>>{});
     EXPECT_EQ(Cells(grid), "A|B|C\nx|y|z\n");
+}
+
+// A core's source is asked for a row's texts only when the row is shown or read: a table of 2,000 rows paints
+// the rows in view, yet every cell reads as the source gives it, for a copy, a write and a clearing alike.
+TEST(Grid, RowsFromACellSourceAreWrittenWhenShownOrRead) {
+    Grid grid;
+    grid.SetCols(3);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    auto asked = std::make_shared<std::set<int>>();
+    grid.ShowRows(GridCells{2001, 3, [asked](int row, int col) {
+                                asked->insert(row);
+                                return row == 0 ? "H" + std::to_string(col)
+                                                : std::to_string(row) + ":" + std::to_string(col);
+                            }});
+    grid.SelectFirstCell();
+    grid.viewport()->repaint();
+    ASSERT_FALSE(asked->empty());
+    EXPECT_LT(*asked->rbegin(), 30) << "only the rows in view are written";
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("H2"));
+
+    grid.SetCellText(1500, 1, QStringLiteral("new"));
+    EXPECT_EQ(grid.CellText(1500, 0), QStringLiteral("1500:0"));
+    EXPECT_EQ(grid.CellText(1500, 1), QStringLiteral("new"));
+    const QStringList lines = grid.TableCsv().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2001);
+    EXPECT_EQ(lines.front(), QStringLiteral("H0,H1,H2"));
+    EXPECT_EQ(lines[1500], QStringLiteral("1500:0,new,1500:2"));
+    EXPECT_EQ(lines.back(), QStringLiteral("2000:0,2000:1,2000:2"));
+
+    grid.ShowRows(GridCells{2001, 3, [](int row, int col) { return "again " + std::to_string(row * 10 + col); }});
+    grid.ClearDataArea();
+    EXPECT_EQ(grid.CellText(2000, 2), QString());
+    EXPECT_EQ(grid.CellText(0, 1), QStringLiteral("again 1"));
+}
+
+// Rows shown from texts keep the texts of the columns their entries do not reach, as a write of those columns
+// alone does.
+TEST(Grid, ShowRowsKeepsTheCellsAShortRowDoesNotReach) {
+    Grid grid;
+    Fill(grid, 3, 3);
+    grid.ShowRows(std::vector<std::vector<std::string>>{{"A", "B", "C"}, {"x", "y", "z"}, {"p", "q"}});
+    EXPECT_EQ(Cells(grid), "A|B|C\nx|y|z\np|q|2,2\n");
 }
 
 TEST(Grid, SelectFirstCellLeavesCurrentCellAndSelectionOnRowOneAtTheTop) {

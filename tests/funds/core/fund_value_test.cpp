@@ -96,6 +96,28 @@ TEST(FundValue, FundARecordsTable) {
                   "   $1,200.00" + std::string(12, ' ') + "   $660.25" + std::string(11, ' ') + "122.33%");
 }
 
+// The records table whose texts are made as the grid asks for them reads as the one made at once, cell by cell,
+// and leaves the state as that one does.
+TEST(FundValue, RecordsTableTextsWhenShownAreTheTextsMadeAtOnce) {
+    for (const int fund : {1, AllRecordsRow}) {
+        AppState state = FundA();
+        OpenFundTable(state);
+        state.SelectedFund = fund;
+        const FundGrid made = FillRecordTable(state, UsDates);
+        const Integer index = state.CurrentIndex;
+        const FundGrid shown = FillRecordTable(state, UsDates, CellTexts::WhenShown);
+        EXPECT_TRUE(shown.cells.empty());
+        EXPECT_EQ(state.CurrentIndex, index);
+        ASSERT_EQ(shown.gridCells.rows, made.rows);
+        ASSERT_EQ(shown.gridCells.cols, made.cols);
+        for (int row = made.rows - 1; row >= 0; --row) {
+            for (int col = 0; col < made.cols; ++col) {
+                EXPECT_EQ(shown.gridCells.text(row, col), made.Cell(row, col)) << fund << ": " << row << ", " << col;
+            }
+        }
+    }
+}
+
 TEST(FundValue, RowsOfTheRecordsTable) {
     for (const auto& [records, rows] : {std::pair{14, 25}, std::pair{20, 31}, std::pair{13, 25}}) {
         AppState state = FreshState();

@@ -196,6 +196,44 @@ TEST_F(Amortization, WithoutGridTextsTheStateIsTheSame) {
     EXPECT_EQ(state.RowCount, 252);
 }
 
+// The texts made as the grid asks for them are the texts made at once, every cell of every row: the payments,
+// the years, the dates, the totals and the list of additional payments under them.
+TEST_F(Amortization, TextsWhenShownAreTheTextsMadeAtOnce) {
+    struct Case {
+        const char* name;
+        int mode;
+        Integer dates;
+        int extraYear;
+    };
+    for (const Case& c : {Case{"every payment", MortgageDisplay::All, Flag::Off, 0},
+                          Case{"every payment with an additional one", MortgageDisplay::All, Flag::Off, 2},
+                          Case{"the years with an additional payment", MortgageDisplay::Annual, Flag::Off, 3},
+                          Case{"the payment dates", MortgageDisplay::All, Flag::On, 0}}) {
+        Load(LoanKindCode::Mortgage);
+        state.Mode = static_cast<Integer>(c.mode);
+        state.ShowDates = c.dates;
+        if (c.extraYear > 0) {
+            SetExtra(c.extraYear, 5000);
+        }
+        const MortgageResult made = Calc();
+        const std::string list = state.ReportPages(1);
+        const MortgageResult shown = CalculateMortgage(state, {}, dateForm, GridTexts::WhenShown);
+        ASSERT_TRUE(made.completed && shown.completed) << c.name;
+        EXPECT_TRUE(shown.cells.empty()) << c.name;
+        EXPECT_EQ(shown.labels.TotSavd, made.labels.TotSavd) << c.name;
+        EXPECT_EQ(state.ReportPages(1), list) << c.name;
+        ASSERT_EQ(shown.gridCells.rows, static_cast<int>(made.cells.size())) << c.name;
+        ASSERT_EQ(shown.gridCells.cols, 6) << c.name;
+        // Asked from the end up, as a copy or a scroll to the end may ask first.
+        for (int row = shown.gridCells.rows - 1; row >= 0; --row) {
+            for (int col = 0; col < 6; ++col) {
+                ASSERT_EQ(shown.gridCells.text(row, col), made.cells[static_cast<std::size_t>(row)][col])
+                    << c.name << ", cell " << row << ", " << col;
+            }
+        }
+    }
+}
+
 TEST_F(Amortization, OnlyAppliedAdditionalPaymentsAreListed) {
     ASSERT_TRUE(Calc().completed);
     const Currency principal25 = state.WorkTable(3, 25);
