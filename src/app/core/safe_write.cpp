@@ -254,8 +254,11 @@ bool TakeOwner(int fd, const struct stat& old) {
         return ::fchown(fd, old.st_uid, old.st_gid) == 0;
     }
     if (mine.st_gid != old.st_gid) {
-        // A group the user is not in stays the user's own; the permissions are still the old ones.
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        // A group the user is not in stays the user's own (a refusal here is no failure); the permissions
+        // are still the old ones.
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            return true;
+        }
     }
     return true;
 }

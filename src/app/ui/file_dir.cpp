@@ -6,7 +6,6 @@
 #include "app/ui/app_context.h"
 #include "app/ui/ui_style.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace purselane {
@@ -46,18 +45,6 @@ bool SaveTableCsv(Seams& seams, const QString& caption, const std::string& csv) 
         }
         return true;
     }
-}
-
-QString UnusedPath(const QString& folder, const QString& fileName) {
-    const QDir dir(folder);
-    QString path = dir.filePath(fileName);
-    const QFileInfo info(fileName);
-    const QString stem = info.completeBaseName();
-    const QString ending = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 2; QFileInfo::exists(path); ++n) {
-        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(ending));
-    }
-    return path;
 }
 
 HiddenWhileFiling::HiddenWhileFiling(AppContext& context, const char* window)

@@ -43,8 +43,4 @@ private:
 // is reported. True when the file was written.
 bool SaveTableCsv(Seams& seams, const QString& caption, const std::string& csv);
 
-// The path of fileName in folder, or, when a file of that name is there, the first free "name (2).png",
-// "name (3).png", ...: an offered name never points at a file the user already has.
-QString UnusedPath(const QString& folder, const QString& fileName);
-
 } // namespace purselane

@@ -1,8 +1,8 @@
 #include "app/ui/printer_sink.h"
 
 #include "app/ui/documents_folder.h"
-#include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/unused_path.h"
 
 #include <QDate>
 #include <QDir>

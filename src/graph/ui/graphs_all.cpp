@@ -4,8 +4,8 @@
 #include "app/core/safe_write.h"
 #include "app/core/window_names.h"
 #include "app/ui/app_context.h"
-#include "app/ui/file_dir.h"
 #include "app/ui/ui_style.h"
+#include "app/ui/unused_path.h"
 #include "graph/ui/chart_painter.h"
 #include "graph/ui/chart_view.h"
 
