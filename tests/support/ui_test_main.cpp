@@ -1,3 +1,4 @@
+#include "app/ui/program_style.h"
 #include "app/ui/ui_style.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // As the program does, no more: the windows under test see the user's locale as the program's do.
     purselane::KeepNumbersLocaleFree();
     purselane::InstallFontSubstitutes();
+    purselane::InstallProgramStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

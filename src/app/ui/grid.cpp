@@ -826,6 +826,9 @@ void Grid::LayOutBeforePaint() {
     // The view lays out new rows from a timer that comes after the repaint already due, and would then paint
     // every cell again: done here, before that repaint, the cells are painted once.
     executeDelayedItemsLayout();
+    // A scroll bar the new rows show asks for its repaint through an event that would come after that repaint
+    // and draw the bar a second time: asked for now, the bar is drawn in the same repaint as the cells.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void Grid::ApplySelection() {
