@@ -5,6 +5,8 @@
 #include "app/ui/choice_list.h"
 #include "app/ui/grid.h"
 #include "app/ui/menu_main.h"
+#include "bench/full_statement.h"
+#include "bench/large_fund_file.h"
 #include "capital/ui/capital_reqd_calc.h"
 #include "compound/ui/find_compound_calc.h"
 #include "funds/core/fund_entry.h"
@@ -438,18 +440,7 @@ TEST_F(Looks, NetWorth) {
 
 // 30 asset and 30 liability lines, every fifth a sub total, opened and calculated.
 TEST_F(Looks, NetWorthFullStatement) {
-    AppState statement;
-    statement.CurrencySymbol = "$";
-    LoadNetWorth(statement);
-    for (int r = 1; r <= NetLastLineRow; ++r) {
-        const bool subTotal = r % 5 == 0;
-        statement.AssetLines(0, r) = subTotal ? std::string("Sub Total") : "Asset number " + std::to_string(r);
-        statement.LiabilityLines(0, r) = subTotal ? std::string("Sub Total") : "Liability number " + std::to_string(r);
-        if (!subTotal) {
-            statement.AssetLines(1, r) = 1000.25 * r;
-            statement.LiabilityLines(1, r) = 250.5 * r;
-        }
-    }
+    AppState statement = bench::FullStatementEntries();
     ASSERT_FALSE(CalculateStatement(statement));
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("Full.nwt"));
@@ -644,27 +635,12 @@ TEST_F(Looks, FundTableOfOneFund) {
 
 // The largest investment file: 30 funds and 1,000 purchases; its records table and its value table.
 TEST_F(Looks, FundTablesOfThousandRecords) {
-    AppState records;
-    records.CurrencySymbol = "$";
-    CreateFundTables(records);
-    for (int fund = 1; fund <= FundLimit; ++fund) {
-        AddFund(records, "Fund " + std::to_string(fund));
-    }
-    ResetEntrySlots(records);
-    const DateNumber start = MakeDate(2030, 1, 1);
-    const ShortDateForm iso{ShortDateForm::Order::YearMonthDay, '-', true, true};
-    for (int i = 0; i < RecordLimit; ++i) {
-        records.SelectedFund = static_cast<Integer>(1 + i % FundLimit);
-        records.InputValues(1) = Currency::FromWhole(10 + i % 7);
-        records.InputValues(2) = Currency::FromWhole(1 + i % 13);
-        StoreRecord(records, "B", FormatIsoDate(AddDays(start, -i)), start, iso);
-    }
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("LARGE.FND"));
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string bytes = WriteFundFile(FundFileOf(records)).value();
+        const std::string bytes = bench::LargeFundFile(RecordLimit, false);
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
     QPointer<FundMenu> menu = OpenFundMenuWithSample(path);
